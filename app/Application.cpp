@@ -1,0 +1,44 @@
+#include "Application.h"
+
+#include "KeyState.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QMessageBox>
+#include <QWindow>
+
+#include <exception>
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown error."));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
+}
+
+void CreateForms()
+{
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form1->show();
+    Form2->winId();
+    Form2->windowHandle()->setTransientParent(Form1->windowHandle());
+}
+
+void DestroyForms()
+{
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

@@ -1,0 +1,322 @@
+#include "Unit1.h"
+
+#include "Crystal.h"
+#include "KeyState.h"
+#include "Unit2.h"
+#include "View.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <cfenv>
+#if defined(__i386__) || defined(__x86_64__)
+#include <fpu_control.h>
+#include <xmmintrin.h>
+#endif
+
+TForm1 *Form1;
+bool EnglishShown;
+
+namespace {
+
+// The texts that the language button switches, in the order it sets them.
+struct TTexts {
+    const char *caption, *label1, *label2, *label3, *label4, *checkBox, *radioGroup, *label14,
+        *button2, *button1;
+};
+
+constexpr TTexts Polish = {
+    "Stereon OpenGL - W.Z. (ver 0.9)",
+    "Parametry komórki elementarnej.",
+    "Długości krawędzi:",
+    "Kąty między krawędziami:",
+    "Kąty Euler'a:",
+    "Pokaż powierzchnie {hkl}",
+    "Rodzina {hkl}",
+    "Numer powierzchni:",
+    "O programie",
+    "English",
+};
+
+constexpr TTexts English = {
+    "Stereon OpenGL - W.Z. (ver 0.9)",
+    "Select elementary cell parameters.",
+    "Edges length:",
+    "Angles between edges:",
+    "Eulers angle:",
+    "Show {hkl} surfaces",
+    "{hkl} family",
+    "Surfaces number:",
+    "About",
+    "Polski",
+};
+
+QString Text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The window's 11-pixel sans-serif font; the Greek letters are a size larger.
+QFont PanelFont(int pixels)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setFont(PanelFont(11));
+    setupUi(this);
+    for (TLabel *label : {Label8, Label9, Label10, Label11, Label12, Label13})
+        label->setFont(PanelFont(13));
+    for (TLabel *label : findChildren<TLabel *>())
+        label->Fit();
+    RGhklItems->setId(RGhkl111, 0);
+    RGhklItems->setId(RGhkl110, 1);
+    RGhklItems->setId(RGhkl100, 2);
+
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setFixedSize(756, 501);
+    move(211, 107);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(33);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    ConnectHandlers();
+    FormCreate(this);
+    Timer1->start();
+}
+
+void TForm1::ConnectHandlers()
+{
+    OGLPanel->OnInit = [this](QObject *sender) { OGLPanelInit(sender); };
+    OGLPanel->OnPaint = [this](QObject *sender) { OGLPanelPaint(sender); };
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+
+    const std::pair<QScrollBar *, void (TForm1::*)(QObject *)> bars[] = {
+        {SBA, &TForm1::SBAChange},       {SBB, &TForm1::SBBChange},
+        {SBC, &TForm1::SBCChange},       {SBalfa, &TForm1::SBalfaChange},
+        {SBbeta, &TForm1::SBbetaChange}, {SBgamma, &TForm1::SBgammaChange},
+        {SBfi1, &TForm1::SBfi1Change},   {SBFI, &TForm1::SBFIChange},
+        {SBfi2, &TForm1::SBfi2Change},
+    };
+    for (auto [bar, handler] : bars)
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, handler] { (this->*handler)(bar); });
+
+    const std::pair<QPushButton *, void (TForm1::*)(QObject *)> buttons[] = {
+        {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
+        {Button3, &TForm1::Button3Click}, {Button4, &TForm1::Button4Click},
+        {Button5, &TForm1::Button5Click},
+    };
+    for (auto [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { (this->*handler)(button); });
+
+    connect(CBhkl_visible, &QCheckBox::clicked, this, [this] { CBhkl_visibleClick(CBhkl_visible); });
+    connect(RGhklItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            RGhklClick(RGhkl);
+    });
+    connect(TBhkl, &QSlider::valueChanged, this, [this] { TBhklChange(TBhkl); });
+
+    // Key preview: the window sees each key before the control that has the focus.
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+#if defined(__i386__) || defined(__x86_64__)
+    // x87: all six exceptions masked, 64-bit significand, round to nearest.
+    fpu_control_t x87 = 0x133F;
+    _FPU_SETCW(x87);
+    // SSE: all six masked (bits 7..12), round to nearest (bits 13, 14 clear), flags clear.
+    _mm_setcsr((_mm_getcsr() & ~0x603Fu) | 0x1F80u);
+#else
+    fedisableexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+#endif
+}
+
+void TForm1::OGLPanelInit(QObject *)
+{
+    InitView(*OGLPanel);
+}
+
+void TForm1::OGLPanelPaint(QObject *)
+{
+    DrawFrame(*OGLPanel);
+}
+
+void TForm1::Timer1Timer(QObject *)
+{
+    OGLPanel->Repaint();
+}
+
+// The keyboard focus leaves `control` for the main window; the control stays enabled.
+void TForm1::FocusDrop(QWidget *control)
+{
+    control->setEnabled(false);
+    control->setEnabled(true);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label)
+{
+    value = static_cast<float>(bar->value());
+    label->SetCaption(QString::number(bar->value()));
+    BuildCell(EulerFi1, EulerFI, EulerFi2);
+}
+
+void TForm1::SBAChange(QObject *) { ScrollBarChange(SBA, EdgeA, LA); }
+void TForm1::SBBChange(QObject *) { ScrollBarChange(SBB, EdgeB, LB); }
+void TForm1::SBCChange(QObject *) { ScrollBarChange(SBC, EdgeC, LC); }
+void TForm1::SBalfaChange(QObject *) { ScrollBarChange(SBalfa, AngleAlfa, Lalfa); }
+void TForm1::SBbetaChange(QObject *) { ScrollBarChange(SBbeta, AngleBeta, Lbeta); }
+void TForm1::SBgammaChange(QObject *) { ScrollBarChange(SBgamma, AngleGamma, Lgamma); }
+void TForm1::SBfi1Change(QObject *) { ScrollBarChange(SBfi1, EulerFi1, Lfi1); }
+void TForm1::SBFIChange(QObject *) { ScrollBarChange(SBFI, EulerFI, LFI); }
+void TForm1::SBfi2Change(QObject *) { ScrollBarChange(SBfi2, EulerFi2, Lfi2); }
+
+void TForm1::Button3Click(QObject *)
+{
+    for (QScrollBar *bar : {SBA, SBB, SBC})
+        bar->setValue(50);
+    FocusDrop(Button3);
+}
+
+void TForm1::Button4Click(QObject *)
+{
+    for (QScrollBar *bar : {SBalfa, SBbeta, SBgamma})
+        bar->setValue(90);
+    FocusDrop(Button4);
+}
+
+void TForm1::Button5Click(QObject *)
+{
+    for (QScrollBar *bar : {SBfi1, SBFI, SBfi2})
+        bar->setValue(0);
+    FocusDrop(Button5);
+}
+
+void TForm1::CBhkl_visibleClick(QObject *)
+{
+    FocusDrop(CBhkl_visible);
+    ShowHkl = !ShowHkl;
+    RGhkl->setEnabled(ShowHkl);
+    TBhkl->setEnabled(ShowHkl);
+    Lhkl->setEnabled(ShowHkl);
+    OGLPanel->Repaint();
+}
+
+int TForm1::ItemIndex() const
+{
+    return RGhklItems->checkedId();
+}
+
+void TForm1::RGhklClick(QObject *)
+{
+    FocusDrop(RGhkl);
+    HklFamily = static_cast<std::int8_t>(ItemIndex() + 1);
+    SelectHklCorners();
+    UpdateHklPlane();
+
+    const std::int8_t kept = HklFamily == 1   ? HklNumber111
+                             : HklFamily == 2 ? HklNumber110
+                                              : HklNumber100;
+    TBhkl->setMaximum(HklFamily == 1 ? 8 : 6);
+    TBhkl->setValue(kept);
+}
+
+void TForm1::TBhklChange(QObject *)
+{
+    const auto number = static_cast<std::int8_t>(TBhkl->value());
+    switch (HklFamily) {
+    case 1:
+        HklNumber111 = number;
+        break;
+    case 2:
+        HklNumber110 = number;
+        break;
+    case 3:
+        HklNumber100 = number;
+        break;
+    default:
+        break;
+    }
+    Lhkl->SetCaption(QString::number(number));
+    SelectHklCorners();
+    UpdateHklPlane();
+}
+
+// Any key takes the focus off the track bar; an arrow key (its code cleared
+// here) leaves the plane number as it was.
+void TForm1::TBhklKeyDown(QObject *, std::uint16_t &Key, Qt::KeyboardModifiers)
+{
+    FocusDrop(TBhkl);
+    if (Key >= VK_LEFT && Key <= VK_DOWN)
+        Key = 0;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QKeyEvent *>(event);
+    if (watched == TBhkl) {
+        const auto code = static_cast<std::uint16_t>(VirtualKeyCode(press->key()));
+        std::uint16_t key = code;
+        TBhklKeyDown(TBhkl, key, press->modifiers());
+        return code != 0 && key == 0; // a cleared code stops the key here
+    }
+    if (VirtualKeyCode(press->key()) >= VK_LEFT && VirtualKeyCode(press->key()) <= VK_DOWN) {
+        setFocus(Qt::OtherFocusReason); // arrows turn the camera, never a control
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    FocusDrop(Button1);
+    const TTexts &texts = EnglishShown ? Polish : English;
+    const bool english = !EnglishShown;
+    setWindowTitle(Text(texts.caption));
+    Label1->SetCaption(Text(texts.label1));
+    Label2->SetCaption(Text(texts.label2));
+    if (english)
+        Label2->SetWidth(97);
+    Label3->SetCaption(Text(texts.label3));
+    if (english)
+        Label3->SetWidth(121);
+    Label4->SetCaption(Text(texts.label4));
+    CBhkl_visible->setText(Text(texts.checkBox));
+    RGhkl->setTitle(Text(texts.radioGroup));
+    Label14->SetCaption(Text(texts.label14));
+    if (english)
+        Label14->SetWidth(93);
+    Button2->setText(Text(texts.button2));
+    Button1->setText(Text(texts.button1));
+    EnglishShown = english;
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    setEnabled(false);
+    const TCredits &credits = EnglishShown ? EnglishCredits : PolishCredits;
+    Form2->setWindowTitle(Text(credits.caption));
+    TLabel *const lines[] = {Form2->L1, Form2->L2, Form2->L3, Form2->L4, Form2->L5};
+    for (int k = 0; k < 5; ++k)
+        lines[k]->SetCaption(Text(credits.lines[k]));
+    Form2->setVisible(true);
+    FocusDrop(Button2);
+}

@@ -1,0 +1,70 @@
+// TForm1: the main window, the 500 x 500 view at its top left and the control
+// panel to its right. Its handlers keep the crystal model equal to what the
+// controls show; the arrow keys belong to the camera, never to a control.
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QTimer;
+
+class TForm1 : public QWidget, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    QTimer *Timer1;
+
+    // The window's creation; masks every floating-point exception.
+    void FormCreate(QObject *Sender);
+
+    // The view.
+    void OGLPanelInit(QObject *Sender);
+    void OGLPanelPaint(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+
+    // The cell's edges, angles and orientation.
+    void SBAChange(QObject *Sender);
+    void SBBChange(QObject *Sender);
+    void SBCChange(QObject *Sender);
+    void SBalfaChange(QObject *Sender);
+    void SBbetaChange(QObject *Sender);
+    void SBgammaChange(QObject *Sender);
+    void SBfi1Change(QObject *Sender);
+    void SBFIChange(QObject *Sender);
+    void SBfi2Change(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void Button4Click(QObject *Sender);
+    void Button5Click(QObject *Sender);
+
+    // The {hkl} plane group.
+    void CBhkl_visibleClick(QObject *Sender);
+    void RGhklClick(QObject *Sender);
+    void TBhklChange(QObject *Sender);
+    void TBhklKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
+
+    // The language and the credits.
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+
+    // The selected item of RGhkl, counting from 0.
+    int ItemIndex() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ConnectHandlers();
+    void ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label);
+    void FocusDrop(QWidget *control);
+};
+
+extern TForm1 *Form1;
+
+// Whether the English texts are shown (false at start: Polish).
+extern bool EnglishShown;

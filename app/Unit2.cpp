@@ -1,0 +1,66 @@
+#include "Unit2.h"
+
+#include "Unit1.h"
+
+#include <QCloseEvent>
+
+TForm2 *Form2;
+
+const TCredits PolishCredits = {
+    "O programie",
+    {
+        "Autor programu: W.Z.",
+        "Stereon OpenGL, wersja 0.9",
+        "Program jest częścią pracy magisterskiej,",
+        "napisanej pod kierunkiem promotora pracy.",
+        "",
+    },
+};
+
+const TCredits EnglishCredits = {
+    "About",
+    {
+        "Program written by W.Z.",
+        "Stereon OpenGL, version 0.9",
+        "The program is a master's thesis work,",
+        "written under the thesis supervisor's guidance.",
+        "",
+    },
+};
+
+TForm2::TForm2(QWidget *parent) : QWidget(parent)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setFixedSize(288, 174);
+    move(192, 107);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm2::Button1Click(QObject *)
+{
+    setVisible(false);
+    Form1->setEnabled(true);
+    Form1->activateWindow();
+}
+
+void TForm2::FormClose(QObject *, TCloseAction &)
+{
+    Form1->setEnabled(true);
+    Form1->activateWindow();
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    TCloseAction action = TCloseAction::caHide;
+    FormClose(this, action);
+    event->setAccepted(action == TCloseAction::caHide);
+}

@@ -1,0 +1,37 @@
+// TForm2: the credits dialog. Created hidden at start-up and never destroyed;
+// shown modelessly by the main window, which stays disabled while it is visible.
+#pragma once
+
+#include "ui_Unit2.h"
+
+#include <QWidget>
+
+// What becomes of the dialog after a request to close it.
+enum class TCloseAction { caNone, caHide };
+
+class TForm2 : public QWidget, public Ui::TForm2
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    // OK: hides the dialog and gives the main window back.
+    void Button1Click(QObject *Sender);
+    // A request to close the dialog's window; the window is then hidden.
+    void FormClose(QObject *Sender, TCloseAction &Action);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+extern TForm2 *Form2;
+
+// The dialog's caption and its five lines in one language.
+struct TCredits {
+    const char *caption;
+    const char *lines[5];
+};
+
+extern const TCredits PolishCredits;
+extern const TCredits EnglishCredits;
