@@ -1,0 +1,115 @@
+// Support for the tests that run the real windows with real OpenGL.
+#pragma once
+
+#include "Application.h"
+#include "KeyState.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+// main() for a GUI test: the program's own application object and key state.
+#define STEREON_GUI_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                             \
+        TApplication app(argc, argv);                                                             \
+        InstallKeyState(app);                                                                     \
+        TestClass test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
+
+// Starts the program's windows as start-up does and waits for the first frames.
+// The timer is stopped afterwards so that each test decides when a frame is drawn.
+inline bool StartForms()
+{
+    CreateForms();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        return false;
+    Form1->OGLPanel->SetKeepLastFrame(true);
+    const bool painted = QTest::qWaitFor([] { return Form1->OGLPanel->FrameCount() >= 2; }, 5000);
+    Form1->Timer1->stop();
+    return painted;
+}
+
+// Draws one frame now and returns its picture.
+inline QImage Frame()
+{
+    Form1->OGLPanel->Repaint();
+    return Form1->OGLPanel->LastFrame();
+}
+
+inline QString Describe(const QColor &c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+inline bool Near(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether a pixel within `radius` of `at` has the colour `expected`; `message`
+// names the pixel, the expected and the found colour when none has.
+inline bool ColourNear(const QImage &image, QPointF at, const QColor &expected, int radius,
+                       int tolerance, QString &message)
+{
+    const int cx = int(std::floor(at.x())), cy = int(std::floor(at.y()));
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p(cx + dx, cy + dy);
+            if (image.rect().contains(p) && Near(image.pixelColor(p), expected, tolerance))
+                return true;
+        }
+    const QColor found =
+        image.rect().contains(QPoint(cx, cy)) ? image.pixelColor(cx, cy) : QColor(Qt::transparent);
+    message = QStringLiteral("pixel (%1, %2): expected %3 within %4 px, found %5")
+                  .arg(cx)
+                  .arg(cy)
+                  .arg(Describe(expected))
+                  .arg(radius)
+                  .arg(Describe(found));
+    return false;
+}
+
+// Where a world point appears in a 500 x 500 view, in image pixels (y down),
+// from the look-at of a camera at radius 380 with the up point 0.1 radian
+// further along the meridian, and the frustum -1..1, -1..1 at near distance 3.
+inline QPointF ProjectToView(double x, double y, double z, double elevation, double azimuth)
+{
+    const double eye[3] = {380 * std::cos(elevation) * std::cos(azimuth),
+                           380 * std::cos(elevation) * std::sin(azimuth), 380 * std::sin(elevation)};
+    const double upPoint[3] = {380 * std::cos(elevation + 0.1) * std::cos(azimuth),
+                               380 * std::cos(elevation + 0.1) * std::sin(azimuth),
+                               380 * std::sin(elevation + 0.1)};
+    auto normalise = [](double v[3]) {
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        for (int i = 0; i < 3; ++i)
+            v[i] /= n;
+    };
+    auto cross = [](const double a[3], const double b[3], double out[3]) {
+        out[0] = a[1] * b[2] - a[2] * b[1];
+        out[1] = a[2] * b[0] - a[0] * b[2];
+        out[2] = a[0] * b[1] - a[1] * b[0];
+    };
+    double forward[3] = {-eye[0], -eye[1], -eye[2]};
+    normalise(forward);
+    double side[3], up[3];
+    cross(forward, upPoint, side);
+    normalise(side);
+    cross(side, forward, up);
+    const double d[3] = {x - eye[0], y - eye[1], z - eye[2]};
+    const double xe = side[0] * d[0] + side[1] * d[1] + side[2] * d[2];
+    const double ye = up[0] * d[0] + up[1] * d[1] + up[2] * d[2];
+    const double depth = forward[0] * d[0] + forward[1] * d[1] + forward[2] * d[2]; // -z_eye
+    const double xn = 3.0 * xe / depth, yn = 3.0 * ye / depth;
+    return {(xn + 1.0) * 250.0, 500.0 - (yn + 1.0) * 250.0};
+}

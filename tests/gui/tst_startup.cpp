@@ -1,0 +1,281 @@
+// The main window as it opens: every control in its start state, the fixed
+// window, nothing run by creating it, and floating-point faults masked.
+#include "GuiTest.h"
+
+#include "Crystal.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+struct TControl {
+    const char *name;
+    const char *kind;
+    int left, top, width, height; // width -1: a label as wide as its text
+    const char *text;
+    int minimum, maximum, value; // value -1: none
+    bool enabled;
+    bool rightAligned;
+};
+
+// clang-format off
+const TControl StartControls[] = {
+    {"OGLPanel", "TOpenGLPanel", 0, 0, 500, 500, "", 0, 0, -1, true, false},
+    {"Label1", "TLabel", 544, 8, -1, 13, "Parametry komórki elementarnej.", 0, 0, -1, true, false},
+    {"Label2", "TLabel", 568, 32, -1, 13, "Długości krawędzi:", 0, 0, -1, true, false},
+    {"Label5", "TLabel", 528, 56, -1, 13, "A", 0, 0, -1, true, false},
+    {"Label6", "TLabel", 528, 80, -1, 13, "B", 0, 0, -1, true, false},
+    {"Label7", "TLabel", 528, 104, -1, 13, "C", 0, 0, -1, true, false},
+    {"SBA", "QScrollBar", 552, 56, 121, 16, "", 20, 60, 50, true, false},
+    {"SBB", "QScrollBar", 552, 80, 121, 16, "", 20, 60, 50, true, false},
+    {"SBC", "QScrollBar", 552, 104, 121, 16, "", 20, 60, 50, true, false},
+    {"LA", "TLabel", 690, 56, -1, 13, "50", 0, 0, -1, true, false},
+    {"LB", "TLabel", 690, 80, -1, 13, "50", 0, 0, -1, true, false},
+    {"LC", "TLabel", 690, 104, -1, 13, "50", 0, 0, -1, true, false},
+    {"Button3", "QPushButton", 720, 72, 25, 25, "|<--", 0, 0, -1, true, false},
+    {"Label3", "TLabel", 552, 136, -1, 13, "Kąty między krawędziami:", 0, 0, -1, true, false},
+    {"Label8", "TLabel", 528, 160, -1, 16, "α", 0, 0, -1, true, false},
+    {"Label9", "TLabel", 528, 184, -1, 16, "β", 0, 0, -1, true, false},
+    {"Label10", "TLabel", 528, 208, -1, 16, "γ", 0, 0, -1, true, false},
+    {"SBalfa", "QScrollBar", 552, 160, 121, 16, "", 20, 160, 90, true, false},
+    {"SBbeta", "QScrollBar", 552, 184, 121, 16, "", 20, 160, 90, true, false},
+    {"SBgamma", "QScrollBar", 552, 208, 121, 16, "", 20, 160, 90, true, false},
+    {"Lalfa", "TLabel", 690, 160, -1, 13, "90", 0, 0, -1, true, true},
+    {"Lbeta", "TLabel", 690, 184, -1, 13, "90", 0, 0, -1, true, true},
+    {"Lgamma", "TLabel", 690, 208, -1, 13, "90", 0, 0, -1, true, true},
+    {"Label15", "TLabel", 704, 155, -1, 13, "o", 0, 0, -1, true, false},
+    {"Label16", "TLabel", 704, 179, -1, 13, "o", 0, 0, -1, true, false},
+    {"Label17", "TLabel", 704, 203, -1, 13, "o", 0, 0, -1, true, false},
+    {"Button4", "QPushButton", 720, 176, 27, 25, "|<--", 0, 0, -1, true, false},
+    {"Label4", "TLabel", 584, 240, -1, 13, "Kąty Euler'a:", 0, 0, -1, true, false},
+    {"Label11", "TLabel", 528, 264, -1, 16, "φ", 0, 0, -1, true, false},
+    {"Label12", "TLabel", 528, 288, -1, 16, "Φ", 0, 0, -1, true, false},
+    {"Label13", "TLabel", 528, 312, -1, 16, "φ", 0, 0, -1, true, false},
+    {"SBfi1", "QScrollBar", 552, 264, 121, 16, "", 0, 359, 0, true, false},
+    {"SBFI", "QScrollBar", 552, 288, 121, 16, "", 0, 359, 0, true, false},
+    {"SBfi2", "QScrollBar", 552, 312, 121, 16, "", 0, 359, 0, true, false},
+    {"Lfi1", "TLabel", 696, 264, -1, 13, "0", 0, 0, -1, true, true},
+    {"LFI", "TLabel", 696, 288, -1, 13, "0", 0, 0, -1, true, true},
+    {"Lfi2", "TLabel", 696, 312, -1, 13, "0", 0, 0, -1, true, true},
+    {"Label18", "TLabel", 704, 259, -1, 13, "o", 0, 0, -1, true, false},
+    {"Label19", "TLabel", 704, 283, -1, 13, "o", 0, 0, -1, true, false},
+    {"Label20", "TLabel", 704, 307, -1, 13, "o", 0, 0, -1, true, false},
+    {"Button5", "QPushButton", 720, 280, 25, 25, "|<--", 0, 0, -1, true, false},
+    {"CBhkl_visible", "QCheckBox", 568, 344, 145, 17, "Pokaż powierzchnie {hkl}", 0, 0, 0, true, false},
+    {"RGhkl", "QGroupBox", 520, 376, 81, 73, "Rodzina {hkl}", 0, 2, 0, false, false},
+    {"Label14", "TLabel", 632, 376, -1, 13, "Numer powierzchni:", 0, 0, -1, true, false},
+    {"TBhkl", "QSlider", 624, 400, 105, 25, "", 1, 8, 1, false, false},
+    {"Lhkl", "TLabel", 672, 432, -1, 13, "1", 0, 0, -1, false, false},
+    {"Button1", "QPushButton", 544, 464, 75, 25, "English", 0, 0, -1, true, false},
+    {"Button2", "QPushButton", 640, 464, 75, 25, "O programie", 0, 0, -1, true, false},
+};
+// clang-format on
+
+QString TextOf(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    if (auto *group = qobject_cast<QGroupBox *>(w))
+        return group->title();
+    return {};
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creatingTheWindowRunsNoHandler();
+    void divisionByZeroGivesInfinityAfterFormCreate();
+    void startTheProgram();
+    void startControls_data();
+    void startControls();
+    void windowIsFixed();
+    void radioGroupStartsAtFirstItem();
+    void excludedControlsAreNoTabStops_data();
+    void excludedControlsAreNoTabStops();
+    void screenReadersSeeValuesAndNames();
+    void threeDigitAnglesGrowLeftwards();
+    void modelHasItsStartValuesAfterTheViewStarts();
+};
+
+// Before the view starts, the model holds zeros; a handler run by giving the
+// controls their start values would have written 50, 90, 0 into it.
+void TestStartup::creatingTheWindowRunsNoHandler()
+{
+    TForm1 form;
+    QCOMPARE(EdgeA, 0.0f);
+    QCOMPARE(EdgeB, 0.0f);
+    QCOMPARE(EdgeC, 0.0f);
+    QCOMPARE(AngleAlfa, 0.0f);
+    QCOMPARE(AngleGamma, 0.0f);
+    QCOMPARE(HklFamily, std::int8_t(0));
+    QCOMPARE(ShowHkl, false);
+    QCOMPARE(CellVertex[4].x, 0.0f);
+    QCOMPARE(form.Lhkl->text(), QStringLiteral("1"));
+    QCOMPARE(form.LA->text(), QStringLiteral("50"));
+}
+
+void TestStartup::divisionByZeroGivesInfinityAfterFormCreate()
+{
+    TForm1 form;
+    feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW); // as a run time may start
+    form.FormCreate(&form);
+    QCOMPARE(fegetexcept(), 0);
+    volatile double zero = 0.0, huge = 1e308;
+    QVERIFY(std::isinf(1.0 / zero));
+    QVERIFY(std::isnan(zero / zero));
+    QVERIFY(std::isinf(huge * 10.0));
+    volatile long double zeroX87 = 0.0L;
+    QVERIFY(std::isinf(1.0L / zeroX87));
+    QCOMPARE(std::fegetround(), FE_TONEAREST);
+}
+
+void TestStartup::startTheProgram()
+{
+    QVERIFY2(StartForms(), "the view painted no frame");
+}
+
+void TestStartup::startControls_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(StartControls)); ++i)
+        QTest::newRow(StartControls[i].name) << i;
+}
+
+void TestStartup::startControls()
+{
+    QFETCH(int, row);
+    const TControl &c = StartControls[row];
+    auto *w = Form1->findChild<QWidget *>(QLatin1String(c.name));
+    QVERIFY2(w, c.name);
+    QCOMPARE(w->metaObject()->className(), c.kind);
+    QCOMPARE(TextOf(w), QString::fromUtf8(c.text));
+    QCOMPARE(w->isEnabled(), c.enabled);
+    QCOMPARE(w->y(), c.top);
+    QCOMPARE(w->height(), c.width < 0 ? QFontMetrics(w->font()).height() : c.height);
+    if (c.width >= 0) {
+        QCOMPARE(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+    } else {
+        const int textWidth = QFontMetrics(w->font()).horizontalAdvance(QString::fromUtf8(c.text));
+        QCOMPARE(w->width(), textWidth);
+        if (c.rightAligned)
+            QCOMPARE(w->x() + w->width(), 702);
+        else
+            QCOMPARE(w->x(), c.left);
+    }
+    if (auto *slider = qobject_cast<QAbstractSlider *>(w)) {
+        QCOMPARE(slider->minimum(), c.minimum);
+        QCOMPARE(slider->maximum(), c.maximum);
+        QCOMPARE(slider->value(), c.value);
+        QCOMPARE(slider->orientation(), Qt::Horizontal);
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(w))
+        QCOMPARE(box->isChecked(), false);
+}
+
+void TestStartup::windowIsFixed()
+{
+    QCOMPARE(Form1->size(), QSize(756, 501));
+    QCOMPARE(Form1->minimumSize(), QSize(756, 501));
+    QCOMPARE(Form1->maximumSize(), QSize(756, 501));
+    QCOMPARE(Form1->pos(), QPoint(211, 107));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Stereon OpenGL - W.Z. (ver 0.9)"));
+    Form1->resize(900, 600);
+    QCOMPARE(Form1->size(), QSize(756, 501));
+    QVERIFY(!Form2->isVisible());
+}
+
+void TestStartup::radioGroupStartsAtFirstItem()
+{
+    const auto items = Form1->RGhkl->findChildren<QRadioButton *>();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(Form1->ItemIndex(), 0);
+    QCOMPARE(Form1->RGhkl111->text(), QStringLiteral("111"));
+    QCOMPARE(Form1->RGhkl110->text(), QStringLiteral("110"));
+    QCOMPARE(Form1->RGhkl100->text(), QStringLiteral("100"));
+    for (QRadioButton *item : items)
+        QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
+    QCOMPARE(Form1->TBhkl->pageStep(), 2);
+    QCOMPARE(Form1->TBhkl->singleStep(), 1);
+    QCOMPARE(Form1->TBhkl->tickPosition(), QSlider::TicksAbove);
+    QCOMPARE(Form1->TBhkl->tickInterval(), 1);
+}
+
+void TestStartup::excludedControlsAreNoTabStops_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"SBA", "SBB", "SBC", "SBalfa", "SBbeta", "SBgamma", "SBfi1", "SBFI",
+                             "SBfi2", "CBhkl_visible", "TBhkl", "Button1", "Button2", "Button3",
+                             "Button4", "Button5"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestStartup::excludedControlsAreNoTabStops()
+{
+    QFETCH(QString, name);
+    auto *w = Form1->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QVERIFY2(!(w->focusPolicy() & Qt::TabFocus),
+             qPrintable(QStringLiteral("focus policy %1").arg(int(w->focusPolicy()))));
+}
+
+void TestStartup::screenReadersSeeValuesAndNames()
+{
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Form1->SBalfa);
+    QVERIFY(bar && bar->valueInterface());
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 90);
+    QVERIFY(!bar->text(QAccessible::Name).isEmpty());
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Form1->Button2);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("O programie"));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(Form1->CBhkl_visible);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Pokaż powierzchnie {hkl}"));
+}
+
+// A value label keeps its right edge at 702, left of the degree sign at 704.
+void TestStartup::threeDigitAnglesGrowLeftwards()
+{
+    Form1->SBalfa->setValue(160);
+    Form1->SBfi1->setValue(359);
+    for (TLabel *label : {Form1->Lalfa, Form1->Lfi1}) {
+        QCOMPARE(label->x() + label->width(), 702);
+        QVERIFY(label->x() + label->width() <= Form1->Label15->x());
+        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    QCOMPARE(Form1->Lalfa->text(), QStringLiteral("160"));
+    QCOMPARE(Form1->Lfi1->text(), QStringLiteral("359"));
+    Form1->SBalfa->setValue(90);
+    Form1->SBfi1->setValue(0);
+    QCOMPARE(Form1->Lalfa->x() + Form1->Lalfa->width(), 702);
+}
+
+void TestStartup::modelHasItsStartValuesAfterTheViewStarts()
+{
+    QCOMPARE(EdgeA, 50.0f);
+    QCOMPARE(AngleBeta, 90.0f);
+    QCOMPARE(EulerFI, 0.0f);
+    QCOMPARE(HklFamily, std::int8_t(1));
+    QCOMPARE(HklNumber110, std::int8_t(1));
+    QCOMPARE(ShowHkl, false);
+    QCOMPARE(CellVertex[4].x, 50.0f);
+    QCOMPARE(CellVertex[4].z, 50.0f);
+}
+
+STEREON_GUI_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,324 @@
+// The live view, read back pixel by pixel: the scene at the start camera, the
+// key hint, and the arrow-key camera.
+#include "GuiTest.h"
+
+#include "Crystal.h"
+#include "View.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <GL/gl.h>
+
+namespace {
+
+constexpr double Step = 2.0 * 3.14159265358979323846 / 180.0;
+
+const QColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), White(255, 255, 255),
+    Black(0, 0, 0);
+// The disk's colour (0.7, 0, 0.7) at alpha 0.5 over black.
+const QColor DiskTint(89, 0, 89);
+
+QPointF AtStartCamera(double x, double y, double z)
+{
+    return ProjectToView(x, y, z, 0.6, 0.6);
+}
+
+int WhitePixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += Near(image.pixelColor(x, y), White, 8);
+    return count;
+}
+
+void Press(QWidget *target, Qt::Key key)
+{
+    QTest::keyPress(target, key);
+}
+
+void Release(QWidget *target, Qt::Key key)
+{
+    QTest::keyRelease(target, key);
+}
+
+} // namespace
+
+class TestView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(StartForms(), "the view painted no frame"); }
+
+    void cleanup()
+    {
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+            Release(Form1, key);
+        if (Form2->isVisible())
+            Form2->Button1->click();
+    }
+
+    void startScene_data();
+    void startScene();
+    void keyHint_data();
+    void keyHint();
+    void hintGoesAfterFirstArrowFrame();
+    void arrowKeysTurnCamera_data();
+    void arrowKeysTurnCamera();
+    void cameraPassesOverNorthPole();
+    void arrowsReachCameraWhateverHasFocus_data();
+    void arrowsReachCameraWhateverHasFocus();
+    void draw2DTextRefusesCodesOutsideRange_data();
+    void draw2DTextRefusesCodesOutsideRange();
+};
+
+void TestView::startScene_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("tolerance");
+
+    // The arrows beyond the sphere (110..118 is the head), and the z shaft above the cube.
+    QTest::newRow("x axis head") << AtStartCamera(112, 0, 0) << Red << 1 << 0;
+    QTest::newRow("y axis head") << AtStartCamera(0, 112, 0) << Green << 1 << 0;
+    QTest::newRow("z axis head") << AtStartCamera(0, 0, 112) << Blue << 1 << 0;
+    QTest::newRow("z axis shaft") << AtStartCamera(0, 0, 80) << Blue << 1 << 0;
+    // The red markers of the corners of the start cube.
+    const double corners[8][3] = {{50, 0, 0},  {50, 50, 0},  {0, 50, 0},  {50, 0, 50},
+                                  {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
+    for (int k = 0; k < 8; ++k)
+        QTest::addRow("corner %d", k)
+            << AtStartCamera(corners[k][0], corners[k][1], corners[k][2]) << Red << 1 << 0;
+    // The translucent disk over black, away from the cell and the axes.
+    QTest::newRow("disk at (-60, -30)") << AtStartCamera(-60, -30, 0) << DiskTint << 0 << 2;
+    QTest::newRow("disk at (20, -70)") << AtStartCamera(20, -70, 0) << DiskTint << 0 << 2;
+    // Black outside the sphere.
+    QTest::newRow("bottom left corner") << QPointF(3, 496) << Black << 0 << 0;
+    QTest::newRow("bottom right corner") << QPointF(496, 496) << Black << 0 << 0;
+    QTest::newRow("top right corner") << QPointF(496, 3) << Black << 0 << 0;
+}
+
+void TestView::startScene()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QColor, colour);
+    QFETCH(int, radius);
+    QFETCH(int, tolerance);
+    QCOMPARE(CameraElevation, 0.6f);
+    QCOMPARE(CameraAzimuth, 0.6f);
+    QString message;
+    QVERIFY2(ColourNear(Frame(), at, colour, radius, tolerance, message), qPrintable(message));
+}
+
+void TestView::keyHint_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("minimum");
+    // Both lines of text, on baselines 20 and 40, from x 20.
+    QTest::newRow("first line") << QRect(20, 9, 215, 12) << 150;
+    QTest::newRow("second line") << QRect(20, 29, 250, 12) << 150;
+    // The five strokes, where no glyph reaches: over z, beside l, over o and c, beside l.
+    QTest::newRow("dot over z of Uzyj") << QRect(30, 10, 3, 3) << 1;
+    QTest::newRow("bar of l in strzalek") << QRect(121, 14, 2, 2) << 1;
+    QTest::newRow("accent over o of obrocic") << QRect(181, 9, 3, 4) << 1;
+    QTest::newRow("accent over c of obrocic") << QRect(196, 9, 3, 4) << 1;
+    QTest::newRow("bar of l in uklad") << QRect(218, 14, 2, 2) << 1;
+}
+
+void TestView::keyHint()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, minimum);
+    QCOMPARE(ShowKeyHint, 1);
+    const int white = WhitePixels(Frame(), area);
+    QVERIFY2(white >= minimum, qPrintable(QStringLiteral("%1 white pixels in (%2, %3) %4 x %5; "
+                                                         "expected at least %6")
+                                              .arg(white)
+                                              .arg(area.x())
+                                              .arg(area.y())
+                                              .arg(area.width())
+                                              .arg(area.height())
+                                              .arg(minimum)));
+}
+
+void TestView::hintGoesAfterFirstArrowFrame()
+{
+    if (ShowKeyHint != 1)
+        QSKIP("the hint has already gone");
+    const QRect hint(20, 9, 250, 32);
+    QVERIFY(WhitePixels(Frame(), hint) > 300);
+    Press(Form1, Qt::Key_Up);
+    Press(Form1, Qt::Key_Down);
+    QVERIFY2(WhitePixels(Frame(), hint) > 300, "the frame in which the key is found still shows it");
+    QCOMPARE(ShowKeyHint, 0);
+    Release(Form1, Qt::Key_Up);
+    Release(Form1, Qt::Key_Down);
+    const int left = WhitePixels(Frame(), hint);
+    QVERIFY2(left < 20, qPrintable(QStringLiteral("%1 white pixels left in the hint's area").arg(left)));
+}
+
+void TestView::arrowKeysTurnCamera_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<double>("elevationTurn"); // in steps of 2 degrees per frame
+    QTest::addColumn<double>("azimuthTurn");
+
+    QTest::newRow("up") << QList<int>{Qt::Key_Up} << 5 << 1.0 << 0.0;
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << 5 << -1.0 << 0.0;
+    QTest::newRow("left") << QList<int>{Qt::Key_Left} << 5 << 0.0 << 1.0;
+    QTest::newRow("right") << QList<int>{Qt::Key_Right} << 5 << 0.0 << -1.0;
+    QTest::newRow("up and down cancel") << QList<int>{Qt::Key_Up, Qt::Key_Down} << 5 << 0.0 << 0.0;
+    QTest::newRow("left and right cancel")
+        << QList<int>{Qt::Key_Left, Qt::Key_Right} << 5 << 0.0 << 0.0;
+    QTest::newRow("up and left together") << QList<int>{Qt::Key_Up, Qt::Key_Left} << 4 << 1.0 << 1.0;
+}
+
+void TestView::arrowKeysTurnCamera()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, frames);
+    QFETCH(double, elevationTurn);
+    QFETCH(double, azimuthTurn);
+
+    const double elevation = CameraElevation, azimuth = CameraAzimuth;
+    for (int key : keys)
+        Press(Form1, Qt::Key(key));
+    QImage last;
+    for (int f = 0; f < frames; ++f)
+        last = Frame();
+    for (int key : keys)
+        Release(Form1, Qt::Key(key));
+
+    const double expectedElevation = elevation + frames * elevationTurn * Step;
+    const double expectedAzimuth = azimuth + frames * azimuthTurn * Step;
+    QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5,
+             qPrintable(QStringLiteral("elevation %1, expected %2")
+                            .arg(CameraElevation, 0, 'g', 9)
+                            .arg(expectedElevation, 0, 'g', 9)));
+    QVERIFY2(std::abs(CameraAzimuth - expectedAzimuth) < 1e-5,
+             qPrintable(QStringLiteral("azimuth %1, expected %2")
+                            .arg(CameraAzimuth, 0, 'g', 9)
+                            .arg(expectedAzimuth, 0, 'g', 9)));
+    // The picture follows: the cube's far corner and the z arrow's head where the turned camera sees them.
+    QString message;
+    QVERIFY2(ColourNear(last, ProjectToView(50, 50, 50, expectedElevation, expectedAzimuth), Red, 1,
+                        0, message),
+             qPrintable(message));
+    QVERIFY2(ColourNear(last, ProjectToView(0, 0, 112, expectedElevation, expectedAzimuth), Blue, 1,
+                        0, message),
+             qPrintable(message));
+}
+
+void TestView::cameraPassesOverNorthPole()
+{
+    // Up from the start elevation until well beyond the pole (pi/2); every frame on the way
+    // shows the cube's far corner where the camera of that frame sees it, and that place
+    // moves by a few pixels a frame, never by a jump.
+    Press(Form1, Qt::Key_Up);
+    QPointF previous = ProjectToView(50, 50, 50, CameraElevation, CameraAzimuth);
+    while (CameraElevation < 2.2f) {
+        const QImage frame = Frame();
+        const QPointF seen = ProjectToView(50, 50, 50, CameraElevation, CameraAzimuth);
+        QString message;
+        QVERIFY2(ColourNear(frame, seen, Red, 1, 0, message),
+                 qPrintable(QStringLiteral("elevation %1: %2").arg(CameraElevation).arg(message)));
+        const double moved = std::hypot(seen.x() - previous.x(), seen.y() - previous.y());
+        QVERIFY2(moved < 12.0, qPrintable(QStringLiteral("elevation %1: the corner jumped %2 px")
+                                             .arg(CameraElevation)
+                                             .arg(moved)));
+        previous = seen;
+    }
+    Release(Form1, Qt::Key_Up);
+    // Beyond the pole the world's +z points down the screen.
+    const QPointF origin = ProjectToView(0, 0, 0, CameraElevation, CameraAzimuth);
+    const QPointF top = ProjectToView(0, 0, 112, CameraElevation, CameraAzimuth);
+    QVERIFY(top.y() > origin.y());
+    QString message;
+    QVERIFY2(ColourNear(Frame(), top, Blue, 1, 0, message), qPrintable(message));
+}
+
+void TestView::arrowsReachCameraWhateverHasFocus_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("main window") << QStringLiteral("Form1");
+    QTest::newRow("scroll bar SBA") << QStringLiteral("SBA");
+    QTest::newRow("language button") << QStringLiteral("Button1");
+    QTest::newRow("credits dialog") << QStringLiteral("Form2");
+}
+
+void TestView::arrowsReachCameraWhateverHasFocus()
+{
+    QFETCH(QString, holder);
+    QWidget *target = Form1;
+    if (holder == QLatin1String("Form2")) {
+        Form1->Button2->click();
+        QVERIFY(Form2->isVisible());
+        target = Form2->Button1;
+    } else if (holder != QLatin1String("Form1")) {
+        target = Form1->findChild<QWidget *>(holder);
+    }
+    target->setFocus();
+    const int sba = Form1->SBA->value();
+    const float azimuth = CameraAzimuth;
+    Press(target, Qt::Key_Left);
+    Frame();
+    Frame();
+    Release(target, Qt::Key_Left);
+    Frame();
+    QVERIFY2(std::abs(CameraAzimuth - (azimuth + 2 * Step)) < 1e-5,
+             qPrintable(QStringLiteral("azimuth %1, expected %2").arg(CameraAzimuth).arg(azimuth + 2 * Step)));
+    QCOMPARE(Form1->SBA->value(), sba);
+}
+
+void TestView::draw2DTextRefusesCodesOutsideRange_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("plain text") << QByteArray("Stereon") << true;
+    QTest::newRow("tilde, code 126") << QByteArray("~~~~") << true;
+    QTest::newRow("code 128 at the end") << QByteArray("Stereon\x80") << false;
+    QTest::newRow("UTF-8 letter") << QByteArray("Stere\xc3\xb3n") << false;
+    QTest::newRow("control code 31 first") << QByteArray("\x1fStereon") << false;
+    QTest::newRow("tab") << QByteArray("Ster\teon") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestView::draw2DTextRefusesCodesOutsideRange()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, drawn);
+    TOpenGLPanel *panel = Form1->OGLPanel;
+    const auto scene = panel->OnPaint;
+    panel->OnPaint = [panel, text](QObject *) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, 500, 500, 0, 1, -1);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glColor3f(1, 1, 1);
+        glRasterPos2i(100, 100);
+        panel->Draw2DText(text.constData());
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    };
+    const QImage frame = Frame();
+    panel->OnPaint = scene;
+    const int white = WhitePixels(frame, frame.rect());
+    if (drawn)
+        QVERIFY2(white > 10, qPrintable(QStringLiteral("%1 white pixels, expected text").arg(white)));
+    else
+        QVERIFY2(white == 0, qPrintable(QStringLiteral("%1 white pixels, expected none").arg(white)));
+}
+
+STEREON_GUI_TEST_MAIN(TestView)
+#include "tst_view.moc"
