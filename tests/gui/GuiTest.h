@@ -22,7 +22,9 @@
         TApplication app(argc, argv);                                                             \
         InstallKeyState(app);                                                                     \
         TestClass test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                   \
+        const int failures = QTest::qExec(&test, argc, argv);                                     \
+        DestroyForms();                                                                           \
+        return failures;                                                                          \
     }
 
 // Starts the program's windows as start-up does and waits for the first frames.
