@@ -18,7 +18,8 @@
 TForm1 *Form1;
 bool EnglishShown;
 
-namespace {
+namespace
+{
 
 // The texts that the language button switches, in the order it sets them.
 struct TTexts {
@@ -109,7 +110,8 @@ void TForm1::ConnectHandlers()
         {SBfi2, &TForm1::SBfi2Change},
     };
     for (auto [bar, handler] : bars)
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar, handler] { (this->*handler)(bar); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, bar, handler] { (this->*handler)(bar); });
 
     const std::pair<QPushButton *, void (TForm1::*)(QObject *)> buttons[] = {
         {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
@@ -120,7 +122,8 @@ void TForm1::ConnectHandlers()
         connect(button, &QPushButton::clicked, this,
                 [this, button, handler] { (this->*handler)(button); });
 
-    connect(CBhkl_visible, &QCheckBox::clicked, this, [this] { CBhkl_visibleClick(CBhkl_visible); });
+    connect(CBhkl_visible, &QCheckBox::clicked, this,
+            [this] { CBhkl_visibleClick(CBhkl_visible); });
     connect(RGhklItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RGhklClick(RGhkl);
@@ -177,15 +180,42 @@ void TForm1::ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label)
     BuildCell(EulerFi1, EulerFI, EulerFi2);
 }
 
-void TForm1::SBAChange(QObject *) { ScrollBarChange(SBA, EdgeA, LA); }
-void TForm1::SBBChange(QObject *) { ScrollBarChange(SBB, EdgeB, LB); }
-void TForm1::SBCChange(QObject *) { ScrollBarChange(SBC, EdgeC, LC); }
-void TForm1::SBalfaChange(QObject *) { ScrollBarChange(SBalfa, AngleAlfa, Lalfa); }
-void TForm1::SBbetaChange(QObject *) { ScrollBarChange(SBbeta, AngleBeta, Lbeta); }
-void TForm1::SBgammaChange(QObject *) { ScrollBarChange(SBgamma, AngleGamma, Lgamma); }
-void TForm1::SBfi1Change(QObject *) { ScrollBarChange(SBfi1, EulerFi1, Lfi1); }
-void TForm1::SBFIChange(QObject *) { ScrollBarChange(SBFI, EulerFI, LFI); }
-void TForm1::SBfi2Change(QObject *) { ScrollBarChange(SBfi2, EulerFi2, Lfi2); }
+void TForm1::SBAChange(QObject *)
+{
+    ScrollBarChange(SBA, EdgeA, LA);
+}
+void TForm1::SBBChange(QObject *)
+{
+    ScrollBarChange(SBB, EdgeB, LB);
+}
+void TForm1::SBCChange(QObject *)
+{
+    ScrollBarChange(SBC, EdgeC, LC);
+}
+void TForm1::SBalfaChange(QObject *)
+{
+    ScrollBarChange(SBalfa, AngleAlfa, Lalfa);
+}
+void TForm1::SBbetaChange(QObject *)
+{
+    ScrollBarChange(SBbeta, AngleBeta, Lbeta);
+}
+void TForm1::SBgammaChange(QObject *)
+{
+    ScrollBarChange(SBgamma, AngleGamma, Lgamma);
+}
+void TForm1::SBfi1Change(QObject *)
+{
+    ScrollBarChange(SBfi1, EulerFi1, Lfi1);
+}
+void TForm1::SBFIChange(QObject *)
+{
+    ScrollBarChange(SBFI, EulerFI, LFI);
+}
+void TForm1::SBfi2Change(QObject *)
+{
+    ScrollBarChange(SBfi2, EulerFi2, Lfi2);
+}
 
 void TForm1::Button3Click(QObject *)
 {
@@ -272,7 +302,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *press = static_cast<QKeyEvent *>(event);
-    if (watched == TBhkl) {
+    if (watched == TBhkl && focusWidget() == TBhkl) {
         const auto code = static_cast<std::uint16_t>(VirtualKeyCode(press->key()));
         std::uint16_t key = code;
         TBhklKeyDown(TBhkl, key, press->modifiers());

@@ -17,25 +17,25 @@ struct TPlanePoint {
 };
 
 // Inputs, written by the control panel (whole numbers within the controls' ranges).
-extern float EdgeA, EdgeB, EdgeC;               // 20..60 world units
-extern float AngleAlfa, AngleBeta, AngleGamma;  // 20..160 degrees: (b,c), (a,c), (a,b)
-extern float EulerFi1, EulerFI, EulerFi2;       // 0..359 degrees
-extern bool ShowHkl;                            // draw the selected plane
-extern std::int8_t HklFamily;                   // 1 = {111}, 2 = {110}, 3 = {100}
-extern std::int8_t HklNumber111;                // 1..8
-extern std::int8_t HklNumber110;                // 1..6
-extern std::int8_t HklNumber100;                // 1..6
+extern float EdgeA, EdgeB, EdgeC;              // 20..60 world units
+extern float AngleAlfa, AngleBeta, AngleGamma; // 20..160 degrees: (b,c), (a,c), (a,b)
+extern float EulerFi1, EulerFI, EulerFi2;      // 0..359 degrees
+extern bool ShowHkl;                           // draw the selected plane
+extern std::int8_t HklFamily;                  // 1 = {111}, 2 = {110}, 3 = {100}
+extern std::int8_t HklNumber111;               // 1..8
+extern std::int8_t HklNumber110;               // 1..6
+extern std::int8_t HklNumber100;               // 1..6
 
 // Derived values.
 // CellVertex[k] is the corner u*a + v*b + w*c with (u, v, w) =
 // 0 (1,0,0), 1 (1,1,0), 2 (0,1,0), 3 (1,0,1), 4 (1,1,1), 5 (0,1,1), 6 (0,0,1), 7 (0,0,0).
 extern TVertex CellVertex[8];
-extern std::int8_t HklCorner[4];  // indices into CellVertex, in outline order; 3 used for {111}
-extern TVertex PlaneCentre;       // centroid of the plane's corners
-extern TVertex NormalTip;         // PlaneCentre + 20 * unit normal
-extern TVertex Pole;              // 100 * unit normal
+extern std::int8_t HklCorner[4];   // indices into CellVertex, in outline order; 3 used for {111}
+extern TVertex PlaneCentre;        // centroid of the plane's corners
+extern TVertex NormalTip;          // PlaneCentre + 20 * unit normal
+extern TVertex Pole;               // 100 * unit normal
 extern TPlanePoint PoleProjection; // Pole projected from (0, 0, ProjectionCentreZ) onto z = 0
-extern float ProjectionCentreZ;   // -100 for a pole with z >= 0 (or -0), +100 below the equator
+extern float ProjectionCentreZ;    // -100 for a pole with z >= 0 (or -0), +100 below the equator
 
 // Degrees to radians, as the model has always converted them (a shade below pi/180).
 inline constexpr double DegToRad = 0.017453292;

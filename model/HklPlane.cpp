@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 // Corners of each plane in outline order; the first three orient the normal.
 constexpr std::int8_t Planes111[8][3] = {
@@ -18,8 +19,7 @@ constexpr std::int8_t Planes100[6][4] = {
     {3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1}, {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2},
 };
 
-template <int N, int M>
-void CopyPlane(const std::int8_t (&table)[N][M], std::int8_t number)
+template <int N, int M> void CopyPlane(const std::int8_t (&table)[N][M], std::int8_t number)
 {
     if (number < 1 || number > N)
         return;

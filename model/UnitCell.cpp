@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr TVertex Origin{0.0f, 0.0f, 0.0f};
 
@@ -15,7 +16,10 @@ TVertex Sum(TVertex p, TVertex q)
 }
 
 // Half-tilt of a cell angle, degrees: each edge of its pair leans by this much.
-double HalfTilt(float angle) { return double(angle) * 0.5 - 45.0; }
+double HalfTilt(float angle)
+{
+    return double(angle) * 0.5 - 45.0;
+}
 
 // Turns `corner` by `angle` degrees about the axis through `centre`.
 void Turn(TVertex &corner, TVertex centre, char axis, double angle)

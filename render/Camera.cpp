@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 void PointOnSphere(double elevation, double azimuth, double (&p)[3])
 {

@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace {
+namespace
+{
 
 bool KeyHeld[4]; // Left, Up, Right, Down
 
@@ -60,7 +61,8 @@ int VirtualKeyCode(int qtKey)
     case Qt::Key_Down:
         return VK_DOWN;
     default:
-        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+            (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
             return qtKey;
         return 0;
     }

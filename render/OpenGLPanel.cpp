@@ -12,7 +12,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int FirstGlyph = 32;
 constexpr int GlyphCount = 96;

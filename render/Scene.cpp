@@ -8,7 +8,8 @@
 
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 void Vertex(const TVertex &v)
 {

@@ -14,7 +14,8 @@ float CameraAzimuth;
 std::uint8_t ShowKeyHint = 1;
 GLUquadric *Quadric;
 
-namespace {
+namespace
+{
 
 // A diacritic stroke over letter `letter` of the first hint line, in pixels
 // relative to that letter's left edge (x) and to the panel's top (y).

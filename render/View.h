@@ -8,10 +8,10 @@
 class TOpenGLPanel;
 struct GLUquadric;
 
-extern float CameraElevation;   // radians above the equator; Up/Down arrows
-extern float CameraAzimuth;     // radians from +x towards +y; Left/Right arrows
+extern float CameraElevation;    // radians above the equator; Up/Down arrows
+extern float CameraAzimuth;      // radians from +x towards +y; Left/Right arrows
 extern std::uint8_t ShowKeyHint; // 1 until the first frame with an arrow key held
-extern GLUquadric *Quadric;     // every sphere, cylinder, cone and disk of the scene
+extern GLUquadric *Quadric;      // every sphere, cylinder, cone and disk of the scene
 
 // The hint's two lines; the strokes add the Polish diacritics of the first.
 inline constexpr const char *KeyHintPolish = "Uzyj klawiszy strzalek aby obrocic uklad.";

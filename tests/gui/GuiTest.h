@@ -16,15 +16,15 @@
 #include <cmath>
 
 // main() for a GUI test: the program's own application object and key state.
-#define STEREON_GUI_TEST_MAIN(TestClass)                                                          \
-    int main(int argc, char *argv[])                                                              \
-    {                                                                                             \
-        TApplication app(argc, argv);                                                             \
-        InstallKeyState(app);                                                                     \
-        TestClass test;                                                                           \
-        const int failures = QTest::qExec(&test, argc, argv);                                     \
-        DestroyForms();                                                                           \
-        return failures;                                                                          \
+#define STEREON_GUI_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TApplication app(argc, argv);                                                              \
+        InstallKeyState(app);                                                                      \
+        TestClass test;                                                                            \
+        const int failures = QTest::qExec(&test, argc, argv);                                      \
+        DestroyForms();                                                                            \
+        return failures;                                                                           \
     }
 
 // Starts the program's windows as start-up does and waits for the first frames.
@@ -55,7 +55,8 @@ inline QString Describe(const QColor &c)
 
 inline bool Near(const QColor &a, const QColor &b, int tolerance)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
@@ -88,7 +89,8 @@ inline bool ColourNear(const QImage &image, QPointF at, const QColor &expected, 
 inline QPointF ProjectToView(double x, double y, double z, double elevation, double azimuth)
 {
     const double eye[3] = {380 * std::cos(elevation) * std::cos(azimuth),
-                           380 * std::cos(elevation) * std::sin(azimuth), 380 * std::sin(elevation)};
+                           380 * std::cos(elevation) * std::sin(azimuth),
+                           380 * std::sin(elevation)};
     const double upPoint[3] = {380 * std::cos(elevation + 0.1) * std::cos(azimuth),
                                380 * std::cos(elevation + 0.1) * std::sin(azimuth),
                                380 * std::sin(elevation + 0.1)};

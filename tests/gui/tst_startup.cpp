@@ -18,7 +18,8 @@
 #include <cfenv>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 struct TControl {
     const char *name;
@@ -221,9 +222,9 @@ void TestStartup::radioGroupStartsAtFirstItem()
 void TestStartup::excludedControlsAreNoTabStops_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"SBA", "SBB", "SBC", "SBalfa", "SBbeta", "SBgamma", "SBfi1", "SBFI",
-                             "SBfi2", "CBhkl_visible", "TBhkl", "Button1", "Button2", "Button3",
-                             "Button4", "Button5"})
+    for (const char *name :
+         {"SBA", "SBB", "SBC", "SBalfa", "SBbeta", "SBgamma", "SBfi1", "SBFI", "SBfi2",
+          "CBhkl_visible", "TBhkl", "Button1", "Button2", "Button3", "Button4", "Button5"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -10,7 +10,8 @@
 
 #include <GL/gl.h>
 
-namespace {
+namespace
+{
 
 constexpr double Step = 2.0 * 3.14159265358979323846 / 180.0;
 
@@ -87,7 +88,7 @@ void TestView::startScene_data()
     QTest::newRow("z axis head") << AtStartCamera(0, 0, 112) << Blue << 1 << 0;
     QTest::newRow("z axis shaft") << AtStartCamera(0, 0, 80) << Blue << 1 << 0;
     // The red markers of the corners of the start cube.
-    const double corners[8][3] = {{50, 0, 0},  {50, 50, 0},  {0, 50, 0},  {50, 0, 50},
+    const double corners[8][3] = {{50, 0, 0},   {50, 50, 0}, {0, 50, 0}, {50, 0, 50},
                                   {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
     for (int k = 0; k < 8; ++k)
         QTest::addRow("corner %d", k)
@@ -152,12 +153,14 @@ void TestView::hintGoesAfterFirstArrowFrame()
     QVERIFY(WhitePixels(Frame(), hint) > 300);
     Press(Form1, Qt::Key_Up);
     Press(Form1, Qt::Key_Down);
-    QVERIFY2(WhitePixels(Frame(), hint) > 300, "the frame in which the key is found still shows it");
+    QVERIFY2(WhitePixels(Frame(), hint) > 300,
+             "the frame in which the key is found still shows it");
     QCOMPARE(ShowKeyHint, 0);
     Release(Form1, Qt::Key_Up);
     Release(Form1, Qt::Key_Down);
     const int left = WhitePixels(Frame(), hint);
-    QVERIFY2(left < 20, qPrintable(QStringLiteral("%1 white pixels left in the hint's area").arg(left)));
+    QVERIFY2(left < 20,
+             qPrintable(QStringLiteral("%1 white pixels left in the hint's area").arg(left)));
 }
 
 void TestView::arrowKeysTurnCamera_data()
@@ -174,7 +177,8 @@ void TestView::arrowKeysTurnCamera_data()
     QTest::newRow("up and down cancel") << QList<int>{Qt::Key_Up, Qt::Key_Down} << 5 << 0.0 << 0.0;
     QTest::newRow("left and right cancel")
         << QList<int>{Qt::Key_Left, Qt::Key_Right} << 5 << 0.0 << 0.0;
-    QTest::newRow("up and left together") << QList<int>{Qt::Key_Up, Qt::Key_Left} << 4 << 1.0 << 1.0;
+    QTest::newRow("up and left together")
+        << QList<int>{Qt::Key_Up, Qt::Key_Left} << 4 << 1.0 << 1.0;
 }
 
 void TestView::arrowKeysTurnCamera()
@@ -203,7 +207,8 @@ void TestView::arrowKeysTurnCamera()
              qPrintable(QStringLiteral("azimuth %1, expected %2")
                             .arg(CameraAzimuth, 0, 'g', 9)
                             .arg(expectedAzimuth, 0, 'g', 9)));
-    // The picture follows: the cube's far corner and the z arrow's head where the turned camera sees them.
+    // The picture follows: the cube's far corner and the z arrow's head where the turned camera
+    // sees them.
     QString message;
     QVERIFY2(ColourNear(last, ProjectToView(50, 50, 50, expectedElevation, expectedAzimuth), Red, 1,
                         0, message),
@@ -228,8 +233,8 @@ void TestView::cameraPassesOverNorthPole()
                  qPrintable(QStringLiteral("elevation %1: %2").arg(CameraElevation).arg(message)));
         const double moved = std::hypot(seen.x() - previous.x(), seen.y() - previous.y());
         QVERIFY2(moved < 12.0, qPrintable(QStringLiteral("elevation %1: the corner jumped %2 px")
-                                             .arg(CameraElevation)
-                                             .arg(moved)));
+                                              .arg(CameraElevation)
+                                              .arg(moved)));
         previous = seen;
     }
     Release(Form1, Qt::Key_Up);
@@ -269,8 +274,10 @@ void TestView::arrowsReachCameraWhateverHasFocus()
     Frame();
     Release(target, Qt::Key_Left);
     Frame();
-    QVERIFY2(std::abs(CameraAzimuth - (azimuth + 2 * Step)) < 1e-5,
-             qPrintable(QStringLiteral("azimuth %1, expected %2").arg(CameraAzimuth).arg(azimuth + 2 * Step)));
+    QVERIFY2(
+        std::abs(CameraAzimuth - (azimuth + 2 * Step)) < 1e-5,
+        qPrintable(
+            QStringLiteral("azimuth %1, expected %2").arg(CameraAzimuth).arg(azimuth + 2 * Step)));
     QCOMPARE(Form1->SBA->value(), sba);
 }
 
@@ -315,9 +322,11 @@ void TestView::draw2DTextRefusesCodesOutsideRange()
     panel->OnPaint = scene;
     const int white = WhitePixels(frame, frame.rect());
     if (drawn)
-        QVERIFY2(white > 10, qPrintable(QStringLiteral("%1 white pixels, expected text").arg(white)));
+        QVERIFY2(white > 10,
+                 qPrintable(QStringLiteral("%1 white pixels, expected text").arg(white)));
     else
-        QVERIFY2(white == 0, qPrintable(QStringLiteral("%1 white pixels, expected none").arg(white)));
+        QVERIFY2(white == 0,
+                 qPrintable(QStringLiteral("%1 white pixels, expected none").arg(white)));
 }
 
 STEREON_GUI_TEST_MAIN(TestView)
