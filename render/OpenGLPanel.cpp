@@ -96,6 +96,7 @@ TOpenGLPanel::~TOpenGLPanel()
         Context.doneCurrent();
     }
     Initialized = false;
+    Surface = nullptr; // no frame and no new start while the windows go
 }
 
 void TOpenGLPanel::ShowFailure(const QString &reason)
@@ -165,9 +166,8 @@ void TOpenGLPanel::Repaint()
 {
     if (!Initialized)
         Initialize();
-    if (!Initialized || !Surface->isExposed())
+    if (!Initialized || !Surface || !Surface->isExposed() || !Context.makeCurrent(Surface))
         return;
-    Context.makeCurrent(Surface);
     if (OnPaint)
         OnPaint(this);
     if (KeepLastFrame)

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <stdexcept>
 
 namespace
 {
@@ -114,6 +116,7 @@ private slots:
     void screenReadersSeeValuesAndNames();
     void threeDigitAnglesGrowLeftwards();
     void modelHasItsStartValuesAfterTheViewStarts();
+    void handlerErrorIsShownAndTheLoopGoesOn();
 };
 
 // Before the view starts, the model holds zeros; a handler run by giving the
@@ -276,6 +279,30 @@ void TestStartup::modelHasItsStartValuesAfterTheViewStarts()
     QCOMPARE(ShowHkl, false);
     QCOMPARE(CellVertex[4].x, 50.0f);
     QCOMPARE(CellVertex[4].z, 50.0f);
+}
+
+// An error that escapes an event handler shows a critical message box with its
+// message; once it is closed, events are handled as before.
+void TestStartup::handlerErrorIsShownAndTheLoopGoesOn()
+{
+    QString shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, Form1, [] { throw std::runtime_error("the handler failed"); });
+    QTimer::singleShot(200, Form1, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                shown = box->text();
+                icon = box->icon();
+                box->accept();
+            }
+    });
+    QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 3000));
+    QCOMPARE(shown, QStringLiteral("the handler failed"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    const int before = Form1->SBB->value();
+    Form1->SBB->setValue(before - 1);
+    QCOMPARE(Form1->LB->text(), QString::number(before - 1));
+    Form1->SBB->setValue(before);
 }
 
 STEREON_GUI_TEST_MAIN(TestStartup)

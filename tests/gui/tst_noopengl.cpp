@@ -1,0 +1,71 @@
+// Without OpenGL (a display system that offers none): the view's area says
+// so in one line, the rest of the window works, and the program ends with 0.
+#include "GuiTest.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+class TestNoOpenGL : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void viewAreaSaysWhy();
+    void controlsStillWork();
+    void closingEndsWithZero();
+};
+
+void TestNoOpenGL::initTestCase()
+{
+    CreateForms();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void TestNoOpenGL::viewAreaSaysWhy()
+{
+    TOpenGLPanel *panel = Form1->OGLPanel;
+    QVERIFY(!panel->HasOpenGL());
+    auto *message = panel->findChild<QLabel *>();
+    QVERIFY2(message, "no message in the view's area");
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().startsWith(QStringLiteral("OpenGL is not available: ")),
+             qPrintable(QStringLiteral("message: \"%1\"").arg(message->text())));
+    QVERIFY2(message->text().length() > 40, "the message does not say why");
+    QVERIFY2(!message->text().contains(QLatin1Char('\n')), "the message is not one line");
+    QVERIFY2(message->fontMetrics().horizontalAdvance(message->text()) <= panel->width(),
+             "the message does not fit the view's width");
+    QTest::qWait(100);
+    QCOMPARE(panel->FrameCount(), quint64(0));
+}
+
+void TestNoOpenGL::controlsStillWork()
+{
+    Form1->SBA->setValue(40);
+    QCOMPARE(Form1->LA->text(), QStringLiteral("40"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Button1->text(), QStringLiteral("Polski"));
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QVERIFY(Form2->isVisible());
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QVERIFY(Form1->isEnabled());
+}
+
+void TestNoOpenGL::closingEndsWithZero()
+{
+    QTimer::singleShot(50, Form1, &QWidget::close);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    TApplication app(argc, argv);
+    InstallKeyState(app);
+    TestNoOpenGL test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    DestroyForms();
+    return failures;
+}
+
+#include "tst_noopengl.moc"
