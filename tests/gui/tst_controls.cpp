@@ -1,0 +1,1112 @@
+// The control panel used as a user uses it: the scroll bars' arrows, troughs
+// and thumbs, the reset buttons, the plane check box, the family items and
+// the track bar, the keyboard focus after each of them, and the arrow keys
+// that belong to the camera and never to a control.
+#include "GuiTest.h"
+
+#include "Crystal.h"
+#include "View.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double CameraTurn = 2.0 * Pi / 180.0; // one frame's turn per held arrow key
+
+// The scroll bars, their model variables, value labels, ranges and reset values.
+struct TBar {
+    const char *name;
+    float *variable;
+    const char *label;
+    int minimum, maximum, reset;
+};
+
+const TBar Bars[] = {
+    {"SBA", &EdgeA, "LA", 20, 60, 50},
+    {"SBB", &EdgeB, "LB", 20, 60, 50},
+    {"SBC", &EdgeC, "LC", 20, 60, 50},
+    {"SBalfa", &AngleAlfa, "Lalfa", 20, 160, 90},
+    {"SBbeta", &AngleBeta, "Lbeta", 20, 160, 90},
+    {"SBgamma", &AngleGamma, "Lgamma", 20, 160, 90},
+    {"SBfi1", &EulerFi1, "Lfi1", 0, 359, 0},
+    {"SBFI", &EulerFI, "LFI", 0, 359, 0},
+    {"SBfi2", &EulerFi2, "Lfi2", 0, 359, 0},
+};
+constexpr int BarCount = int(std::size(Bars));
+
+// The start cube: edge 50, corners numbered as the model numbers them.
+constexpr double Cube[8][3] = {{50, 0, 0},   {50, 50, 0}, {0, 50, 0}, {50, 0, 50},
+                               {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
+
+// The corners of every plane, by family and number.
+constexpr int Corners111[8][3] = {{2, 0, 6}, {4, 0, 2}, {7, 5, 1}, {7, 1, 3},
+                                  {3, 1, 5}, {7, 3, 5}, {0, 4, 6}, {4, 2, 6}};
+constexpr int Corners110[6][4] = {{5, 3, 0, 2}, {4, 6, 7, 1}, {4, 3, 7, 2},
+                                  {5, 6, 0, 1}, {6, 3, 1, 2}, {4, 5, 7, 0}};
+constexpr int Corners100[6][4] = {{3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1},
+                                  {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2}};
+
+QScrollBar *BarWidget(int row)
+{
+    return Form1->findChild<QScrollBar *>(QLatin1String(Bars[row].name));
+}
+
+TLabel *BarLabel(int row)
+{
+    return Form1->findChild<TLabel *>(QLatin1String(Bars[row].label));
+}
+
+using TMatrix = std::array<std::array<double, 3>, 3>;
+
+TMatrix Multiply(const TMatrix &a, const TMatrix &b)
+{
+    TMatrix m{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                m[i][j] += a[i][k] * b[k][j];
+    return m;
+}
+
+// Right-handed turns about the fixed z and x axes, acting on column vectors.
+TMatrix TurnZ(double degrees)
+{
+    const double t = degrees * Pi / 180.0, c = std::cos(t), s = std::sin(t);
+    return {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
+}
+
+TMatrix TurnX(double degrees)
+{
+    const double t = degrees * Pi / 180.0, c = std::cos(t), s = std::sin(t);
+    return {{{1, 0, 0}, {0, c, -s}, {0, s, c}}};
+}
+
+// The orientation of the cell in the view: phi2 about z, then Phi about x, then phi1 about z.
+TMatrix Orientation(double phi1, double Phi, double phi2)
+{
+    return Multiply(TurnZ(phi1), Multiply(TurnX(Phi), TurnZ(phi2)));
+}
+
+QString Vertex(double x, double y, double z)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4).arg(z, 0, 'f', 4);
+}
+
+// Whether every corner of the cell is the start cube's turned by `m`.
+bool CellIsTurnedCube(const TMatrix &m, QString &message)
+{
+    for (int k = 0; k < 8; ++k) {
+        double e[3];
+        for (int i = 0; i < 3; ++i)
+            e[i] = m[i][0] * Cube[k][0] + m[i][1] * Cube[k][1] + m[i][2] * Cube[k][2];
+        const TVertex &v = CellVertex[k];
+        if (std::abs(v.x - e[0]) > 1e-3 || std::abs(v.y - e[1]) > 1e-3 ||
+            std::abs(v.z - e[2]) > 1e-3) {
+            message = QStringLiteral("corner %1: expected %2, found %3")
+                          .arg(k)
+                          .arg(Vertex(e[0], e[1], e[2]))
+                          .arg(Vertex(v.x, v.y, v.z));
+            return false;
+        }
+    }
+    return true;
+}
+
+double Length(const TVertex &v)
+{
+    return std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
+}
+
+double AngleBetween(const TVertex &u, const TVertex &v)
+{
+    const double dot = double(u.x) * v.x + double(u.y) * v.y + double(u.z) * v.z;
+    return std::acos(dot / (Length(u) * Length(v))) * 180.0 / Pi;
+}
+
+// The cell as it must be with every scroll bar at its reset value but bar `row`
+// at `value`: an edge of that length, a single angle opened exactly, or the
+// start cube turned by one Euler angle.
+bool CellFollows(int row, int value, QString &message)
+{
+    static const int edgeEnd[3] = {0, 2, 6};
+    static const int anglePair[3][2] = {
+        {2, 6}, {0, 6}, {0, 2}}; // alpha (b, c), beta (a, c), gamma (a, b)
+    if (row < 3) {
+        const double length = Length(CellVertex[edgeEnd[row]]);
+        if (std::abs(length - value) > 1e-3) {
+            message = QStringLiteral("length of edge to corner %1: expected %2, found %3")
+                          .arg(edgeEnd[row])
+                          .arg(value)
+                          .arg(length, 0, 'f', 5);
+            return false;
+        }
+        return true;
+    }
+    if (row < 6) {
+        const int *pair = anglePair[row - 3];
+        const double angle = AngleBetween(CellVertex[pair[0]], CellVertex[pair[1]]);
+        if (std::abs(angle - value) > 1e-3) {
+            message = QStringLiteral("angle between corners %1 and %2: expected %3, found %4")
+                          .arg(pair[0])
+                          .arg(pair[1])
+                          .arg(value)
+                          .arg(angle, 0, 'f', 5);
+            return false;
+        }
+        return true;
+    }
+    const double phi[3] = {row == 6 ? double(value) : 0.0, row == 7 ? double(value) : 0.0,
+                           row == 8 ? double(value) : 0.0};
+    return CellIsTurnedCube(Orientation(phi[0], phi[1], phi[2]), message);
+}
+
+// What a user sees of bar `row` and what the model holds agree with `value`.
+bool BarShows(int row, int value, QString &message)
+{
+    QScrollBar *bar = BarWidget(row);
+    const QString label = BarLabel(row)->text();
+    if (bar->value() != value || label != QString::number(value) ||
+        *Bars[row].variable != float(value)) {
+        message = QStringLiteral("%1: expected position, label and model %2; found %3, \"%4\", %5")
+                      .arg(QLatin1String(Bars[row].name))
+                      .arg(value)
+                      .arg(bar->value())
+                      .arg(label)
+                      .arg(*Bars[row].variable);
+        return false;
+    }
+    return CellFollows(row, value, message);
+}
+
+QStyleOptionSlider SliderOption(const QAbstractSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = false;
+    option.subControls = QStyle::SC_All;
+    if (const auto *track = qobject_cast<const QSlider *>(slider)) {
+        option.tickPosition = track->tickPosition();
+        option.tickInterval = track->tickInterval();
+    }
+    return option;
+}
+
+QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = SliderOption(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+QRect TrackPart(QSlider *track, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = SliderOption(track);
+    return track->style()->subControlRect(QStyle::CC_Slider, &option, part, track);
+}
+
+// Where a user clicks a radio item or the check box: the middle of its indicator.
+QPoint Indicator(QAbstractButton *button, QStyle::SubElement element)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(element, &option, button).center();
+}
+
+void ClickItem(QRadioButton *item)
+{
+    QTest::mouseClick(item, Qt::LeftButton, {}, Indicator(item, QStyle::SE_RadioButtonIndicator));
+}
+
+void ClickCheckBox()
+{
+    QTest::mouseClick(Form1->CBhkl_visible, Qt::LeftButton, {},
+                      Indicator(Form1->CBhkl_visible, QStyle::SE_CheckBoxIndicator));
+}
+
+// Clicks the track bar's thumb: it takes the focus and stays where it is.
+void ClickTrackThumb()
+{
+    QTest::mouseClick(Form1->TBhkl, Qt::LeftButton, {},
+                      TrackPart(Form1->TBhkl, QStyle::SC_SliderHandle).center());
+}
+
+QString FocusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+QString CornersText()
+{
+    return QStringLiteral("%1, %2, %3, %4")
+        .arg(HklCorner[0])
+        .arg(HklCorner[1])
+        .arg(HklCorner[2])
+        .arg(HklCorner[3]);
+}
+
+QString ExpectedCornersText(const int *corners, int count)
+{
+    QStringList parts;
+    for (int k = 0; k < count; ++k)
+        parts << QString::number(corners[k]);
+    return parts.join(QStringLiteral(", "));
+}
+
+// The corners the model must hold for plane `number` of `family` (entry 3 not
+// compared for {111}).
+bool PlaneCornersAre(int family, int number, QString &message)
+{
+    const int *corners = family == 1   ? Corners111[number - 1]
+                         : family == 2 ? Corners110[number - 1]
+                                       : Corners100[number - 1];
+    const int count = family == 1 ? 3 : 4;
+    for (int k = 0; k < count; ++k)
+        if (HklCorner[k] != corners[k]) {
+            message = QStringLiteral("plane %1 of family %2: expected corners %3, found %4")
+                          .arg(number)
+                          .arg(family)
+                          .arg(ExpectedCornersText(corners, count))
+                          .arg(CornersText());
+            return false;
+        }
+    return true;
+}
+
+// The track bar, its label and the model all show plane `number` of `family`.
+bool TrackShows(int family, int number, QString &message)
+{
+    const int kept = family == 1 ? HklNumber111 : family == 2 ? HklNumber110 : HklNumber100;
+    const int maximum = family == 1 ? 8 : 6;
+    if (HklFamily != family || Form1->TBhkl->value() != number ||
+        Form1->TBhkl->maximum() != maximum || Form1->Lhkl->text() != QString::number(number) ||
+        kept != number) {
+        message =
+            QStringLiteral("expected family %1, track bar 1..%2 at %3, label \"%3\", kept %3; "
+                           "found family %4, track bar %5..%6 at %7, label \"%8\", kept %9")
+                .arg(family)
+                .arg(maximum)
+                .arg(number)
+                .arg(HklFamily)
+                .arg(Form1->TBhkl->minimum())
+                .arg(Form1->TBhkl->maximum())
+                .arg(Form1->TBhkl->value())
+                .arg(Form1->Lhkl->text())
+                .arg(kept);
+        return false;
+    }
+    return PlaneCornersAre(family, number, message);
+}
+
+QRadioButton *Item(int family)
+{
+    return family == 1 ? Form1->RGhkl111 : family == 2 ? Form1->RGhkl110 : Form1->RGhkl100;
+}
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scrollBarArrows_data();
+    void scrollBarArrows();
+    void scrollBarTrough_data();
+    void scrollBarTrough();
+    void scrollBarThumbDrag_data();
+    void scrollBarThumbDrag();
+    void scrollBarRangeEnds_data();
+    void scrollBarRangeEnds();
+    void settingSamePositionRunsNothing_data();
+    void settingSamePositionRunsNothing();
+    void scrollBarHomeEndKeys_data();
+    void scrollBarHomeEndKeys();
+
+    void resetButtons_data();
+    void resetButtons();
+    void eulerResetTurnsByAnglesResetSoFar();
+
+    void checkBoxShowsAndHidesPlaneAtOnce();
+    void switchingFamilyBringsBackItsPlane();
+    void keptPlaneShownOnReturn();
+    void clickingSelectedItemRunsNothing();
+    void fourthCornerKeptByThreeCornerPlane();
+    void trackBarChannelClickMovesByPage();
+    void trackBarThumbDrag();
+    void pageKeysMoveTrackBar_data();
+    void pageKeysMoveTrackBar();
+
+    void focusDropLeavesFocusOnMainWindow_data();
+    void focusDropLeavesFocusOnMainWindow();
+    void arrowKeysAfterTrackBarClick_data();
+    void arrowKeysAfterTrackBarClick();
+    void arrowKeyOnFocusedRadioItem_data();
+    void arrowKeyOnFocusedRadioItem();
+
+private:
+    static void RestoreBars();
+    static void ShowPlane(bool shown);
+    static void ResetPlaneNumbers();
+};
+
+void TestControls::initTestCase()
+{
+    QVERIFY2(StartForms(), "the view painted no frame");
+    for (int row = 0; row < BarCount; ++row) {
+        QVERIFY2(BarWidget(row), Bars[row].name);
+        QVERIFY2(BarLabel(row), Bars[row].label);
+    }
+}
+
+void TestControls::init()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    RestoreBars();
+    Form1->setFocus();
+}
+
+void TestControls::cleanup()
+{
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyRelease(Form1, key);
+    QTest::mouseRelease(Form1, Qt::LeftButton); // a drag cut short by a failure
+}
+
+// Every bar back at its reset value through its own handler, so that labels and
+// model are rewritten even where a test changed them behind the controls' back.
+void TestControls::RestoreBars()
+{
+    for (int row = 0; row < BarCount; ++row) {
+        QScrollBar *bar = BarWidget(row);
+        bar->setValue(Bars[row].reset == Bars[row].minimum ? Bars[row].minimum + 1
+                                                           : Bars[row].minimum);
+        bar->setValue(Bars[row].reset);
+    }
+}
+
+void TestControls::ShowPlane(bool shown)
+{
+    if (ShowHkl != shown)
+        ClickCheckBox();
+    QCOMPARE(ShowHkl, shown);
+    QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
+}
+
+// Plane 1 in every family and {111} selected, as after start, by the controls.
+void TestControls::ResetPlaneNumbers()
+{
+    ShowPlane(true);
+    for (int family : {3, 2, 1}) {
+        if (HklFamily != family)
+            ClickItem(Item(family));
+        QCOMPARE(HklFamily, std::int8_t(family));
+        Form1->TBhkl->setValue(1);
+    }
+    QCOMPARE(HklNumber111, std::int8_t(1));
+    QCOMPARE(HklNumber110, std::int8_t(1));
+    QCOMPARE(HklNumber100, std::int8_t(1));
+}
+
+void TestControls::scrollBarArrows_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < BarCount; ++row)
+        QTest::newRow(Bars[row].name) << row;
+}
+
+// One click on the right arrow moves the bar up by 1, one on the left arrow back.
+void TestControls::scrollBarArrows()
+{
+    QFETCH(int, row);
+    QScrollBar *bar = BarWidget(row);
+    const int start = Bars[row].reset;
+    QString message;
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QVERIFY2(BarShows(row, start + 1, message), qPrintable(message));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+    QVERIFY2(BarShows(row, start, message), qPrintable(message));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QVERIFY2(BarShows(row, start + 2, message), qPrintable(message));
+}
+
+void TestControls::scrollBarTrough_data()
+{
+    scrollBarArrows_data();
+}
+
+// A click in the trough on either side of the thumb moves the bar by 1 towards it.
+void TestControls::scrollBarTrough()
+{
+    QFETCH(int, row);
+    QScrollBar *bar = BarWidget(row);
+    const int middle = (Bars[row].minimum + Bars[row].maximum) / 2;
+    bar->setValue(middle);
+    QString message;
+    QVERIFY2(BarShows(row, middle, message), qPrintable(message));
+
+    const QRect after = BarPart(bar, QStyle::SC_ScrollBarAddPage);
+    QVERIFY2(after.width() > 2, "no trough right of the thumb");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, after.center());
+    QVERIFY2(BarShows(row, middle + 1, message), qPrintable(message));
+
+    const QRect before = BarPart(bar, QStyle::SC_ScrollBarSubPage);
+    QVERIFY2(before.width() > 2, "no trough left of the thumb");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, before.center());
+    QVERIFY2(BarShows(row, middle, message), qPrintable(message));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSubPage).center());
+    QVERIFY2(BarShows(row, middle - 1, message), qPrintable(message));
+}
+
+void TestControls::scrollBarThumbDrag_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("everyStep"); // few values a pixel: every one of them is passed
+    QTest::newRow("SBA 50 to 60") << 0 << 60 << true;
+    QTest::newRow("SBB 50 to 60") << 1 << 60 << true;
+    QTest::newRow("SBC 50 to 60") << 2 << 60 << true;
+    QTest::newRow("SBalfa 90 to 110") << 3 << 110 << false;
+    QTest::newRow("SBbeta 90 to 110") << 4 << 110 << false;
+    QTest::newRow("SBgamma 90 to 110") << 5 << 110 << false;
+    QTest::newRow("SBfi1 0 to 60") << 6 << 60 << false;
+    QTest::newRow("SBFI 0 to 60") << 7 << 60 << false;
+    QTest::newRow("SBfi2 0 to 60") << 8 << 60 << false;
+}
+
+// The thumb pulled to the right pixel by pixel: every position it passes shows in
+// the label and reaches the model and the cell at once, before the release.
+void TestControls::scrollBarThumbDrag()
+{
+    QFETCH(int, row);
+    QFETCH(int, target);
+    QFETCH(bool, everyStep);
+    QScrollBar *bar = BarWidget(row);
+    const int start = Bars[row].reset;
+    QPoint at = BarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    QString message;
+    QVERIFY2(BarShows(row, start, message), qPrintable(message));
+
+    QList<int> seen;
+    for (int move = 0; move < 200 && bar->value() < target; ++move) {
+        at.rx() += 1;
+        QTest::mouseMove(bar, at);
+        const int value = bar->value();
+        QVERIFY2(BarShows(row, value, message),
+                 qPrintable(QStringLiteral("after a move to x %1: %2").arg(at.x()).arg(message)));
+        if (value != (seen.isEmpty() ? start : seen.last())) {
+            QVERIFY2(value > (seen.isEmpty() ? start : seen.last()),
+                     qPrintable(QStringLiteral("moving right went back to %1").arg(value)));
+            seen << value;
+        }
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    QVERIFY2(bar->value() >= target,
+             qPrintable(QStringLiteral("the drag stopped at %1, expected to reach %2")
+                            .arg(bar->value())
+                            .arg(target)));
+    QVERIFY2(seen.size() >= 5,
+             qPrintable(QStringLiteral("only %1 positions passed").arg(seen.size())));
+    if (everyStep) {
+        QList<int> expected;
+        for (int v = start + 1; v <= bar->value(); ++v)
+            expected << v;
+        QCOMPARE(seen, expected);
+    }
+    QVERIFY2(BarShows(row, bar->value(), message), qPrintable(message));
+}
+
+void TestControls::scrollBarRangeEnds_data()
+{
+    scrollBarArrows_data();
+}
+
+// Both ends can be set and shown; an arrow or a value beyond an end goes no further.
+void TestControls::scrollBarRangeEnds()
+{
+    QFETCH(int, row);
+    QScrollBar *bar = BarWidget(row);
+    const TBar &b = Bars[row];
+    QCOMPARE(bar->minimum(), b.minimum);
+    QCOMPARE(bar->maximum(), b.maximum);
+    QString message;
+
+    bar->setValue(b.maximum);
+    QVERIFY2(BarShows(row, b.maximum, message), qPrintable(message));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QVERIFY2(BarShows(row, b.maximum, message), qPrintable(message));
+    bar->setValue(b.maximum + 1);
+    QVERIFY2(BarShows(row, b.maximum, message), qPrintable(message));
+
+    bar->setValue(b.minimum);
+    QVERIFY2(BarShows(row, b.minimum, message), qPrintable(message));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+    QVERIFY2(BarShows(row, b.minimum, message), qPrintable(message));
+    bar->setValue(b.minimum - 1);
+    QVERIFY2(BarShows(row, b.minimum, message), qPrintable(message));
+}
+
+void TestControls::settingSamePositionRunsNothing_data()
+{
+    scrollBarArrows_data();
+}
+
+// Setting a bar to where it stands runs no handler: a model value and a label
+// changed behind the controls' back stay as they were, and so does the cell.
+void TestControls::settingSamePositionRunsNothing()
+{
+    QFETCH(int, row);
+    QScrollBar *bar = BarWidget(row);
+    TLabel *label = BarLabel(row);
+    const int value = Bars[row].reset + 7;
+    bar->setValue(value);
+    QString message;
+    QVERIFY2(BarShows(row, value, message), qPrintable(message));
+
+    *Bars[row].variable = float(value + 3);
+    label->setText(QStringLiteral("?"));
+    CellVertex[4] = {1, 2, 3};
+    bar->setValue(value);
+    QCOMPARE(*Bars[row].variable, float(value + 3));
+    QCOMPARE(label->text(), QStringLiteral("?"));
+    QCOMPARE(CellVertex[4].x, 1.0f);
+    QCOMPARE(CellVertex[4].y, 2.0f);
+    QCOMPARE(CellVertex[4].z, 3.0f);
+}
+
+void TestControls::scrollBarHomeEndKeys_data()
+{
+    scrollBarArrows_data();
+}
+
+// Home and End on a bar that took the focus by a click reach its ends, and the
+// label and the model follow.
+void TestControls::scrollBarHomeEndKeys()
+{
+    QFETCH(int, row);
+    QScrollBar *bar = BarWidget(row);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSlider).center());
+    QString message;
+    QVERIFY2(BarShows(row, Bars[row].reset, message), qPrintable(message));
+    if (QApplication::focusWidget() != bar)
+        QSKIP("the style gives a clicked scroll bar no focus");
+    QTest::keyClick(bar, Qt::Key_End);
+    QVERIFY2(BarShows(row, Bars[row].maximum, message), qPrintable(message));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QVERIFY2(BarShows(row, Bars[row].minimum, message), qPrintable(message));
+}
+
+void TestControls::resetButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("firstRow");    // the button's three bars are this row and the next two
+    QTest::addColumn<QList<int>>("away"); // which of the three stand away (0, 1, 2)
+    QTest::addColumn<int>("awayValue");
+
+    const struct {
+        const char *button;
+        int firstRow, awayValue;
+    } groups[] = {{"Button3", 0, 40}, {"Button4", 3, 123}, {"Button5", 6, 45}};
+    for (const auto &g : groups) {
+        QTest::addRow("%s, none away", g.button)
+            << QString::fromLatin1(g.button) << g.firstRow << QList<int>{} << g.awayValue;
+        QTest::addRow("%s, middle away", g.button)
+            << QString::fromLatin1(g.button) << g.firstRow << QList<int>{1} << g.awayValue;
+        QTest::addRow("%s, all three away", g.button)
+            << QString::fromLatin1(g.button) << g.firstRow << QList<int>{0, 1, 2} << g.awayValue;
+    }
+}
+
+// A reset runs the handler of each bar that stood away and of no other: labels
+// of the others keep a mark put on them, and without any bar away the cell is
+// not even rebuilt. The focus ends on the main window.
+void TestControls::resetButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, firstRow);
+    QFETCH(QList<int>, away);
+    QFETCH(int, awayValue);
+    auto *reset = Form1->findChild<QPushButton *>(button);
+    QVERIFY(reset);
+
+    for (int k : away)
+        BarWidget(firstRow + k)->setValue(awayValue + k);
+    for (int k = 0; k < 3; ++k)
+        if (!away.contains(k))
+            BarLabel(firstRow + k)->setText(QStringLiteral("?"));
+    const bool edges = firstRow == 0;
+    if (edges) // edges may differ behind the back: the cell's edges are always their lengths
+        for (int k = 0; k < 3; ++k)
+            if (!away.contains(k))
+                *Bars[firstRow + k].variable = float(41 + k);
+    CellVertex[4] = {1, 2, 3}; // rewritten by any rebuild
+
+    QTest::mouseClick(reset, Qt::LeftButton);
+
+    for (int k = 0; k < 3; ++k) {
+        const int row = firstRow + k;
+        if (away.contains(k)) {
+            QCOMPARE(BarWidget(row)->value(), Bars[row].reset);
+            QCOMPARE(BarLabel(row)->text(), QString::number(Bars[row].reset));
+            QCOMPARE(*Bars[row].variable, float(Bars[row].reset));
+        } else {
+            QCOMPARE(BarWidget(row)->value(), Bars[row].reset);
+            QCOMPARE(BarLabel(row)->text(), QStringLiteral("?"));
+            if (edges)
+                QCOMPARE(*Bars[row].variable, float(41 + k));
+        }
+    }
+    if (away.isEmpty()) {
+        QCOMPARE(CellVertex[4].x, 1.0f);
+        QCOMPARE(CellVertex[4].y, 2.0f);
+        QCOMPARE(CellVertex[4].z, 3.0f);
+    } else if (edges) {
+        const int ends[3] = {0, 2, 6};
+        for (int k = 0; k < 3; ++k) {
+            const double length = Length(CellVertex[ends[k]]);
+            QVERIFY2(std::abs(length - *Bars[k].variable) < 1e-3,
+                     qPrintable(QStringLiteral("edge to corner %1: expected %2, found %3")
+                                    .arg(ends[k])
+                                    .arg(*Bars[k].variable)
+                                    .arg(length)));
+        }
+    } else {
+        QString message;
+        QVERIFY2(CellIsTurnedCube(Orientation(0, 0, 0), message), qPrintable(message));
+    }
+    QVERIFY(reset->isEnabled());
+    QVERIFY2(QApplication::focusWidget() == Form1, qPrintable(FocusName()));
+    QVERIFY(Form1->focusWidget() == Form1);
+}
+
+// Each rebuild of the orientation reset sees the angles reset so far: first
+// phi1 = 0 with the old Phi and phi2, then Phi too, then all three.
+void TestControls::eulerResetTurnsByAnglesResetSoFar()
+{
+    Form1->SBfi1->setValue(30);
+    Form1->SBFI->setValue(45);
+    Form1->SBfi2->setValue(60);
+    QString message;
+    QVERIFY2(CellIsTurnedCube(Orientation(30, 45, 60), message), qPrintable(message));
+
+    QList<QString> seen;
+    const TMatrix expected[3] = {Orientation(0, 45, 60), Orientation(0, 0, 60),
+                                 Orientation(0, 0, 0)};
+    QList<QMetaObject::Connection> probes;
+    QScrollBar *bars[3] = {Form1->SBfi1, Form1->SBFI, Form1->SBfi2};
+    for (int k = 0; k < 3; ++k) // connected after the window's handlers: run after them
+        probes << connect(bars[k], &QScrollBar::valueChanged, this, [&, k] {
+            QString why;
+            seen << (CellIsTurnedCube(expected[k], why) ? QStringLiteral("ok") : why);
+        });
+    QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+    for (const auto &probe : probes)
+        disconnect(probe);
+
+    QCOMPARE(seen.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(seen[k] == QLatin1String("ok"),
+                 qPrintable(QStringLiteral("rebuild %1: %2").arg(k + 1).arg(seen[k])));
+}
+
+// The first click shows the plane in the picture the click itself paints, and
+// enables the family and plane controls; the second hides it and disables them.
+void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
+{
+    ResetPlaneNumbers();
+    ClickCheckBox(); // back to hidden: the start state of the group
+    QCOMPARE(ShowHkl, false);
+    Form1->setFocus();
+
+    // Plane 1 of {111} cuts corner 7 off the start cube: its unit normal is
+    // (1, 1, 1)/sqrt 3, so its pole lies at 100/sqrt 3 on each axis.
+    const double p = 100.0 / std::sqrt(3.0);
+    const QColor yellow(255, 255, 0);
+    QString message;
+    QVERIFY2(!ColourNear(Frame(), ProjectToView(p, p, p, CameraElevation, CameraAzimuth), yellow, 3,
+                         10, message),
+             "a yellow pole is drawn while the plane is hidden");
+
+    QWidget *groupControls[] = {Form1->RGhkl,    Form1->RGhkl111, Form1->RGhkl110,
+                                Form1->RGhkl100, Form1->TBhkl,    Form1->Lhkl};
+    for (int click = 1; click <= 2; ++click) {
+        const bool shown = click == 1;
+        const quint64 frames = Form1->OGLPanel->FrameCount();
+        ClickCheckBox();
+        QVERIFY2(Form1->OGLPanel->FrameCount() > frames, "the click painted no frame");
+        const QImage picture = Form1->OGLPanel->LastFrame();
+        const QPointF pole = ProjectToView(p, p, p, CameraElevation, CameraAzimuth);
+        QCOMPARE(ShowHkl, shown);
+        QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
+        if (shown)
+            QVERIFY2(ColourNear(picture, pole, yellow, 1, 0, message), qPrintable(message));
+        else
+            QVERIFY2(!ColourNear(picture, pole, yellow, 3, 10, message),
+                     "the pole is still drawn after the second click");
+        for (QWidget *w : groupControls)
+            QVERIFY2(w->isEnabled() == shown,
+                     qPrintable(QStringLiteral("%1 enabled %2, expected %3")
+                                    .arg(w->objectName())
+                                    .arg(w->isEnabled())
+                                    .arg(shown)));
+        QVERIFY(Form1->Label14->isEnabled());
+        QVERIFY(Form1->CBhkl_visible->isEnabled());
+        QVERIFY2(QApplication::focusWidget() == Form1, qPrintable(FocusName()));
+    }
+}
+
+// {111} at plane 8, {110} keeping plane 3: to {110} and back to {111} shows 8 again.
+void TestControls::switchingFamilyBringsBackItsPlane()
+{
+    ResetPlaneNumbers();
+    QString message;
+    ClickItem(Form1->RGhkl110);
+    QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
+    ClickTrackThumb();
+    QTest::keyClick(Form1->TBhkl, Qt::Key_PageUp); // 1 -> 3
+    QVERIFY2(TrackShows(2, 3, message), qPrintable(message));
+
+    ClickItem(Form1->RGhkl111);
+    QVERIFY2(TrackShows(1, 1, message), qPrintable(message));
+    Form1->TBhkl->setValue(8);
+    QVERIFY2(TrackShows(1, 8, message), qPrintable(message));
+
+    ClickItem(Form1->RGhkl110);
+    QVERIFY2(TrackShows(2, 3, message), qPrintable(message));
+    QCOMPARE(HklNumber111, std::int8_t(8));
+
+    ClickItem(Form1->RGhkl111);
+    QVERIFY2(TrackShows(1, 8, message), qPrintable(message));
+    QCOMPARE(HklNumber110, std::int8_t(3));
+    QCOMPARE(Form1->TBhkl->minimum(), 1);
+}
+
+// {110} at plane 6 and {111} keeping 7: choosing {111} shows 7 and plane 7 is the model's.
+void TestControls::keptPlaneShownOnReturn()
+{
+    ResetPlaneNumbers();
+    Form1->TBhkl->setValue(7);
+    ClickItem(Form1->RGhkl110);
+    Form1->TBhkl->setValue(6);
+    QString message;
+    QVERIFY2(TrackShows(2, 6, message), qPrintable(message));
+
+    ClickItem(Form1->RGhkl111);
+    QVERIFY2(TrackShows(1, 7, message), qPrintable(message));
+    QCOMPARE(HklNumber110, std::int8_t(6));
+    // Plane 7 (corners 0, 4, 6) cuts corner 3 off the start cube: its pole is (-p, p, -p).
+    const double p = 100.0 / std::sqrt(3.0);
+    QVERIFY2(std::abs(Pole.x + p) < 1e-3 && std::abs(Pole.y - p) < 1e-3 &&
+                 std::abs(Pole.z + p) < 1e-3,
+             qPrintable(QStringLiteral("pole: expected %1, found %2")
+                            .arg(Vertex(-p, p, -p))
+                            .arg(Vertex(Pole.x, Pole.y, Pole.z))));
+}
+
+// A click on the item that is already selected runs nothing: the plane's corners
+// and the plane label, changed behind the controls' back, stay so.
+void TestControls::clickingSelectedItemRunsNothing()
+{
+    ResetPlaneNumbers();
+    for (int family : {1, 2, 3}) {
+        if (HklFamily != family)
+            ClickItem(Item(family));
+        Form1->TBhkl->setValue(2);
+        QCOMPARE(HklFamily, std::int8_t(family));
+        for (std::int8_t &corner : HklCorner)
+            corner = 7;
+        Form1->Lhkl->setText(QStringLiteral("?"));
+        const int maximum = Form1->TBhkl->maximum();
+
+        ClickItem(Item(family));
+
+        QVERIFY(Item(family)->isChecked());
+        QCOMPARE(Form1->ItemIndex(), family - 1);
+        QCOMPARE(HklFamily, std::int8_t(family));
+        QCOMPARE(CornersText(), QStringLiteral("7, 7, 7, 7"));
+        QCOMPARE(Form1->Lhkl->text(), QStringLiteral("?"));
+        QCOMPARE(Form1->TBhkl->value(), 2);
+        QCOMPARE(Form1->TBhkl->maximum(), maximum);
+        Form1->TBhkl->setValue(1); // rewrites corners and label through the control
+    }
+}
+
+// After start, {110} plane 1 writes all four corners (5, 3, 0, 2); back to {111}
+// only the first three are rewritten (2, 0, 6) and the fourth stays 2.
+void TestControls::fourthCornerKeptByThreeCornerPlane()
+{
+    ResetPlaneNumbers();
+    HklCorner[3] = 7; // not a corner of {110} plane 1
+    ClickItem(Form1->RGhkl110);
+    QString message;
+    QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
+    QCOMPARE(CornersText(), QStringLiteral("5, 3, 0, 2"));
+    ClickItem(Form1->RGhkl111);
+    QVERIFY2(TrackShows(1, 1, message), qPrintable(message));
+    QCOMPARE(CornersText(), QStringLiteral("2, 0, 6, 2"));
+}
+
+// A click in the track bar's channel right of the thumb moves it by the page step 2.
+void TestControls::trackBarChannelClickMovesByPage()
+{
+    ResetPlaneNumbers();
+    QSlider *track = Form1->TBhkl;
+    const QRect thumb = TrackPart(track, QStyle::SC_SliderHandle);
+    const QRect groove = TrackPart(track, QStyle::SC_SliderGroove);
+    const QPoint inChannel(thumb.right() + 20, thumb.center().y());
+    QVERIFY2(groove.contains(QPoint(inChannel.x(), groove.center().y())),
+             "the point right of the thumb is outside the channel");
+    QTest::mouseClick(track, Qt::LeftButton, {}, inChannel);
+    QString message;
+    QVERIFY2(TrackShows(1, 3, message), qPrintable(message));
+
+    ClickItem(Form1->RGhkl100);
+    QVERIFY2(TrackShows(3, 1, message), qPrintable(message));
+    QTest::mouseClick(
+        track, Qt::LeftButton, {},
+        QPoint(TrackPart(track, QStyle::SC_SliderHandle).right() + 20, inChannel.y()));
+    QVERIFY2(TrackShows(3, 3, message), qPrintable(message));
+    QCOMPARE(HklNumber111, std::int8_t(3));
+}
+
+// The track bar's thumb pulled from 1 to 8: every plane it passes reaches the
+// label, the kept number and the plane's corners at once.
+void TestControls::trackBarThumbDrag()
+{
+    ResetPlaneNumbers();
+    QSlider *track = Form1->TBhkl;
+    QPoint at = TrackPart(track, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(track, Qt::LeftButton, {}, at);
+    QList<int> seen;
+    QString message;
+    for (int move = 0; move < 200 && track->value() < 8; ++move) {
+        at.rx() += 1;
+        QTest::mouseMove(track, at);
+        QVERIFY2(TrackShows(1, track->value(), message),
+                 qPrintable(QStringLiteral("after a move to x %1: %2").arg(at.x()).arg(message)));
+        if (track->value() != (seen.isEmpty() ? 1 : seen.last()))
+            seen << track->value();
+    }
+    QTest::mouseRelease(track, Qt::LeftButton, {}, at);
+    QCOMPARE(seen, (QList<int>{2, 3, 4, 5, 6, 7, 8}));
+    QVERIFY2(TrackShows(1, 8, message), qPrintable(message));
+}
+
+void TestControls::pageKeysMoveTrackBar_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // A horizontal slider that is not inverted: Page Up adds the page step, Page Down takes it off.
+    QTest::newRow("Page Up at 4") << int(Qt::Key_PageUp) << 4 << 6;
+    QTest::newRow("Page Down at 4") << int(Qt::Key_PageDown) << 4 << 2;
+    QTest::newRow("Page Up at 7") << int(Qt::Key_PageUp) << 7 << 8;
+    QTest::newRow("Page Down at 2") << int(Qt::Key_PageDown) << 2 << 1;
+}
+
+// The page keys keep their ordinary effect on the focused track bar, which the
+// label and the model follow; the focus then is the main window's.
+void TestControls::pageKeysMoveTrackBar()
+{
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    ResetPlaneNumbers();
+    Form1->TBhkl->setValue(from);
+    ClickTrackThumb();
+    QString message;
+    QVERIFY2(TrackShows(1, from, message), qPrintable(message));
+    QVERIFY2(
+        QApplication::focusWidget() == Form1->TBhkl,
+        qPrintable(QStringLiteral("the clicked track bar has no focus; %1 has").arg(FocusName())));
+
+    QTest::keyClick(Form1->TBhkl, Qt::Key(key));
+    QVERIFY2(TrackShows(1, to, message), qPrintable(message));
+    QVERIFY(Form1->TBhkl->isEnabled());
+    QVERIFY2(QApplication::focusWidget() == Form1, qPrintable(FocusName()));
+}
+
+void TestControls::focusDropLeavesFocusOnMainWindow_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action :
+         {"check box, showing", "check box, hiding", "item 110", "item 100", "item 111", "Button3",
+          "Button4", "Button5", "track bar key Home", "track bar key End", "track bar key Left"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// After each handler with a focus drop the control is enabled again and the
+// keyboard focus is the main window's own.
+void TestControls::focusDropLeavesFocusOnMainWindow()
+{
+    QFETCH(QString, action);
+    QWidget *control = nullptr;
+    if (action.startsWith(QLatin1String("check box"))) {
+        ShowPlane(action.endsWith(QLatin1String("hiding")));
+        control = Form1->CBhkl_visible;
+        ClickCheckBox();
+    } else if (action.startsWith(QLatin1String("item"))) {
+        ShowPlane(true);
+        QRadioButton *item = action.endsWith(QLatin1String("110"))   ? Form1->RGhkl110
+                             : action.endsWith(QLatin1String("100")) ? Form1->RGhkl100
+                                                                     : Form1->RGhkl111;
+        if (item->isChecked())
+            ClickItem(item == Form1->RGhkl111 ? Form1->RGhkl110 : Form1->RGhkl111);
+        control = Form1->RGhkl;
+        ClickItem(item);
+        QVERIFY(item->isChecked());
+        QVERIFY(item->isEnabled());
+    } else if (action.startsWith(QLatin1String("Button"))) {
+        auto *button = Form1->findChild<QPushButton *>(action);
+        BarWidget(action == QLatin1String("Button3")   ? 1
+                  : action == QLatin1String("Button4") ? 4
+                                                       : 7)
+            ->setValue(33);
+        control = button;
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        ShowPlane(true);
+        Form1->TBhkl->setValue(3);
+        control = Form1->TBhkl;
+        ClickTrackThumb();
+        QVERIFY2(QApplication::focusWidget() == Form1->TBhkl, qPrintable(FocusName()));
+        const Qt::Key key = action.endsWith(QLatin1String("Home"))  ? Qt::Key_Home
+                            : action.endsWith(QLatin1String("End")) ? Qt::Key_End
+                                                                    : Qt::Key_Left;
+        QTest::keyClick(Form1->TBhkl, key);
+    }
+    QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    QVERIFY2(QApplication::focusWidget() == Form1,
+             qPrintable(QStringLiteral("focus on %1, expected the main window").arg(FocusName())));
+    QVERIFY(Form1->focusWidget() == Form1);
+}
+
+void TestControls::arrowKeysAfterTrackBarClick_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("elevationTurn");
+    QTest::addColumn<double>("azimuthTurn");
+    const struct {
+        const char *name;
+        Qt::Key key;
+        double elevation, azimuth;
+    } keys[] = {{"Left", Qt::Key_Left, 0, 1},
+                {"Right", Qt::Key_Right, 0, -1},
+                {"Up", Qt::Key_Up, 1, 0},
+                {"Down", Qt::Key_Down, -1, 0}};
+    for (int position : {1, 4, 8})
+        for (const auto &k : keys)
+            QTest::addRow("%s at %d", k.name, position)
+                << position << int(k.key) << k.elevation << k.azimuth;
+}
+
+// After a click on the track bar's thumb an arrow key leaves the plane as it
+// was, takes the focus off the track bar and turns the camera; a second press
+// reaches only the camera.
+void TestControls::arrowKeysAfterTrackBarClick()
+{
+    QFETCH(int, position);
+    QFETCH(int, key);
+    QFETCH(double, elevationTurn);
+    QFETCH(double, azimuthTurn);
+    ResetPlaneNumbers();
+    Form1->TBhkl->setValue(position);
+    ClickTrackThumb();
+    QString message;
+    QVERIFY2(TrackShows(1, position, message), qPrintable(message));
+    QVERIFY2(
+        QApplication::focusWidget() == Form1->TBhkl,
+        qPrintable(QStringLiteral("the clicked track bar has no focus; %1 has").arg(FocusName())));
+
+    for (int press = 1; press <= 2; ++press) {
+        const double elevation = CameraElevation, azimuth = CameraAzimuth;
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY2(TrackShows(1, position, message),
+                 qPrintable(QStringLiteral("press %1: %2").arg(press).arg(message)));
+        QVERIFY(Form1->TBhkl->isEnabled());
+        QVERIFY2(QApplication::focusWidget() == Form1,
+                 qPrintable(QStringLiteral("press %1: focus on %2").arg(press).arg(FocusName())));
+        Frame();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
+        const double expectedElevation = elevation + elevationTurn * CameraTurn;
+        const double expectedAzimuth = azimuth + azimuthTurn * CameraTurn;
+        QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5 &&
+                     std::abs(CameraAzimuth - expectedAzimuth) < 1e-5,
+                 qPrintable(QStringLiteral("press %1: camera at elevation %2, azimuth %3; "
+                                           "expected %4, %5")
+                                .arg(press)
+                                .arg(CameraElevation)
+                                .arg(CameraAzimuth)
+                                .arg(expectedElevation)
+                                .arg(expectedAzimuth)));
+        QVERIFY2(TrackShows(1, position, message), qPrintable(message));
+    }
+}
+
+void TestControls::arrowKeyOnFocusedRadioItem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+}
+
+// A family item that has the focus does not take an arrow key: the selection
+// stays and the focus goes to the main window.
+void TestControls::arrowKeyOnFocusedRadioItem()
+{
+    QFETCH(int, key);
+    ResetPlaneNumbers();
+    ClickItem(Form1->RGhkl110);
+    QString message;
+    QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
+    Form1->RGhkl110->setFocus();
+    QVERIFY2(QApplication::focusWidget() == Form1->RGhkl110, qPrintable(FocusName()));
+
+    QTest::keyPress(Form1->RGhkl110, Qt::Key(key));
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(Form1->RGhkl110->isChecked());
+    QCOMPARE(Form1->ItemIndex(), 1);
+    QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
+    QVERIFY2(QApplication::focusWidget() == Form1,
+             qPrintable(QStringLiteral("focus on %1, expected the main window").arg(FocusName())));
+}
+
+STEREON_GUI_TEST_MAIN(TestControls)
+#include "tst_controls.moc"
