@@ -11,8 +11,8 @@ const TCredits PolishCredits = {
     {
         "Autor programu: W.Z.",
         "Stereon OpenGL, wersja 0.9",
-        "Program jest częścią pracy magisterskiej,",
-        "napisanej pod kierunkiem promotora pracy.",
+        "Program jest częścią pracy magisterskiej.",
+        "Napisany pod kierunkiem promotora pracy.",
         "",
     },
 };
@@ -22,8 +22,8 @@ const TCredits EnglishCredits = {
     {
         "Program written by W.Z.",
         "Stereon OpenGL, version 0.9",
-        "The program is a master's thesis work,",
-        "written under the thesis supervisor's guidance.",
+        "The program is a master's thesis work.",
+        "Written under the guidance of the thesis supervisor.",
         "",
     },
 };
