@@ -6,10 +6,17 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPointF>
+#include <QScrollBar>
+#include <QSlider>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -116,4 +123,50 @@ inline QPointF ProjectToView(double x, double y, double z, double elevation, dou
     const double depth = forward[0] * d[0] + forward[1] * d[1] + forward[2] * d[2]; // -z_eye
     const double xn = 3.0 * xe / depth, yn = 3.0 * ye / depth;
     return {(xn + 1.0) * 250.0, 500.0 - (yn + 1.0) * 250.0};
+}
+
+// The style option a scroll bar or the track bar paints itself with.
+inline QStyleOptionSlider SliderOption(const QAbstractSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = false;
+    option.subControls = QStyle::SC_All;
+    if (const auto *track = qobject_cast<const QSlider *>(slider)) {
+        option.tickPosition = track->tickPosition();
+        option.tickInterval = track->tickInterval();
+    }
+    return option;
+}
+
+// Where a part (arrow, trough, thumb, handle) of a scroll bar or the track bar lies.
+inline QRect SliderPart(const QAbstractSlider *slider, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = SliderOption(slider);
+    const auto control =
+        qobject_cast<const QScrollBar *>(slider) ? QStyle::CC_ScrollBar : QStyle::CC_Slider;
+    return slider->style()->subControlRect(control, &option, part, slider);
+}
+
+// The text a control shows: a label's or a button's text, a group's title, a window's caption.
+inline QString TextOf(QWidget *w)
+{
+    if (w->isWindow())
+        return w->windowTitle();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    if (auto *group = qobject_cast<QGroupBox *>(w))
+        return group->title();
+    return {};
 }

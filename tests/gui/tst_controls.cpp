@@ -195,40 +195,6 @@ bool BarShows(int row, int value, QString &message)
     return CellFollows(row, value, message);
 }
 
-QStyleOptionSlider SliderOption(const QAbstractSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    if (slider->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = false;
-    option.subControls = QStyle::SC_All;
-    if (const auto *track = qobject_cast<const QSlider *>(slider)) {
-        option.tickPosition = track->tickPosition();
-        option.tickInterval = track->tickInterval();
-    }
-    return option;
-}
-
-QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider option = SliderOption(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
-QRect TrackPart(QSlider *track, QStyle::SubControl part)
-{
-    const QStyleOptionSlider option = SliderOption(track);
-    return track->style()->subControlRect(QStyle::CC_Slider, &option, part, track);
-}
-
 // Where a user clicks a radio item or the check box: the middle of its indicator.
 QPoint Indicator(QAbstractButton *button, QStyle::SubElement element)
 {
@@ -253,7 +219,7 @@ void ClickCheckBox()
 void ClickTrackThumb()
 {
     QTest::mouseClick(Form1->TBhkl, Qt::LeftButton, {},
-                      TrackPart(Form1->TBhkl, QStyle::SC_SliderHandle).center());
+                      SliderPart(Form1->TBhkl, QStyle::SC_SliderHandle).center());
 }
 
 QString FocusName()
@@ -454,12 +420,16 @@ void TestControls::scrollBarArrows()
     const int start = Bars[row].reset;
     QString message;
 
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarAddLine).center());
     QVERIFY2(BarShows(row, start + 1, message), qPrintable(message));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarSubLine).center());
     QVERIFY2(BarShows(row, start, message), qPrintable(message));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarAddLine).center());
     QVERIFY2(BarShows(row, start + 2, message), qPrintable(message));
 }
 
@@ -478,16 +448,17 @@ void TestControls::scrollBarTrough()
     QString message;
     QVERIFY2(BarShows(row, middle, message), qPrintable(message));
 
-    const QRect after = BarPart(bar, QStyle::SC_ScrollBarAddPage);
+    const QRect after = SliderPart(bar, QStyle::SC_ScrollBarAddPage);
     QVERIFY2(after.width() > 2, "no trough right of the thumb");
     QTest::mouseClick(bar, Qt::LeftButton, {}, after.center());
     QVERIFY2(BarShows(row, middle + 1, message), qPrintable(message));
 
-    const QRect before = BarPart(bar, QStyle::SC_ScrollBarSubPage);
+    const QRect before = SliderPart(bar, QStyle::SC_ScrollBarSubPage);
     QVERIFY2(before.width() > 2, "no trough left of the thumb");
     QTest::mouseClick(bar, Qt::LeftButton, {}, before.center());
     QVERIFY2(BarShows(row, middle, message), qPrintable(message));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSubPage).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarSubPage).center());
     QVERIFY2(BarShows(row, middle - 1, message), qPrintable(message));
 }
 
@@ -516,7 +487,7 @@ void TestControls::scrollBarThumbDrag()
     QFETCH(bool, everyStep);
     QScrollBar *bar = BarWidget(row);
     const int start = Bars[row].reset;
-    QPoint at = BarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QPoint at = SliderPart(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     QString message;
     QVERIFY2(BarShows(row, start, message), qPrintable(message));
@@ -567,14 +538,16 @@ void TestControls::scrollBarRangeEnds()
 
     bar->setValue(b.maximum);
     QVERIFY2(BarShows(row, b.maximum, message), qPrintable(message));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarAddLine).center());
     QVERIFY2(BarShows(row, b.maximum, message), qPrintable(message));
     bar->setValue(b.maximum + 1);
     QVERIFY2(BarShows(row, b.maximum, message), qPrintable(message));
 
     bar->setValue(b.minimum);
     QVERIFY2(BarShows(row, b.minimum, message), qPrintable(message));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarSubLine).center());
     QVERIFY2(BarShows(row, b.minimum, message), qPrintable(message));
     bar->setValue(b.minimum - 1);
     QVERIFY2(BarShows(row, b.minimum, message), qPrintable(message));
@@ -619,7 +592,8 @@ void TestControls::scrollBarHomeEndKeys()
 {
     QFETCH(int, row);
     QScrollBar *bar = BarWidget(row);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarSlider).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      SliderPart(bar, QStyle::SC_ScrollBarSlider).center());
     QString message;
     QVERIFY2(BarShows(row, Bars[row].reset, message), qPrintable(message));
     if (QApplication::focusWidget() != bar)
@@ -885,8 +859,8 @@ void TestControls::trackBarChannelClickMovesByPage()
 {
     ResetPlaneNumbers();
     QSlider *track = Form1->TBhkl;
-    const QRect thumb = TrackPart(track, QStyle::SC_SliderHandle);
-    const QRect groove = TrackPart(track, QStyle::SC_SliderGroove);
+    const QRect thumb = SliderPart(track, QStyle::SC_SliderHandle);
+    const QRect groove = SliderPart(track, QStyle::SC_SliderGroove);
     const QPoint inChannel(thumb.right() + 20, thumb.center().y());
     QVERIFY2(groove.contains(QPoint(inChannel.x(), groove.center().y())),
              "the point right of the thumb is outside the channel");
@@ -898,7 +872,7 @@ void TestControls::trackBarChannelClickMovesByPage()
     QVERIFY2(TrackShows(3, 1, message), qPrintable(message));
     QTest::mouseClick(
         track, Qt::LeftButton, {},
-        QPoint(TrackPart(track, QStyle::SC_SliderHandle).right() + 20, inChannel.y()));
+        QPoint(SliderPart(track, QStyle::SC_SliderHandle).right() + 20, inChannel.y()));
     QVERIFY2(TrackShows(3, 3, message), qPrintable(message));
     QCOMPARE(HklNumber111, std::int8_t(3));
 }
@@ -909,7 +883,7 @@ void TestControls::trackBarThumbDrag()
 {
     ResetPlaneNumbers();
     QSlider *track = Form1->TBhkl;
-    QPoint at = TrackPart(track, QStyle::SC_SliderHandle).center();
+    QPoint at = SliderPart(track, QStyle::SC_SliderHandle).center();
     QTest::mousePress(track, Qt::LeftButton, {}, at);
     QList<int> seen;
     QString message;

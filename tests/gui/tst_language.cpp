@@ -49,19 +49,6 @@ QWidget *Control(const QString &name)
     return Form1->findChild<QWidget *>(name);
 }
 
-QString TextOf(QWidget *w)
-{
-    if (w == Form1)
-        return Form1->windowTitle();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    if (auto *group = qobject_cast<QGroupBox *>(w))
-        return group->title();
-    return {};
-}
-
 // Every text and every label's place and size, by object name.
 struct TLook {
     QMap<QString, QString> texts;

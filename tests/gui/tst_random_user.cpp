@@ -27,33 +27,10 @@
 namespace
 {
 
-QStyleOptionSlider SliderOption(const QAbstractSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = false;
-    option.subControls = QStyle::SC_All;
-    if (auto *track = qobject_cast<const QSlider *>(slider)) {
-        option.tickPosition = track->tickPosition();
-        option.tickInterval = track->tickInterval();
-    }
-    return option;
-}
-
 // The centre of a part of a scroll bar or of the track bar.
 QPoint PartCentre(const QAbstractSlider *slider, QStyle::SubControl part)
 {
-    const QStyleOptionSlider option = SliderOption(slider);
-    const auto control =
-        qobject_cast<const QScrollBar *>(slider) ? QStyle::CC_ScrollBar : QStyle::CC_Slider;
-    return slider->style()->subControlRect(control, &option, part, slider).center();
+    return SliderPart(slider, part).center();
 }
 
 bool Same(float a, float b)
@@ -103,7 +80,8 @@ private:
 void TestRandomUser::initTestCase()
 {
     QVERIFY2(StartForms(), "the view painted no frame");
-    Form1->Timer1->start(); // the real frame loop runs throughout
+    Form1->OGLPanel->SetKeepLastFrame(false); // no pixels are read: the program as users run it
+    Form1->Timer1->start();                   // the real frame loop runs throughout
     Bars = {Form1->SBA,     Form1->SBB,   Form1->SBC,  Form1->SBalfa, Form1->SBbeta,
             Form1->SBgamma, Form1->SBfi1, Form1->SBFI, Form1->SBfi2};
     const QByteArray seed = qgetenv("STEREON_RANDOM_SEED");

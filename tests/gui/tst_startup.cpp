@@ -86,17 +86,6 @@ const TControl StartControls[] = {
 };
 // clang-format on
 
-QString TextOf(QWidget *w)
-{
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    if (auto *group = qobject_cast<QGroupBox *>(w))
-        return group->title();
-    return {};
-}
-
 } // namespace
 
 class TestStartup : public QObject
