@@ -389,7 +389,8 @@ void TestRandomUser::randomUse()
     Kept[2] = HklNumber110;
     Kept[3] = HklNumber100;
     quint64 frames = Form1->OGLPanel->FrameCount();
-    for (int step = 0; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
+    int step = 0;
+    for (; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
         Step();
         QCoreApplication::processEvents();
         Check();
@@ -403,7 +404,7 @@ void TestRandomUser::randomUse()
             frames = Form1->OGLPanel->FrameCount();
         }
     }
-    qInfo("random user: %lld ms, %d keys on the focused track bar",
+    qInfo("random user: %d steps in %lld ms, %d keys on the focused track bar", step,
           static_cast<long long>(clock.elapsed()), TrackKeys);
 }
 
