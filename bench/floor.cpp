@@ -1,6 +1,7 @@
 // The floor to measure the program against: a window of the program's size
 // with an empty 500 x 500 OpenGL panel, Qt's standard QOpenGLWidget, cleared
-// every 33 ms. Modes as the probe's: no argument (idle), first-frame, frames N.
+// every 33 ms. Modes as the probe's: no argument (idle), first-frame (printed
+// when the first frame has been swapped), frames N.
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <QTimer>
@@ -54,20 +55,19 @@ int main(int argc, char *argv[])
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, panel, qOverload<>(&QWidget::update));
     timer.start(33);
-    window.show();
 
     QTimer poll;
-    if (std::strcmp(mode, "first-frame") == 0 || std::strcmp(mode, "frames") == 0) {
+    if (std::strcmp(mode, "first-frame") == 0) {
+        QObject::connect(panel, &QOpenGLWidget::frameSwapped, panel, [] {
+            std::printf("%lld\n", WallClockNs());
+            QCoreApplication::quit();
+        });
+    } else if (std::strcmp(mode, "frames") == 0) {
         const int count = argc > 2 ? std::atoi(argv[2]) : 200;
         QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
             if (panel->Frames == 0)
                 return;
             poll.stop();
-            if (std::strcmp(mode, "first-frame") == 0) {
-                std::printf("%lld\n", WallClockNs());
-                QCoreApplication::quit();
-                return;
-            }
             // Frames back to back, each timed from the start of its paint to its swap.
             timer.stop();
             QObject::connect(panel, &QOpenGLWidget::frameSwapped, panel, [panel, count] {
@@ -83,5 +83,6 @@ int main(int argc, char *argv[])
         });
         poll.start(0);
     }
+    window.show();
     return application.exec();
 }

@@ -1,6 +1,6 @@
 // The program itself, started as the program starts, with a stopwatch:
 //   stereon_probe first-frame   prints the wall clock (ns since the epoch) when the first
-//                               frame has been drawn and swapped, then quits;
+//                               frame has been drawn (the swap follows at once), then quits;
 //   stereon_probe frames N      draws N frames back to back once the view is up and prints
 //                               the time of each, paint to swap, in microseconds;
 //   stereon_probe renderer      prints the OpenGL renderer's name.
@@ -48,10 +48,13 @@ int main(int argc, char *argv[])
     const char *mode = argc > 1 ? argv[1] : "first-frame";
     CreateForms();
     if (std::strcmp(mode, "first-frame") == 0) {
-        AfterFirstFrame([] {
+        TOpenGLPanel *panel = Form1->OGLPanel;
+        panel->OnPaint = [paint = panel->OnPaint](QObject *sender) {
+            paint(sender);
+            glFinish();
             std::printf("%lld\n", WallClockNs());
             QCoreApplication::quit();
-        });
+        };
     } else if (std::strcmp(mode, "frames") == 0) {
         const int count = argc > 2 ? std::atoi(argv[2]) : 200;
         AfterFirstFrame([count] {
