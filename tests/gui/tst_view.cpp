@@ -87,6 +87,11 @@ void TestView::startScene_data()
     QTest::newRow("y axis head") << AtStartCamera(0, 112, 0) << Green << 1 << 0;
     QTest::newRow("z axis head") << AtStartCamera(0, 0, 112) << Blue << 1 << 0;
     QTest::newRow("z axis shaft") << AtStartCamera(0, 0, 80) << Blue << 1 << 0;
+    // The shafts along the cube's edges and over the disk: their upper halves lie in front of it.
+    QTest::newRow("x axis shaft") << AtStartCamera(80, 0, 0) << Red << 1 << 0;
+    QTest::newRow("y axis shaft") << AtStartCamera(0, 80, 0) << Green << 1 << 0;
+    QTest::newRow("z axis shaft in the cube") << AtStartCamera(0, 0, 30) << Blue << 1 << 0;
+    QTest::newRow("x axis shaft in the cube") << AtStartCamera(25, 0, 0) << Red << 1 << 0;
     // The red markers of the corners of the start cube.
     const double corners[8][3] = {{50, 0, 0},   {50, 50, 0}, {0, 50, 0}, {50, 0, 50},
                                   {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
