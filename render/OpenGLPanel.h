@@ -56,9 +56,8 @@ public:
     // Horizontal advance in pixels of a glyph of Draw2DText (0 outside 32..127).
     int GlyphAdvance(char code) const;
 
-    // Whether an OpenGL context exists, and if not, why.
+    // Whether an OpenGL context exists (if not, the panel shows why).
     bool HasOpenGL() const { return Failure.isEmpty(); }
-    QString FailureReason() const { return Failure; }
 
     // Frames painted so far.
     quint64 FrameCount() const { return Frames; }
