@@ -71,6 +71,8 @@ private slots:
     void cameraPassesOverNorthPole();
     void arrowsReachCameraWhateverHasFocus_data();
     void arrowsReachCameraWhateverHasFocus();
+    void frameLeavesStateAsFound_data();
+    void frameLeavesStateAsFound();
     void draw2DTextRefusesCodesOutsideRange_data();
     void draw2DTextRefusesCodesOutsideRange();
 };
@@ -284,6 +286,55 @@ void TestView::arrowsReachCameraWhateverHasFocus()
         qPrintable(
             QStringLiteral("azimuth %1, expected %2").arg(CameraAzimuth).arg(azimuth + 2 * Step)));
     QCOMPARE(Form1->SBA->value(), sba);
+}
+
+void TestView::frameLeavesStateAsFound_data()
+{
+    QTest::addColumn<bool>("planeShown");
+    QTest::addColumn<int>("family");
+    QTest::newRow("plane hidden") << false << 1;
+    QTest::newRow("{111} plane shown") << true << 1;
+    QTest::newRow("{100} plane shown") << true << 3;
+}
+
+// After a whole frame: blending and line smoothing off, lines one pixel wide,
+// depth testing on, the model-view matrix selected and both stacks at depth 1.
+void TestView::frameLeavesStateAsFound()
+{
+    QFETCH(bool, planeShown);
+    QFETCH(int, family);
+    ShowHkl = planeShown;
+    HklFamily = std::int8_t(family);
+    SelectHklCorners();
+    UpdateHklPlane();
+    TOpenGLPanel *panel = Form1->OGLPanel;
+    const auto frame = panel->OnPaint;
+    GLboolean blend = GL_TRUE, smooth = GL_TRUE, depth = GL_FALSE;
+    GLfloat width = 0;
+    GLint mode = 0, modelDepth = 0, projectionDepth = 0;
+    panel->OnPaint = [&](QObject *sender) {
+        frame(sender);
+        blend = glIsEnabled(GL_BLEND);
+        smooth = glIsEnabled(GL_LINE_SMOOTH);
+        depth = glIsEnabled(GL_DEPTH_TEST);
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelDepth);
+        glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionDepth);
+    };
+    Frame();
+    panel->OnPaint = frame;
+    ShowHkl = false;
+    HklFamily = 1;
+    SelectHklCorners();
+    UpdateHklPlane();
+    QCOMPARE(blend, GLboolean(GL_FALSE));
+    QCOMPARE(smooth, GLboolean(GL_FALSE));
+    QCOMPARE(depth, GLboolean(GL_TRUE));
+    QCOMPARE(width, 1.0f);
+    QCOMPARE(mode, GLint(GL_MODELVIEW));
+    QCOMPARE(modelDepth, 1);
+    QCOMPARE(projectionDepth, 1);
 }
 
 void TestView::draw2DTextRefusesCodesOutsideRange_data()
