@@ -217,25 +217,26 @@ void TForm1::SBfi2Change(QObject *)
     ScrollBarChange(SBfi2, EulerFi2, Lfi2);
 }
 
+// Sets the three scroll bars of a group to `value` in order (each one that moves
+// runs its change handler), then drops the focus from the reset button.
+void TForm1::ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button)
+{
+    for (QScrollBar *bar : bars)
+        bar->setValue(value);
+    FocusDrop(button);
+}
+
 void TForm1::Button3Click(QObject *)
 {
-    for (QScrollBar *bar : {SBA, SBB, SBC})
-        bar->setValue(50);
-    FocusDrop(Button3);
+    ResetGroup({SBA, SBB, SBC}, 50, Button3);
 }
-
 void TForm1::Button4Click(QObject *)
 {
-    for (QScrollBar *bar : {SBalfa, SBbeta, SBgamma})
-        bar->setValue(90);
-    FocusDrop(Button4);
+    ResetGroup({SBalfa, SBbeta, SBgamma}, 90, Button4);
 }
-
 void TForm1::Button5Click(QObject *)
 {
-    for (QScrollBar *bar : {SBfi1, SBFI, SBfi2})
-        bar->setValue(0);
-    FocusDrop(Button5);
+    ResetGroup({SBfi1, SBFI, SBfi2}, 0, Button5);
 }
 
 void TForm1::CBhkl_visibleClick(QObject *)

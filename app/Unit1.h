@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QTimer;
 
@@ -61,6 +62,7 @@ protected:
 private:
     void ConnectHandlers();
     void ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label);
+    void ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button);
     void FocusDrop(QWidget *control);
 };
 

@@ -216,16 +216,26 @@ void ClickCheckBox()
 }
 
 // Clicks the track bar's thumb: it takes the focus and stays where it is.
-void ClickTrackThumb()
-{
-    QTest::mouseClick(Form1->TBhkl, Qt::LeftButton, {},
-                      SliderPart(Form1->TBhkl, QStyle::SC_SliderHandle).center());
-}
-
 QString FocusName()
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// Clicks the track bar's thumb as a user does; empty when the track bar then
+// has the focus and has not moved, else what went wrong.
+QString ClickTrackThumb()
+{
+    const int before = Form1->TBhkl->value();
+    QTest::mouseClick(Form1->TBhkl, Qt::LeftButton, {},
+                      SliderPart(Form1->TBhkl, QStyle::SC_SliderHandle).center());
+    if (QApplication::focusWidget() != Form1->TBhkl)
+        return QStringLiteral("the clicked track bar has no focus; %1 has").arg(FocusName());
+    if (Form1->TBhkl->value() != before)
+        return QStringLiteral("the click moved the track bar from %1 to %2")
+            .arg(before)
+            .arg(Form1->TBhkl->value());
+    return {};
 }
 
 QString CornersText()
@@ -770,7 +780,8 @@ void TestControls::switchingFamilyBringsBackItsPlane()
     QString message;
     ClickItem(Form1->RGhkl110);
     QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
-    ClickTrackThumb();
+    const QString clicked = ClickTrackThumb();
+    QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     QTest::keyClick(Form1->TBhkl, Qt::Key_PageUp); // 1 -> 3
     QVERIFY2(TrackShows(2, 3, message), qPrintable(message));
 
@@ -921,12 +932,10 @@ void TestControls::pageKeysMoveTrackBar()
     QFETCH(int, to);
     ResetPlaneNumbers();
     Form1->TBhkl->setValue(from);
-    ClickTrackThumb();
+    const QString clicked = ClickTrackThumb();
+    QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     QString message;
     QVERIFY2(TrackShows(1, from, message), qPrintable(message));
-    QVERIFY2(
-        QApplication::focusWidget() == Form1->TBhkl,
-        qPrintable(QStringLiteral("the clicked track bar has no focus; %1 has").arg(FocusName())));
 
     QTest::keyClick(Form1->TBhkl, Qt::Key(key));
     QVERIFY2(TrackShows(1, to, message), qPrintable(message));
@@ -976,8 +985,8 @@ void TestControls::focusDropLeavesFocusOnMainWindow()
         ShowPlane(true);
         Form1->TBhkl->setValue(3);
         control = Form1->TBhkl;
-        ClickTrackThumb();
-        QVERIFY2(QApplication::focusWidget() == Form1->TBhkl, qPrintable(FocusName()));
+        const QString clicked = ClickTrackThumb();
+        QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
         const Qt::Key key = action.endsWith(QLatin1String("Home"))  ? Qt::Key_Home
                             : action.endsWith(QLatin1String("End")) ? Qt::Key_End
                                                                     : Qt::Key_Left;
@@ -1020,12 +1029,10 @@ void TestControls::arrowKeysAfterTrackBarClick()
     QFETCH(double, azimuthTurn);
     ResetPlaneNumbers();
     Form1->TBhkl->setValue(position);
-    ClickTrackThumb();
+    const QString clicked = ClickTrackThumb();
+    QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     QString message;
     QVERIFY2(TrackShows(1, position, message), qPrintable(message));
-    QVERIFY2(
-        QApplication::focusWidget() == Form1->TBhkl,
-        qPrintable(QStringLiteral("the clicked track bar has no focus; %1 has").arg(FocusName())));
 
     for (int press = 1; press <= 2; ++press) {
         const double elevation = CameraElevation, azimuth = CameraAzimuth;
