@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "KeyState.h"
 #include "Unit1.h"
 #include "Unit2.h"
 

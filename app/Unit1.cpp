@@ -294,7 +294,7 @@ void TForm1::TBhklChange(QObject *)
 void TForm1::TBhklKeyDown(QObject *, std::uint16_t &Key, Qt::KeyboardModifiers)
 {
     FocusDrop(TBhkl);
-    if (Key >= VK_LEFT && Key <= VK_DOWN)
+    if (IsArrowKey(Key))
         Key = 0;
 }
 
@@ -309,7 +309,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         TBhklKeyDown(TBhkl, key, press->modifiers());
         return code != 0 && key == 0; // a cleared code stops the key here
     }
-    if (VirtualKeyCode(press->key()) >= VK_LEFT && VirtualKeyCode(press->key()) <= VK_DOWN) {
+    if (IsArrowKey(VirtualKeyCode(press->key()))) {
         setFocus(Qt::OtherFocusReason); // arrows turn the camera, never a control
         return true;
     }

@@ -22,7 +22,7 @@ protected:
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
             const int vk = VirtualKeyCode(key->key());
-            if (vk >= VK_LEFT && vk <= VK_DOWN && !key->isAutoRepeat())
+            if (IsArrowKey(vk) && !key->isAutoRepeat())
                 KeyHeld[vk - VK_LEFT] = event->type() == QEvent::KeyPress;
             break;
         }
@@ -70,7 +70,7 @@ int VirtualKeyCode(int qtKey)
 
 bool IsKeyDown(int virtualKey)
 {
-    return virtualKey >= VK_LEFT && virtualKey <= VK_DOWN && KeyHeld[virtualKey - VK_LEFT];
+    return IsArrowKey(virtualKey) && KeyHeld[virtualKey - VK_LEFT];
 }
 
 void InstallKeyState(QCoreApplication &app)

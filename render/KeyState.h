@@ -7,6 +7,12 @@ class QCoreApplication;
 // Virtual-key codes of the arrow keys.
 enum : int { VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40 };
 
+// Whether a virtual-key code is one of the four arrows.
+inline bool IsArrowKey(int virtualKey)
+{
+    return virtualKey >= VK_LEFT && virtualKey <= VK_DOWN;
+}
+
 // True while the arrow key `virtualKey` (37..40) is held down; false for any other code.
 bool IsKeyDown(int virtualKey);
 

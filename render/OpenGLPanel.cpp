@@ -164,8 +164,6 @@ void TOpenGLPanel::BuildFont()
 
 void TOpenGLPanel::Repaint()
 {
-    if (!Initialized)
-        Initialize();
     if (!Initialized || !Surface || !Surface->isExposed() || !Context.makeCurrent(Surface))
         return;
     if (OnPaint)
