@@ -228,15 +228,15 @@ void TForm1::ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPu
 
 void TForm1::Button3Click(QObject *)
 {
-    ResetGroup({SBA, SBB, SBC}, 50, Button3);
+    ResetGroup({SBA, SBB, SBC}, int(StartEdge), Button3);
 }
 void TForm1::Button4Click(QObject *)
 {
-    ResetGroup({SBalfa, SBbeta, SBgamma}, 90, Button4);
+    ResetGroup({SBalfa, SBbeta, SBgamma}, int(StartAngle), Button4);
 }
 void TForm1::Button5Click(QObject *)
 {
-    ResetGroup({SBfi1, SBFI, SBfi2}, 0, Button5);
+    ResetGroup({SBfi1, SBFI, SBfi2}, int(StartEuler), Button5);
 }
 
 void TForm1::CBhkl_visibleClick(QObject *)
@@ -264,7 +264,7 @@ void TForm1::RGhklClick(QObject *)
     const std::int8_t kept = HklFamily == 1   ? HklNumber111
                              : HklFamily == 2 ? HklNumber110
                                               : HklNumber100;
-    TBhkl->setMaximum(HklFamily == 1 ? 8 : 6);
+    TBhkl->setMaximum(planeCount(HklFamily));
     TBhkl->setValue(kept);
 }
 

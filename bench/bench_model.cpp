@@ -16,13 +16,6 @@ struct CellInputs {
     float fi1, FI, fi2;
 };
 
-void SetStartPlane()
-{
-    HklFamily = 1;
-    HklNumber111 = HklNumber110 = HklNumber100 = 1;
-    SelectHklCorners();
-}
-
 void SetCell(const CellInputs &cell)
 {
     EdgeA = cell.a;
@@ -39,7 +32,7 @@ void SetCell(const CellInputs &cell)
 // One scroll-bar change: the whole cell and the selected plane ({111} 1).
 void BM_BuildCell(benchmark::State &state, CellInputs cell)
 {
-    SetStartPlane();
+    setStartValues();
     SetCell(cell);
     for (auto _ : state) {
         double phi1 = EulerFi1, Phi = EulerFI, phi2 = EulerFi2;
@@ -61,7 +54,7 @@ BENCHMARK_CAPTURE(BM_BuildCell, edges_20_40_60_angles_20_20_160,
 // One change of the family or of the plane number, on the turned 60,60,60 cell.
 void BM_SelectAndUpdatePlane(benchmark::State &state, int family, int number)
 {
-    SetStartPlane();
+    setStartValues();
     SetCell({50, 50, 50, 60, 60, 60, 30, 45, 60});
     BuildCell(EulerFi1, EulerFI, EulerFi2);
     HklFamily = static_cast<std::int8_t>(family);
@@ -82,7 +75,7 @@ BENCHMARK_CAPTURE(BM_SelectAndUpdatePlane, plane_100_5, 3, 5);
 // The parts: the plane update alone and one turn about an axis.
 void BM_UpdateHklPlane(benchmark::State &state)
 {
-    SetStartPlane();
+    setStartValues();
     SetCell({50, 50, 50, 60, 60, 60, 30, 45, 60});
     BuildCell(EulerFi1, EulerFI, EulerFi2);
     for (auto _ : state) {

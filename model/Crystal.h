@@ -3,6 +3,7 @@
 // Plain program-wide variables; no allocation, no I/O, single-threaded.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // A point or vector in world units (the reference sphere has radius 100 and
@@ -39,6 +40,92 @@ extern float ProjectionCentreZ;    // -100 for a pole with z >= 0 (or -0), +100 
 
 // Degrees to radians, as the model has always converted them (a shade below pi/180).
 inline constexpr double DegToRad = 0.017453292;
+
+// ---------------------------------------------------------------- the model's facts
+
+// The start values, which are also the controls' start positions and the reset values.
+inline constexpr float StartEdge = 50.0f;  // world units, edges 20..60
+inline constexpr float StartAngle = 90.0f; // degrees, cell angles 20..160
+inline constexpr float StartEuler = 0.0f;  // degrees, Euler angles 0..359
+inline constexpr int StartFamily = 1;      // {111}
+inline constexpr int StartPlane = 1;       // in every family
+
+// The ranges of the inputs.
+inline constexpr int MinEdge = 20, MaxEdge = 60;
+inline constexpr int MinAngle = 20, MaxAngle = 160;
+inline constexpr int MinEuler = 0, MaxEuler = 359;
+
+// Planes of a family: 8 for {111} (family 1), 6 for {110} (2) and {100} (3), 0 otherwise.
+int planeCount(int family);
+// Corners of a family's planes: 3 for {111}, 4 for {110} and {100}.
+int planeCornerCount(int family);
+// The corners of plane `number` of `family` in outline order (the first three
+// orient the normal), or nullptr outside the tables.
+const std::int8_t *planeCorners(int family, int number);
+
+// ---------------------------------------------------------------- plain functions
+
+// The six cell parameters.
+struct CellParameters {
+    float edgeA = StartEdge, edgeB = StartEdge, edgeC = StartEdge;
+    float alfa = StartAngle, beta = StartAngle, gamma = StartAngle; // (b,c), (a,c), (a,b)
+};
+
+// The Euler angles, degrees (Bunge z-x-z).
+struct EulerAngles {
+    float phi1 = StartEuler, Phi = StartEuler, phi2 = StartEuler;
+};
+
+using CellCorners = std::array<TVertex, 8>; // numbered as CellVertex
+
+// The plane's derived values, as UpdateHklPlane stores them.
+struct PlaneGeometry {
+    TVertex centre;
+    TVertex normalTip;
+    TVertex pole;
+    TPlanePoint projection;
+    float projectionCentreZ;
+};
+
+// Every input of the model.
+struct CrystalInputs {
+    CellParameters cell;
+    EulerAngles euler;
+    bool showPlane = false;
+    int family = StartFamily;
+    int number111 = StartPlane, number110 = StartPlane, number100 = StartPlane;
+
+    // The selected family's plane number.
+    int plane() const;
+    bool operator==(const CrystalInputs &) const = default;
+};
+
+// The inputs with everything derived from them.
+struct Crystal {
+    CrystalInputs inputs;
+    CellCorners corners{};
+    PlaneGeometry plane{}; // the selected plane
+};
+
+// The corners BuildCell builds for these parameters and Euler angles (degrees).
+CellCorners constructCell(const CellParameters &cell, double phi1, double Phi, double phi2);
+// The geometry UpdateHklPlane computes for the plane through `corners` (indices
+// into `cell`, three used for family 1, four otherwise).
+PlaneGeometry computePlane(const CellCorners &cell, int family, const std::int8_t *corners);
+// The projection of a pole onto z = 0 from the opposite pole of the sphere, as
+// UpdateHklPlane computes it; `centreZ` receives -100 or +100.
+TPlanePoint projectPole(TVertex pole, float &centreZ);
+// The whole model for these inputs, bit for bit what the handlers compute.
+Crystal computeCrystal(const CrystalInputs &inputs);
+
+// The inputs the model's variables now hold.
+CrystalInputs currentInputs();
+// The model's variables as they now stand.
+Crystal currentCrystal();
+
+// Gives the model its start values in their written order: family and plane
+// numbers, SelectHklCorners, Euler angles, cell angles, edges, BuildCell, ShowHkl.
+void setStartValues();
 
 // The point turned by `angle` degrees about the line through `centre` parallel
 // to the axis 'X', 'Y' or 'Z' (either case); clockwise seen from the axis' positive

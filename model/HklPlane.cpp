@@ -2,6 +2,7 @@
 // sphere (radius 100) and the pole's stereographic projection onto z = 0.
 #include "Crystal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -19,49 +20,104 @@ constexpr std::int8_t Planes100[6][4] = {
     {3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1}, {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2},
 };
 
-template <int N, int M> void CopyPlane(const std::int8_t (&table)[N][M], std::int8_t number)
+// A family's table: its plane count, its corner count and its rows.
+struct PlaneTable {
+    int planes;
+    int corners;
+    const std::int8_t *rows;
+};
+
+PlaneTable TableOf(int family)
 {
-    if (number < 1 || number > N)
-        return;
-    for (int k = 0; k < M; ++k)
-        HklCorner[k] = table[number - 1][k];
+    switch (family) {
+    case 1:
+        return {8, 3, &Planes111[0][0]};
+    case 2:
+        return {6, 4, &Planes110[0][0]};
+    case 3:
+        return {6, 4, &Planes100[0][0]};
+    default:
+        return {0, 0, nullptr};
+    }
 }
 
 } // namespace
 
-void SelectHklCorners()
+int planeCount(int family)
 {
-    switch (HklFamily) {
+    return TableOf(family).planes;
+}
+
+int planeCornerCount(int family)
+{
+    return TableOf(family).corners;
+}
+
+const std::int8_t *planeCorners(int family, int number)
+{
+    const PlaneTable table = TableOf(family);
+    if (number < 1 || number > table.planes)
+        return nullptr;
+    return table.rows + (number - 1) * table.corners;
+}
+
+int CrystalInputs::plane() const
+{
+    switch (family) {
     case 1:
-        CopyPlane(Planes111, HklNumber111);
-        break;
+        return number111;
     case 2:
-        CopyPlane(Planes110, HklNumber110);
-        break;
+        return number110;
     case 3:
-        CopyPlane(Planes100, HklNumber100);
-        break;
+        return number100;
     default:
-        break;
+        return 0;
     }
 }
 
-void UpdateHklPlane()
+void SelectHklCorners()
 {
-    const TVertex p0 = CellVertex[HklCorner[0]];
-    const TVertex p1 = CellVertex[HklCorner[1]];
-    const TVertex p2 = CellVertex[HklCorner[2]];
+    const std::int8_t number = HklFamily == 1 ? HklNumber111 : HklFamily == 2 ? HklNumber110 : HklNumber100;
+    const std::int8_t *corners = planeCorners(HklFamily, number);
+    if (!corners)
+        return;
+    std::copy_n(corners, planeCornerCount(HklFamily), HklCorner);
+}
 
-    if (HklFamily == 1) {
-        const double third = 1.0 / 3.0;
-        PlaneCentre = {static_cast<float>((double(p0.x) + p1.x + p2.x) * third),
-                       static_cast<float>((double(p0.y) + p1.y + p2.y) * third),
-                       static_cast<float>((double(p0.z) + p1.z + p2.z) * third)};
+TPlanePoint projectPole(TVertex pole, float &centreZ)
+{
+    // Project from the opposite pole of the sphere; z = -0 counts as the upper hemisphere,
+    // a NaN z as the lower one.
+    const double z = pole.z;
+    float t;
+    if (z >= 0.0) {
+        t = static_cast<float>((200.0 + z) / (z + 100.0));
+        centreZ = -100.0f;
     } else {
-        const TVertex p3 = CellVertex[HklCorner[3]];
-        PlaneCentre = {static_cast<float>((double(p0.x) + p1.x + p2.x + p3.x) * 0.25),
-                       static_cast<float>((double(p0.y) + p1.y + p2.y + p3.y) * 0.25),
-                       static_cast<float>((double(p0.z) + p1.z + p2.z + p3.z) * 0.25)};
+        t = static_cast<float>((z - 200.0) / (z - 100.0));
+        centreZ = 100.0f;
+    }
+    return {static_cast<float>(double(pole.x) * t - pole.x),
+            static_cast<float>(double(pole.y) * t - pole.y)};
+}
+
+PlaneGeometry computePlane(const CellCorners &cell, int family, const std::int8_t *corners)
+{
+    const TVertex p0 = cell[corners[0]];
+    const TVertex p1 = cell[corners[1]];
+    const TVertex p2 = cell[corners[2]];
+    PlaneGeometry plane;
+
+    if (family == 1) {
+        const double third = 1.0 / 3.0;
+        plane.centre = {static_cast<float>((double(p0.x) + p1.x + p2.x) * third),
+                        static_cast<float>((double(p0.y) + p1.y + p2.y) * third),
+                        static_cast<float>((double(p0.z) + p1.z + p2.z) * third)};
+    } else {
+        const TVertex p3 = cell[corners[3]];
+        plane.centre = {static_cast<float>((double(p0.x) + p1.x + p2.x + p3.x) * 0.25),
+                        static_cast<float>((double(p0.y) + p1.y + p2.y + p3.y) * 0.25),
+                        static_cast<float>((double(p0.z) + p1.z + p2.z + p3.z) * 0.25)};
     }
 
     // N = (P2 - P1) x (P1 - P0)
@@ -72,23 +128,23 @@ void UpdateHklPlane()
     const double nz = ux * vy - uy * vx;
     const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
 
-    NormalTip = {static_cast<float>(20.0 * nx / length + PlaneCentre.x),
-                 static_cast<float>(20.0 * ny / length + PlaneCentre.y),
-                 static_cast<float>(20.0 * nz / length + PlaneCentre.z)};
-    Pole = {static_cast<float>(100.0 * nx / length), static_cast<float>(100.0 * ny / length),
-            static_cast<float>(100.0 * nz / length)};
+    plane.normalTip = {static_cast<float>(20.0 * nx / length + plane.centre.x),
+                       static_cast<float>(20.0 * ny / length + plane.centre.y),
+                       static_cast<float>(20.0 * nz / length + plane.centre.z)};
+    plane.pole = {static_cast<float>(100.0 * nx / length), static_cast<float>(100.0 * ny / length),
+                  static_cast<float>(100.0 * nz / length)};
+    plane.projection = projectPole(plane.pole, plane.projectionCentreZ);
+    return plane;
+}
 
-    // Project from the opposite pole of the sphere; z = -0 counts as the upper hemisphere,
-    // a NaN z as the lower one.
-    const double z = Pole.z;
-    float t;
-    if (z >= 0.0) {
-        t = static_cast<float>((200.0 + z) / (z + 100.0));
-        ProjectionCentreZ = -100.0f;
-    } else {
-        t = static_cast<float>((z - 200.0) / (z - 100.0));
-        ProjectionCentreZ = 100.0f;
-    }
-    PoleProjection = {static_cast<float>(double(Pole.x) * t - Pole.x),
-                      static_cast<float>(double(Pole.y) * t - Pole.y)};
+void UpdateHklPlane()
+{
+    CellCorners cell;
+    std::copy(CellVertex, CellVertex + 8, cell.begin());
+    const PlaneGeometry plane = computePlane(cell, HklFamily, HklCorner);
+    PlaneCentre = plane.centre;
+    NormalTip = plane.normalTip;
+    Pole = plane.pole;
+    PoleProjection = plane.projection;
+    ProjectionCentreZ = plane.projectionCentreZ;
 }

@@ -2,6 +2,7 @@
 // its two edges by half its difference from 90 degrees, then the Euler turn.
 #include "Crystal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -73,29 +74,29 @@ TVertex RotateAbout(TVertex centre, TVertex point, char axis, double angle)
     }
 }
 
-void BuildCell(double phi1, double Phi, double phi2)
+CellCorners constructCell(const CellParameters &cell, double phi1, double Phi, double phi2)
 {
-    TVertex *v = CellVertex;
-    const double dAlfa = HalfTilt(AngleAlfa);
-    const double dBeta = HalfTilt(AngleBeta);
-    const double dGamma = HalfTilt(AngleGamma);
+    CellCorners v;
+    const double dAlfa = HalfTilt(cell.alfa);
+    const double dBeta = HalfTilt(cell.beta);
+    const double dGamma = HalfTilt(cell.gamma);
 
     v[7] = Origin;
-    v[0] = {EdgeA, 0.0f, 0.0f};
-    v[2] = {0.0f, EdgeB, 0.0f};
-    v[6] = {0.0f, 0.0f, EdgeC};
+    v[0] = {cell.edgeA, 0.0f, 0.0f};
+    v[2] = {0.0f, cell.edgeB, 0.0f};
+    v[6] = {0.0f, 0.0f, cell.edgeC};
 
     // alpha, between b and c, about X
     Turn(v[2], Origin, 'X', +dAlfa);
     Turn(v[6], Origin, 'X', -dAlfa);
-    v[5] = Sum(v[6], {0.0f, EdgeB, 0.0f});
+    v[5] = Sum(v[6], {0.0f, cell.edgeB, 0.0f});
     Turn(v[5], v[6], 'X', +dAlfa);
 
     // beta, between a and c, about Y
     Turn(v[0], Origin, 'Y', -dBeta);
     Turn(v[6], Origin, 'Y', +dBeta);
     Turn(v[5], v[2], 'Y', +dBeta);
-    v[3] = Sum(v[6], {EdgeA, 0.0f, 0.0f});
+    v[3] = Sum(v[6], {cell.edgeA, 0.0f, 0.0f});
     Turn(v[3], v[6], 'Y', -dBeta);
 
     // gamma, between a and b, about Z
@@ -109,7 +110,14 @@ void BuildCell(double phi1, double Phi, double phi2)
             static_cast<float>(double(v[0].z) + v[2].z + v[6].z)};
     v[1] = Sum(v[0], v[2]);
 
-    EulerTurn(v, 7, phi1 * DegToRad, Phi * DegToRad, phi2 * DegToRad);
+    EulerTurn(v.data(), 7, phi1 * DegToRad, Phi * DegToRad, phi2 * DegToRad);
+    return v;
+}
 
+void BuildCell(double phi1, double Phi, double phi2)
+{
+    const CellParameters cell{EdgeA, EdgeB, EdgeC, AngleAlfa, AngleBeta, AngleGamma};
+    const CellCorners corners = constructCell(cell, phi1, Phi, phi2);
+    std::copy(corners.begin(), corners.end(), CellVertex);
     UpdateHklPlane();
 }

@@ -5,6 +5,7 @@
 
 inline constexpr double CameraRadius = 380.0;
 inline constexpr double CameraUpLead = 0.1;       // radians
+inline constexpr float StartCameraAngle = 0.6f;    // radians, elevation and azimuth
 inline constexpr double CameraStep = 0.034906585; // 2 degrees, per held key per frame
 
 struct TLookAt {

@@ -89,19 +89,6 @@ void PollArrowKeys()
         Turn(CameraAzimuth, -CameraStep);
 }
 
-void GiveModelStartValues()
-{
-    HklFamily = 1;
-    HklNumber111 = HklNumber110 = HklNumber100 = 1;
-    SelectHklCorners();
-    CameraElevation = CameraAzimuth = 0.6f;
-    EulerFi1 = EulerFI = EulerFi2 = 0.0f;
-    AngleAlfa = AngleBeta = AngleGamma = 90.0f;
-    EdgeA = EdgeB = EdgeC = 50.0f;
-    BuildCell(EulerFi1, EulerFI, EulerFi2);
-    ShowHkl = false;
-}
-
 } // namespace
 
 void InitView(TOpenGLPanel &panel)
@@ -127,7 +114,8 @@ void InitView(TOpenGLPanel &panel)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 
-    GiveModelStartValues();
+    CameraElevation = CameraAzimuth = StartCameraAngle;
+    setStartValues();
 }
 
 void DrawFrame(TOpenGLPanel &panel)

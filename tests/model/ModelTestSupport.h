@@ -239,24 +239,11 @@ inline void zeroModel()
     ProjectionCentreZ = 0;
 }
 
-// The view's initialisation: the start values in their written order.
-inline void applyStartValues()
-{
-    HklFamily = 1;
-    HklNumber111 = HklNumber110 = HklNumber100 = 1;
-    SelectHklCorners();
-    EulerFi1 = EulerFI = EulerFi2 = 0;
-    AngleAlfa = AngleBeta = AngleGamma = 90;
-    EdgeA = EdgeB = EdgeC = 50;
-    BuildCell(double(EulerFi1), double(EulerFI), double(EulerFi2));
-    ShowHkl = false;
-}
-
 // A fresh program's model after the view's initialisation.
 inline void startFresh()
 {
     zeroModel();
-    applyStartValues();
+    setStartValues();
 }
 
 } // namespace modeltest
