@@ -29,6 +29,7 @@ void CreateForms()
 {
     Form1 = new TForm1;
     Form2 = new TForm2;
+    Form1->setCreditsDialog(Form2);
     Form1->show();
     Form2->winId();
     Form2->windowHandle()->setTransientParent(Form1->windowHandle());

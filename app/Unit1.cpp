@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 
 #include <cfenv>
@@ -91,6 +92,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer1->setInterval(33);
     Timer1->setTimerType(Qt::PreciseTimer);
 
+    viewMenu = new QMenu(this);
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+
     ConnectHandlers();
     FormCreate(this);
     Timer1->start();
@@ -129,6 +133,8 @@ void TForm1::ConnectHandlers()
             RGhklClick(RGhkl);
     });
     connect(TBhkl, &QSlider::valueChanged, this, [this] { TBhklChange(TBhkl); });
+    connect(OGLPanel, &TOpenGLPanel::contextMenuRequested, this,
+            [this](QPoint globalPos) { viewMenu->popup(globalPos); });
 
     // Key preview: the window sees each key before the control that has the focus.
     for (QWidget *control : findChildren<QWidget *>())
@@ -178,6 +184,7 @@ void TForm1::ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label)
     value = static_cast<float>(bar->value());
     label->SetCaption(QString::number(bar->value()));
     BuildCell(EulerFi1, EulerFI, EulerFi2);
+    emit modelChanged();
 }
 
 void TForm1::SBAChange(QObject *)
@@ -247,6 +254,7 @@ void TForm1::CBhkl_visibleClick(QObject *)
     TBhkl->setEnabled(ShowHkl);
     Lhkl->setEnabled(ShowHkl);
     OGLPanel->Repaint();
+    emit modelChanged();
 }
 
 int TForm1::ItemIndex() const
@@ -266,6 +274,7 @@ void TForm1::RGhklClick(QObject *)
                                               : HklNumber100;
     TBhkl->setMaximum(planeCount(HklFamily));
     TBhkl->setValue(kept);
+    emit modelChanged();
 }
 
 void TForm1::TBhklChange(QObject *)
@@ -287,6 +296,7 @@ void TForm1::TBhklChange(QObject *)
     Lhkl->SetCaption(QString::number(number));
     SelectHklCorners();
     UpdateHklPlane();
+    emit modelChanged();
 }
 
 // Any key takes the focus off the track bar; an arrow key (its code cleared
@@ -338,16 +348,21 @@ void TForm1::Button1Click(QObject *)
     Button2->setText(Text(texts.button2));
     Button1->setText(Text(texts.button1));
     EnglishShown = english;
+    emit languageChanged(english);
+}
+
+void TForm1::setCreditsDialog(TForm2 *dialog)
+{
+    creditsDialog = dialog;
+    connect(dialog, &TForm2::closed, this, [this] {
+        setEnabled(true);
+        activateWindow();
+    });
 }
 
 void TForm1::Button2Click(QObject *)
 {
     setEnabled(false);
-    const TCredits &credits = EnglishShown ? EnglishCredits : PolishCredits;
-    Form2->setWindowTitle(Text(credits.caption));
-    TLabel *const lines[] = {Form2->L1, Form2->L2, Form2->L3, Form2->L4, Form2->L5};
-    for (int k = 0; k < 5; ++k)
-        lines[k]->SetCaption(Text(credits.lines[k]));
-    Form2->setVisible(true);
+    creditsDialog->showCredits(EnglishShown);
     FocusDrop(Button2);
 }

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+class QMenu;
 class QTimer;
+class TForm2;
 
 class TForm1 : public QWidget, public Ui::TForm1
 {
@@ -20,6 +22,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     QTimer *Timer1;
+    // The 3-D view's context menu (right mouse button).
+    QMenu *viewMenu;
 
     // The window's creation; masks every floating-point exception.
     void FormCreate(QObject *Sender);
@@ -53,8 +57,17 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
 
+    // The credits dialog that Button2 opens; the window is enabled again when it closes.
+    void setCreditsDialog(TForm2 *dialog);
+
     // The selected item of RGhkl, counting from 0.
     int ItemIndex() const;
+
+signals:
+    // A handler has changed the crystal model (or whether its plane is shown).
+    void modelChanged();
+    // The language button has switched the texts.
+    void languageChanged(bool english);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +77,8 @@ private:
     void ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label);
     void ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button);
     void FocusDrop(QWidget *control);
+
+    TForm2 *creditsDialog = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -1,7 +1,5 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
-
 #include <QCloseEvent>
 
 TForm2 *Form2;
@@ -45,17 +43,25 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
+void TForm2::showCredits(bool english)
+{
+    const TCredits &credits = english ? EnglishCredits : PolishCredits;
+    setWindowTitle(QString::fromUtf8(credits.caption));
+    TLabel *const lines[] = {L1, L2, L3, L4, L5};
+    for (int k = 0; k < 5; ++k)
+        lines[k]->SetCaption(QString::fromUtf8(credits.lines[k]));
+    setVisible(true);
+}
+
 void TForm2::Button1Click(QObject *)
 {
     setVisible(false);
-    Form1->setEnabled(true);
-    Form1->activateWindow();
+    emit closed();
 }
 
 void TForm2::FormClose(QObject *, TCloseAction &)
 {
-    Form1->setEnabled(true);
-    Form1->activateWindow();
+    emit closed();
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

@@ -16,10 +16,17 @@ class TForm2 : public QWidget, public Ui::TForm2
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // OK: hides the dialog and gives the main window back.
+    // Sets the caption and the five lines in one language and shows the dialog (modeless).
+    void showCredits(bool english);
+
+    // OK: hides the dialog.
     void Button1Click(QObject *Sender);
     // A request to close the dialog's window; the window is then hidden.
     void FormClose(QObject *Sender, TCloseAction &Action);
+
+signals:
+    // The dialog has been closed (OK or a request to close its window).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

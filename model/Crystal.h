@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // A point or vector in world units (the reference sphere has radius 100 and
 // its centre at the origin; +z points to its north pole).
@@ -112,6 +113,9 @@ CellCorners constructCell(const CellParameters &cell, double phi1, double Phi, d
 // The geometry UpdateHklPlane computes for the plane through `corners` (indices
 // into `cell`, three used for family 1, four otherwise).
 PlaneGeometry computePlane(const CellCorners &cell, int family, const std::int8_t *corners);
+// Every plane of `family`, numbered from 1: element k - 1 is what
+// computePlane gives for plane k.
+std::vector<PlaneGeometry> familyPlanes(const CellCorners &cell, int family);
 // The projection of a pole onto z = 0 from the opposite pole of the sphere, as
 // UpdateHklPlane computes it; `centreZ` receives -100 or +100.
 TPlanePoint projectPole(TVertex pole, float &centreZ);

@@ -137,6 +137,14 @@ PlaneGeometry computePlane(const CellCorners &cell, int family, const std::int8_
     return plane;
 }
 
+std::vector<PlaneGeometry> familyPlanes(const CellCorners &cell, int family)
+{
+    std::vector<PlaneGeometry> planes;
+    for (int number = 1; number <= planeCount(family); ++number)
+        planes.push_back(computePlane(cell, family, planeCorners(family, number)));
+    return planes;
+}
+
 void UpdateHklPlane()
 {
     CellCorners cell;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -69,6 +70,12 @@ void TGLSurface::exposeEvent(QExposeEvent *)
 {
     if (isExposed())
         Panel.Repaint();
+}
+
+void TGLSurface::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        emit Panel.contextMenuRequested(event->globalPosition().toPoint());
 }
 
 TOpenGLPanel::TOpenGLPanel(QWidget *parent) : QWidget(parent)

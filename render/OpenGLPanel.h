@@ -25,6 +25,7 @@ public:
 
 protected:
     void exposeEvent(QExposeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     TOpenGLPanel &Panel;
@@ -64,6 +65,10 @@ public:
     // When on, each frame's picture is read back before the swap (for tests).
     void SetKeepLastFrame(bool keep) { KeepLastFrame = keep; }
     QImage LastFrame() const { return Picture; }
+
+signals:
+    // The right mouse button was pressed on the view, at `globalPos` on the screen.
+    void contextMenuRequested(QPoint globalPos);
 
 protected:
     void showEvent(QShowEvent *event) override;
