@@ -31,6 +31,7 @@ void CreateForms()
     Form2 = new TForm2;
     Form1->setCreditsDialog(Form2);
     Form1->show();
+    Form1->placeOnScreen(); // again, now that the window's frame may be known
     Form2->winId();
     Form2->windowHandle()->setTransientParent(Form1->windowHandle());
 }

@@ -2,12 +2,23 @@
 
 #include "Crystal.h"
 #include "KeyState.h"
+#include "FigureTexts.h"
+#include "Placement.h"
+#include "PoleFigureWindow.h"
 #include "Unit2.h"
 #include "View.h"
+#include "ViewExport.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <cfenv>
@@ -85,7 +96,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFixedSize(756, 501);
-    move(211, 107);
+    placeOnScreen();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -94,8 +105,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     viewMenu = new QMenu(this);
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    createPoleFigure();
 
     ConnectHandlers();
+    setUpView();
     FormCreate(this);
     Timer1->start();
 }
@@ -166,9 +179,12 @@ void TForm1::OGLPanelPaint(QObject *)
     DrawFrame(*OGLPanel);
 }
 
+// Draws a frame when one would differ from the last: the picture on screen is
+// always what a full frame would draw, and an unchanging view costs nothing.
 void TForm1::Timer1Timer(QObject *)
 {
-    OGLPanel->Repaint();
+    if (ViewNeedsFrame(*OGLPanel))
+        OGLPanel->Repaint();
 }
 
 // The keyboard focus leaves `control` for the main window; the control stays enabled.
@@ -319,6 +335,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         TBhklKeyDown(TBhkl, key, press->modifiers());
         return code != 0 && key == 0; // a cleared code stops the key here
     }
+    if (viewKeyPress(*press))
+        return true;
+    if (poleFigureKeyPress(*press))
+        return true;
     if (IsArrowKey(VirtualKeyCode(press->key()))) {
         setFocus(Qt::OtherFocusReason); // arrows turn the camera, never a control
         return true;
@@ -365,4 +385,202 @@ void TForm1::Button2Click(QObject *)
     setEnabled(false);
     creditsDialog->showCredits(EnglishShown);
     FocusDrop(Button2);
+}
+
+// ---------------------------------------------------------------- the view's commands
+
+namespace
+{
+
+constexpr QPoint DesignedPosition(211, 107);
+
+// The view's texts in one language.
+struct TViewTexts {
+    const char *resetView, *copyView, *saveView, *saveTitle, *pngFiles, *saveFailed, *view;
+};
+
+constexpr TViewTexts PolishView = {
+    "Widok początkowy",
+    "Kopiuj widok",
+    "Zapisz widok jako PNG…",
+    "Zapisz widok jako PNG",
+    "Obrazy PNG (*.png)",
+    "Nie udało się zapisać widoku w pliku %1:\n%2",
+    "Widok 3-D",
+};
+
+constexpr TViewTexts EnglishView = {
+    "Reset view",       "Copy view",          "Save view as PNG…",
+    "Save view as PNG", "PNG images (*.png)", "Could not save the view to %1:\n%2",
+    "3-D view",
+};
+
+const TViewTexts &ViewTexts(bool english)
+{
+    return english ? EnglishView : PolishView;
+}
+
+} // namespace
+
+void TForm1::placeOnScreen()
+{
+    const QRect frame(DesignedPosition, frameGeometry().size());
+    move(fitInside(frame, screen()->availableGeometry()));
+}
+
+// The view's context menu entries, its mouse, and the release of its GL resources.
+void TForm1::setUpView()
+{
+    resetViewAction = viewMenu->addAction(QString(), this, &TForm1::resetView);
+    resetViewAction->setShortcut(Qt::Key_Home); // shown; Home itself is handled by the key preview
+    resetViewAction->setShortcutContext(Qt::WidgetShortcut);
+    copyViewAction = viewMenu->addAction(QString(), this, &TForm1::copyView);
+    copyViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    saveViewAction = viewMenu->addAction(QString(), this, &TForm1::saveView);
+    saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addActions({copyViewAction, saveViewAction}); // their shortcuts work in the whole window
+    for (QAction *action : {copyViewAction, saveViewAction})
+        action->setEnabled(OGLPanel->HasOpenGL());
+    showViewTexts(EnglishShown);
+    connect(this, &TForm1::languageChanged, this, &TForm1::showViewTexts);
+
+    OGLPanel->OnResize = [](QObject *sender) { ResizeView(*static_cast<TOpenGLPanel *>(sender)); };
+    OGLPanel->OnDone = [](QObject *) { DoneView(); };
+    OGLPanel->OnMouseDown = [](QObject *, QMouseEvent *event) { ViewMouseDown(*event); };
+    OGLPanel->OnMouseMove = [](QObject *, QMouseEvent *event) { ViewMouseMove(*event); };
+    OGLPanel->OnMouseUp = [](QObject *, QMouseEvent *event) { ViewMouseUp(*event); };
+    OGLPanel->OnMouseWheel = [](QObject *, QWheelEvent *event) { ViewMouseWheel(*event); };
+    installEventFilter(this); // the key preview sees keys for the window itself too
+}
+
+// The view menu's texts and what screen readers call each control, in one language.
+void TForm1::showViewTexts(bool english)
+{
+    const TViewTexts &texts = ViewTexts(english);
+    resetViewAction->setText(Text(texts.resetView));
+    copyViewAction->setText(Text(texts.copyView));
+    saveViewAction->setText(Text(texts.saveView));
+
+    struct TName {
+        QWidget *control;
+        const char *polish, *english;
+    };
+    const TName names[] = {
+        {OGLPanel, PolishView.view, EnglishView.view},
+        {SBA, "Krawędź A", "Edge A"},
+        {SBB, "Krawędź B", "Edge B"},
+        {SBC, "Krawędź C", "Edge C"},
+        {Button3, "Przywróć A, B, C", "Reset A, B, C"},
+        {SBalfa, "Kąt α", "Angle α"},
+        {SBbeta, "Kąt β", "Angle β"},
+        {SBgamma, "Kąt γ", "Angle γ"},
+        {Button4, "Przywróć α, β, γ", "Reset α, β, γ"},
+        {SBfi1, "Kąt Eulera φ1", "Euler angle φ1"},
+        {SBFI, "Kąt Eulera Φ", "Euler angle Φ"},
+        {SBfi2, "Kąt Eulera φ2", "Euler angle φ2"},
+        {Button5, "Przywróć φ1, Φ, φ2", "Reset φ1, Φ, φ2"},
+        {TBhkl, "Numer powierzchni", "Surfaces number"},
+    };
+    for (const TName &name : names)
+        name.control->setAccessibleName(Text(english ? name.english : name.polish));
+}
+
+// Home brings back the start camera, unless the focused control is a scroll bar
+// or the track bar: those keep Home's ordinary effect.
+bool TForm1::viewKeyPress(const QKeyEvent &press)
+{
+    if (press.key() != Qt::Key_Home || (press.modifiers() & ~Qt::KeypadModifier) ||
+        qobject_cast<QAbstractSlider *>(focusWidget()))
+        return false;
+    resetView();
+    return true;
+}
+
+void TForm1::resetView()
+{
+    ResetCamera();
+}
+
+void TForm1::copyView()
+{
+    const QImage picture = OGLPanel->Grab();
+    if (!picture.isNull())
+        QGuiApplication::clipboard()->setImage(picture);
+}
+
+void TForm1::saveView()
+{
+    const QImage picture = OGLPanel->Grab(); // the view as it is when asked, before the dialog
+    if (picture.isNull())
+        return;
+    const TViewTexts &texts = ViewTexts(EnglishShown);
+    QFileDialog dialog(this, Text(texts.saveTitle), QStringLiteral("stereon-view.png"),
+                       Text(texts.pngFiles));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure = WritePng(picture, path);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, Text(texts.saveTitle),
+                             Text(texts.saveFailed).arg(QDir::toNativeSeparators(path), failure));
+}
+
+TForm1::~TForm1()
+{
+    delete poleFigure;
+}
+
+// The pole figure's window, hidden, with F2 and the first entry of the view's
+// menu to open and close it; it follows the model and the language.
+void TForm1::createPoleFigure()
+{
+    poleFigure = new PoleFigureWindow;
+    poleFigure->setEnglish(EnglishShown);
+    poleFigureAction = new QAction(this);
+    poleFigureAction->setObjectName(QStringLiteral("poleFigureAction"));
+    poleFigureAction->setCheckable(true);
+    poleFigureAction->setShortcut(Qt::Key_F2);
+    poleFigureAction->setText(figureText(figureTexts(EnglishShown).windowTitle));
+    addAction(poleFigureAction);
+    QAction *first = viewMenu->actions().value(0);
+    viewMenu->insertAction(first, poleFigureAction);
+    viewMenu->insertSeparator(first);
+
+    connect(poleFigureAction, &QAction::toggled, this, &TForm1::setPoleFigureShown);
+    connect(poleFigure, &PoleFigureWindow::shownChanged, poleFigureAction, &QAction::setChecked);
+    connect(poleFigure, &PoleFigureWindow::planeChosen, this, &TForm1::choosePlane);
+    connect(this, &TForm1::modelChanged, poleFigure, &PoleFigureWindow::updateFigure);
+    connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);
+    connect(this, &TForm1::languageChanged, poleFigureAction, [this](bool english) {
+        poleFigureAction->setText(figureText(figureTexts(english).windowTitle));
+    });
+}
+
+// F2 where it reaches a control or the view as a key rather than as the
+// window's shortcut (where the keyboard follows the pointer).
+bool TForm1::poleFigureKeyPress(const QKeyEvent &press)
+{
+    if (press.key() != Qt::Key_F2 || press.modifiers() != Qt::NoModifier)
+        return false;
+    poleFigureAction->trigger();
+    return true;
+}
+
+void TForm1::setPoleFigureShown(bool shown)
+{
+    if (shown)
+        poleFigure->showBeside(this);
+    else
+        poleFigure->hide();
+}
+
+// A plane chosen on the pole figure, as if the track bar had been moved to it;
+// the plane is shown first (through the check box's own click) if it was hidden.
+void TForm1::choosePlane(int number)
+{
+    if (!CBhkl_visible->isChecked())
+        CBhkl_visible->click();
+    TBhkl->setValue(number);
 }

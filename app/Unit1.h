@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+class QAction;
+class QKeyEvent;
 class QMenu;
 class QTimer;
+class PoleFigureWindow;
 class TForm2;
 
 class TForm1 : public QWidget, public Ui::TForm1
@@ -20,6 +23,7 @@ class TForm1 : public QWidget, public Ui::TForm1
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     QTimer *Timer1;
     // The 3-D view's context menu (right mouse button).
@@ -57,6 +61,21 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
 
+    // The 3-D view's own commands: the start camera (Home), the current frame copied
+    // to the clipboard (Ctrl+Shift+C) or saved as a PNG file (Ctrl+Shift+S).
+    void resetView();
+    void copyView();
+    void saveView();
+
+    // Puts the window at its designed place, or, where it would not lie wholly on
+    // the screen's available area there, the least distance from it where it does.
+    void placeOnScreen();
+
+    // The pole figure's window: top-level, hidden until F2 or the view's menu opens it.
+    PoleFigureWindow *poleFigure = nullptr;
+    // Shows the pole figure beside the main window, or hides it.
+    void setPoleFigureShown(bool shown);
+
     // The credits dialog that Button2 opens; the window is enabled again when it closes.
     void setCreditsDialog(TForm2 *dialog);
 
@@ -77,6 +96,18 @@ private:
     void ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label);
     void ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button);
     void FocusDrop(QWidget *control);
+    void createPoleFigure();
+    bool poleFigureKeyPress(const QKeyEvent &press);
+    void choosePlane(int number);
+    void setUpView();
+    void showViewTexts(bool english);
+    bool viewKeyPress(const QKeyEvent &press);
+
+    QAction *resetViewAction = nullptr;
+    QAction *copyViewAction = nullptr;
+    QAction *saveViewAction = nullptr;
+
+    QAction *poleFigureAction = nullptr;
 
     TForm2 *creditsDialog = nullptr;
 };

@@ -70,11 +70,13 @@ const std::int8_t *planeCorners(int family, int number);
 struct CellParameters {
     float edgeA = StartEdge, edgeB = StartEdge, edgeC = StartEdge;
     float alfa = StartAngle, beta = StartAngle, gamma = StartAngle; // (b,c), (a,c), (a,b)
+    bool operator==(const CellParameters &) const = default;
 };
 
 // The Euler angles, degrees (Bunge z-x-z).
 struct EulerAngles {
     float phi1 = StartEuler, Phi = StartEuler, phi2 = StartEuler;
+    bool operator==(const EulerAngles &) const = default;
 };
 
 using CellCorners = std::array<TVertex, 8>; // numbered as CellVertex

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stereographic geometry of directions: the equal-angle (Wulff) and equal-area
 // (Schmidt) projections onto the equatorial plane, great and small circles,
 // the nets, and the lattice facts of poles (Miller indices, the angle between
@@ -35,12 +36,15 @@ inline Vec3 toVec3(TVertex v)
 
 // Where direction v (any non-zero length) lies on the figure: the upper
 // hemisphere (z >= 0, -0 included) projected from the south pole, the lower
-// from the north pole. Equal-angle: R (x, y) / (1 + |z|); equal-area:
-// R (x, y) / sqrt(1 + |z|), with (x, y, z) the unit direction.
+// from the north pole. Equal-angle: R (x, y) / (1 + |z|), at r = R tan(t / 2);
+// equal-area: R (x, y) / sqrt(1 + |z|), at r = R sqrt2 sin(t / 2), with (x, y, z)
+// the unit direction and t its angle from the pole it is projected towards.
+// A zero v gives NaN.
 Point2 projectDirection(Net net, Vec3 v, double radius);
 
 // The unit direction of the upper hemisphere that projects to p; nothing
-// for a point outside the primitive circle.
+// for a point outside the primitive circle (a point within 1e-9 R outside it
+// counts as on it and gives z = 0).
 std::optional<Vec3> unprojectUpper(Net net, Point2 p, double radius);
 
 // Angle of v from +z, degrees in [0, 180].
@@ -55,24 +59,35 @@ struct Circle {
     double radius = 0;
 };
 
-// The equal-angle trace of the plane with normal n as a whole circle (centre
-// R (nx, ny) / |nz|, radius R / |nz|), of which the arc inside the primitive
-// is drawn; nothing when nz = 0, where the trace is a diameter.
+// The equal-angle trace of the plane with normal n (any non-zero length) as a
+// whole circle: for the unit normal with nz > 0 (else -n, the same plane) centre
+// R (nx, ny) / nz and radius R / nz, of which the arc inside the primitive is
+// drawn; nothing when nz = 0, where the trace is a diameter.
 std::optional<Circle> equalAngleGreatCircle(Vec3 n, double radius);
 
-// The upper half of the great circle normal to n, projected: one polyline
-// from one end on the primitive to the other, `samples` points.
+// The upper half of the great circle normal to n (any non-zero length),
+// projected: `samples` points (at least 2) evenly spaced along the circle, from
+// R (-ny, nx) / sqrt(nx^2 + ny^2) on the primitive to the opposite point. For a
+// horizontal plane (nx = ny = 0) the primitive itself, closed: its last point
+// equals its first. Nothing for a zero or non-finite n.
 Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples = 361);
 
-// The directions at `alpha` degrees from `axis`, projected; split where the
-// circle crosses the equator (each hemisphere from its own pole).
+// The directions at `alpha` degrees (0 to 180) from `axis` (any non-zero length),
+// projected. A circle that crosses the equator is split there into its upper
+// piece and then its lower piece, each projected from its own pole and ending
+// on the primitive at both ends; one that does not is a single closed polyline
+// (its last point equals its first). About `samples` points in all, shared by
+// length. Nothing for a zero or non-finite axis.
 std::vector<Polyline> smallCircle(Net net, Vec3 axis, double alpha, double radius,
                                   int samples = 361);
 
-// A net with its N-S axis vertical (world y): meridians (great circles through
-// (0, +-R)) and parallels (small circles about the y axis), every 10 degrees
-// in `major` and every 2 degrees (the rest) in `minor`; the primitive itself
-// and the vertical diameter belong to `major`.
+// A net with its N-S axis vertical (world y, N at (0, R)): meridians (great
+// circles through N and S, each drawn from N to S) and parallels (small circles
+// about the y axis, each the arc inside the primitive, from the primitive to the
+// primitive), every 10 degrees in `major` and every 2 degrees (the rest) in
+// `minor`; the primitive itself (closed), the vertical diameter and the
+// horizontal diameter (the parallel 90 degrees from N) belong to `major`.
+// Every line has `samplesPerCircle` points.
 struct NetLines {
     std::vector<Polyline> major;
     std::vector<Polyline> minor;
@@ -94,7 +109,9 @@ struct EdgeVectors {
 EdgeVectors edgeVectors(const CellCorners &cell);
 
 // The Miller indices of the plane whose pole points along n: (n.a, n.b, n.c)
-// divided by its smallest non-zero magnitude and rounded.
+// divided by its smallest non-zero magnitude and rounded, where a magnitude
+// below 1/100 of the largest counts as zero (the rounding of single-precision
+// corners in a flat cell). (0 0 0) for a zero or non-finite n.
 Indices millerIndices(Vec3 n, const EdgeVectors &edges);
 
 // Angle between two directions, degrees in [0, 180].
@@ -102,7 +119,11 @@ double angleBetween(Vec3 u, Vec3 v);
 
 // The zone axis of two planes with poles n1 and n2: n1 x n2 written as
 // u a + v b + w c and reduced to the smallest whole numbers (its sign as the
-// cross product gives).
+// cross product gives): divided by the smallest non-zero magnitude (as for
+// millerIndices), multiplied by the smallest of 1..12 that makes all three
+// whole (which leaves no common divisor) and rounded. [0 0 0] for parallel
+// or opposite poles (within 0.06 degrees, as the poles of a plane and of its
+// parallel twin in the model come out).
 Indices zoneAxis(Vec3 n1, Vec3 n2, const EdgeVectors &edges);
 
 // The cell as drawn: its edge lengths and the angles between its edges,

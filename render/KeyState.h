@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The held state of the four arrow keys, read at every frame whichever window
 // or control of the program has the keyboard focus.
 #pragma once

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "OpenGLPanel.h"
 
 #include <QExposeEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
 #include <QVBoxLayout>
 
 #include <GL/gl.h>
@@ -33,12 +36,13 @@ QSurfaceFormat PanelFormat()
     return format;
 }
 
-// The 12-pixel Arial-compatible font of the panel's bitmap text.
-QFont TextFont()
+// The 12-pixel Arial-compatible font of the panel's bitmap text, at `ratio` device
+// pixels per pixel.
+QFont TextFont(double ratio)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
+    font.setPixelSize(qRound(12 * ratio));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -64,6 +68,18 @@ TGLSurface::TGLSurface(TOpenGLPanel &panel) : Panel(panel)
 {
     setSurfaceType(QSurface::OpenGLSurface);
     setFormat(PanelFormat());
+    // A click on the view leaves the keyboard focus where it was, so the window's
+    // key preview keeps seeing every key.
+    setFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+bool TGLSurface::event(QEvent *event)
+{
+    if (event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        Panel.Done();
+    return QWindow::event(event);
 }
 
 void TGLSurface::exposeEvent(QExposeEvent *)
@@ -72,10 +88,48 @@ void TGLSurface::exposeEvent(QExposeEvent *)
         Panel.Repaint();
 }
 
+void TGLSurface::resizeEvent(QResizeEvent *)
+{
+    if (isExposed())
+        Panel.Repaint();
+}
+
+// Keys that reach the view itself (where the keyboard follows the pointer) go on to
+// the panel, and so through the window's key preview like any other control's.
+void TGLSurface::keyPressEvent(QKeyEvent *event)
+{
+    QCoreApplication::sendEvent(&Panel, event);
+}
+
+void TGLSurface::keyReleaseEvent(QKeyEvent *event)
+{
+    QCoreApplication::sendEvent(&Panel, event);
+}
+
 void TGLSurface::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
         emit Panel.contextMenuRequested(event->globalPosition().toPoint());
+    if (Panel.OnMouseDown)
+        Panel.OnMouseDown(&Panel, event);
+}
+
+void TGLSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    if (Panel.OnMouseMove)
+        Panel.OnMouseMove(&Panel, event);
+}
+
+void TGLSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (Panel.OnMouseUp)
+        Panel.OnMouseUp(&Panel, event);
+}
+
+void TGLSurface::wheelEvent(QWheelEvent *event)
+{
+    if (Panel.OnMouseWheel)
+        Panel.OnMouseWheel(&Panel, event);
 }
 
 TOpenGLPanel::TOpenGLPanel(QWidget *parent) : QWidget(parent)
@@ -98,12 +152,22 @@ TOpenGLPanel::TOpenGLPanel(QWidget *parent) : QWidget(parent)
 
 TOpenGLPanel::~TOpenGLPanel()
 {
+    Done(); // the context, a member, goes after this
+    delete Container; // and the drawing surface with it, while the panel is still whole
+}
+
+// Raises OnDone and deletes the glyphs, with the context current, while the
+// drawing surface still exists. The panel draws nothing and never starts again.
+void TOpenGLPanel::Done()
+{
     if (Initialized && Context.makeCurrent(Surface)) {
+        if (OnDone)
+            OnDone(this);
         glDeleteLists(FontBase, GlyphCount);
         Context.doneCurrent();
     }
     Initialized = false;
-    Surface = nullptr; // no frame and no new start while the windows go
+    Surface = nullptr;
 }
 
 void TOpenGLPanel::ShowFailure(const QString &reason)
@@ -132,6 +196,7 @@ void TOpenGLPanel::Initialize()
         return;
     }
     BuildFont();
+    DeviceSize = QSize(Width(), Height());
     Initialized = true;
     if (OnInit)
         OnInit(this);
@@ -139,7 +204,8 @@ void TOpenGLPanel::Initialize()
 
 void TOpenGLPanel::BuildFont()
 {
-    const QFont font = TextFont();
+    FontRatio = PixelRatio();
+    const QFont font = TextFont(FontRatio);
     const QFontMetrics metrics(font);
     const int margin = 2;
     const int width = metrics.maxWidth() + 2 * margin;
@@ -173,12 +239,38 @@ void TOpenGLPanel::Repaint()
 {
     if (!Initialized || !Surface || !Surface->isExposed() || !Context.makeCurrent(Surface))
         return;
+    FollowDevice();
     if (OnPaint)
         OnPaint(this);
     if (KeepLastFrame)
         ReadFrame();
     Context.swapBuffers(Surface);
     ++Frames;
+}
+
+// Rebuilds the glyphs at a new device-pixel ratio; raises OnResize at a new device size.
+void TOpenGLPanel::FollowDevice()
+{
+    if (FontRatio != PixelRatio()) {
+        glDeleteLists(FontBase, GlyphCount);
+        BuildFont();
+    }
+    const QSize size(Width(), Height());
+    if (size != DeviceSize) {
+        DeviceSize = size;
+        if (OnResize)
+            OnResize(this);
+    }
+}
+
+QImage TOpenGLPanel::Grab()
+{
+    const bool keep = KeepLastFrame;
+    const quint64 before = Frames;
+    KeepLastFrame = true;
+    Repaint();
+    KeepLastFrame = keep;
+    return Frames > before ? Picture : QImage();
 }
 
 void TOpenGLPanel::ReadFrame()
@@ -191,12 +283,17 @@ void TOpenGLPanel::ReadFrame()
 
 int TOpenGLPanel::Width() const
 {
-    return qRound(width() * devicePixelRatioF());
+    return qRound(width() * PixelRatio());
 }
 
 int TOpenGLPanel::Height() const
 {
-    return qRound(height() * devicePixelRatioF());
+    return qRound(height() * PixelRatio());
+}
+
+double TOpenGLPanel::PixelRatio() const
+{
+    return devicePixelRatioF();
 }
 
 void TOpenGLPanel::Draw2DText(const char *text)

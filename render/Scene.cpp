@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Scene.h"
 
 #include "Crystal.h"
@@ -68,12 +69,28 @@ void DrawCell()
     glEnd();
 }
 
+// A translucent surface is pushed slightly back, so the opaque lines lying in it
+// stay in front, and writes no depth, so what lies behind it and is drawn after it
+// (the disk behind the plane, a surface in the same plane) still shows through.
+void BeginTranslucent()
+{
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    glDepthMask(GL_FALSE);
+}
+
+void EndTranslucent()
+{
+    glDepthMask(GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 const TVertex &PlaneCorner(int k)
 {
     return CellVertex[HklCorner[k]];
 }
 
-void DrawPlane()
+void DrawPlane(float pixelRatio)
 {
     glBegin(GL_LINES);
     glColor3f(0.3f, 0.7f, 0.3f);
@@ -91,9 +108,10 @@ void DrawPlane()
     Marker(Pole, 2.5);
 
     glEnable(GL_LINE_SMOOTH);
-    glLineWidth(2.0f);
+    glLineWidth(2.0f * pixelRatio);
     const bool triangle = HklFamily == 1;
     glColor4f(0.0f, 0.7f, 0.7f, 0.5f);
+    BeginTranslucent();
     glBegin(GL_TRIANGLES);
     for (int k : {0, 1, 2})
         Vertex(PlaneCorner(k));
@@ -101,18 +119,19 @@ void DrawPlane()
         for (int k : {0, 3, 2})
             Vertex(PlaneCorner(k));
     glEnd();
+    EndTranslucent();
     glColor4f(0.7f, 0.7f, 0.0f, 1.0f);
     glBegin(GL_LINE_LOOP);
     for (int k = 0; k < (triangle ? 3 : 4); ++k)
         Vertex(PlaneCorner(k));
     glEnd();
-    glLineWidth(1.0f);
+    glLineWidth(pixelRatio);
     glDisable(GL_LINE_SMOOTH);
 }
 
 } // namespace
 
-void DrawScene()
+void DrawScene(float pixelRatio)
 {
     glEnable(GL_BLEND);
 
@@ -124,12 +143,14 @@ void DrawScene()
     DrawAxes();
     DrawCell();
     if (ShowHkl)
-        DrawPlane();
+        DrawPlane(pixelRatio);
 
     gluQuadricDrawStyle(Quadric, GLU_FILL);
     glEnable(GL_BLEND);
     glColor4f(0.7f, 0.0f, 0.7f, 0.5f);
+    BeginTranslucent();
     gluDisk(Quadric, 0.0, 100.0, 50, 50);
+    EndTranslucent();
 
     glDisable(GL_BLEND);
 }

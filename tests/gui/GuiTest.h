@@ -2,11 +2,19 @@
 #pragma once
 
 #include "Application.h"
+#include "Camera.h"
+#include "Crystal.h"
 #include "KeyState.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "View.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QColor>
 #include <QGroupBox>
 #include <QImage>
@@ -19,6 +27,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cmath>
 
@@ -48,11 +58,120 @@ inline bool StartForms()
     return painted;
 }
 
+// The program's windows, started once per test process; every test function
+// calls this (through init()) so that it also runs alone.
+inline bool EnsureForms()
+{
+    return Form1 || StartForms();
+}
+
+// Where a user clicks a radio item or the check box: the middle of its indicator.
+inline QPoint Indicator(QAbstractButton *button, QStyle::SubElement element)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(element, &option, button).center();
+}
+
+inline void ClickCheckBox()
+{
+    QTest::mouseClick(Form1->CBhkl_visible, Qt::LeftButton, {},
+                      Indicator(Form1->CBhkl_visible, QStyle::SE_CheckBoxIndicator));
+}
+
+inline void ClickItem(QRadioButton *item)
+{
+    QTest::mouseClick(item, Qt::LeftButton, {}, Indicator(item, QStyle::SE_RadioButtonIndicator));
+}
+
+inline void ClickLanguage()
+{
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+// The radio item of family 1 ({111}), 2 ({110}) or 3 ({100}).
+inline QRadioButton *FamilyItem(int family)
+{
+    return family == 1 ? Form1->RGhkl111 : family == 2 ? Form1->RGhkl110 : Form1->RGhkl100;
+}
+
+inline QString FocusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// The program as it starts, reached through its own controls (so that labels,
+// model and controls agree): the credits closed, Polish, every scroll bar at
+// its start value, plane 1 kept in every family with {111} selected and the
+// plane hidden, no arrow key held, the start camera with its key hint, and
+// the focus on the active main window. Each test's init() calls it; false
+// when the main window did not become active.
+inline bool ResetProgram()
+{
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyRelease(Form1, key);
+    if (Form2->isVisible())
+        Form2->Button1->click();
+    if (EnglishShown)
+        Form1->Button1->click();
+    for (QPushButton *reset : {Form1->Button3, Form1->Button4, Form1->Button5})
+        reset->click();
+    const bool planeAtStart = !ShowHkl && HklFamily == StartFamily &&
+                              HklNumber111 == StartPlane && HklNumber110 == StartPlane &&
+                              HklNumber100 == StartPlane;
+    if (!planeAtStart) {
+        if (!ShowHkl)
+            Form1->CBhkl_visible->click();
+        for (int family : {3, 2, 1}) {
+            FamilyItem(family)->click();
+            Form1->TBhkl->setValue(StartPlane);
+        }
+        Form1->CBhkl_visible->click();
+    }
+    setStartValues(); // also where a test set the model behind the controls' back
+    ResetCamera(); // elevation, azimuth and distance
+    ShowKeyHint = 1;
+    Form1->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(Form1);
+    Form1->setFocus(Qt::OtherFocusReason);
+    return active;
+}
+
 // Draws one frame now and returns its picture.
 inline QImage Frame()
 {
     Form1->OGLPanel->Repaint();
     return Form1->OGLPanel->LastFrame();
+}
+
+// One tick of the view's timer, as Timer1 gives it (the tests stop the timer itself).
+inline void Tick()
+{
+    Form1->Timer1Timer(Form1->Timer1);
+}
+
+// Drags over the view with `button` held, from `from` by `by` (the view's pixels),
+// in `steps` equal moves.
+inline void DragView(QPoint from, QPoint by, int steps = 1,
+                     Qt::MouseButton button = Qt::LeftButton)
+{
+    QWindow *view = Form1->OGLPanel->Window();
+    QTest::mousePress(view, button, {}, from);
+    for (int k = 1; k <= steps; ++k)
+        QTest::mouseMove(view, from + by * k / steps);
+    QTest::mouseRelease(view, button, {}, from + by);
+}
+
+// Turns the mouse wheel over the view's centre by `notches` (positive: away from the user).
+inline void WheelView(int notches)
+{
+    QWindow *view = Form1->OGLPanel->Window();
+    const QPointF at(250, 250);
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
 }
 
 inline QString Describe(const QColor &c)
@@ -91,16 +210,18 @@ inline bool ColourNear(const QImage &image, QPointF at, const QColor &expected, 
 }
 
 // Where a world point appears in a 500 x 500 view, in image pixels (y down),
-// from the look-at of a camera at radius 380 with the up point 0.1 radian
-// further along the meridian, and the frustum -1..1, -1..1 at near distance 3.
-inline QPointF ProjectToView(double x, double y, double z, double elevation, double azimuth)
+// from the look-at of a camera at radius `distance` (380 at the start) with the
+// up point 0.1 radian further along the meridian, and the frustum -1..1, -1..1
+// at near distance 3.
+inline QPointF ProjectToView(double x, double y, double z, double elevation, double azimuth,
+                             double distance = 380)
 {
-    const double eye[3] = {380 * std::cos(elevation) * std::cos(azimuth),
-                           380 * std::cos(elevation) * std::sin(azimuth),
-                           380 * std::sin(elevation)};
-    const double upPoint[3] = {380 * std::cos(elevation + 0.1) * std::cos(azimuth),
-                               380 * std::cos(elevation + 0.1) * std::sin(azimuth),
-                               380 * std::sin(elevation + 0.1)};
+    const double eye[3] = {distance * std::cos(elevation) * std::cos(azimuth),
+                           distance * std::cos(elevation) * std::sin(azimuth),
+                           distance * std::sin(elevation)};
+    const double upPoint[3] = {distance * std::cos(elevation + 0.1) * std::cos(azimuth),
+                               distance * std::cos(elevation + 0.1) * std::sin(azimuth),
+                               distance * std::sin(elevation + 0.1)};
     auto normalise = [](double v[3]) {
         const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
         for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 // the track bar, the keyboard focus after each of them, and the arrow keys
 // that belong to the camera and never to a control.
 #include "GuiTest.h"
+#include "ModelTestSupport.h"
 
 #include "Crystal.h"
 #include "View.h"
@@ -23,6 +24,10 @@
 #include <array>
 #include <cmath>
 #include <vector>
+
+using modeltest::ExpectedCornerCount;
+using modeltest::ExpectedPlaneCorners;
+using modeltest::StartCube;
 
 namespace
 {
@@ -50,18 +55,6 @@ const TBar Bars[] = {
     {"SBfi2", &EulerFi2, "Lfi2", 0, 359, 0},
 };
 constexpr int BarCount = int(std::size(Bars));
-
-// The start cube: edge 50, corners numbered as the model numbers them.
-constexpr double Cube[8][3] = {{50, 0, 0},   {50, 50, 0}, {0, 50, 0}, {50, 0, 50},
-                               {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
-
-// The corners of every plane, by family and number.
-constexpr int Corners111[8][3] = {{2, 0, 6}, {4, 0, 2}, {7, 5, 1}, {7, 1, 3},
-                                  {3, 1, 5}, {7, 3, 5}, {0, 4, 6}, {4, 2, 6}};
-constexpr int Corners110[6][4] = {{5, 3, 0, 2}, {4, 6, 7, 1}, {4, 3, 7, 2},
-                                  {5, 6, 0, 1}, {6, 3, 1, 2}, {4, 5, 7, 0}};
-constexpr int Corners100[6][4] = {{3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1},
-                                  {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2}};
 
 QScrollBar *BarWidget(int row)
 {
@@ -115,8 +108,10 @@ bool CellIsTurnedCube(const TMatrix &m, QString &message)
     for (int k = 0; k < 8; ++k) {
         double e[3];
         for (int i = 0; i < 3; ++i)
-            e[i] = m[i][0] * Cube[k][0] + m[i][1] * Cube[k][1] + m[i][2] * Cube[k][2];
+            e[i] = m[i][0] * StartCube[k][0] + m[i][1] * StartCube[k][1] +
+                   m[i][2] * StartCube[k][2];
         const TVertex &v = CellVertex[k];
+        // Corners up to ~90 units stored as 32-bit floats after a few turns: 1e-3 is ~100 ulps.
         if (std::abs(v.x - e[0]) > 1e-3 || std::abs(v.y - e[1]) > 1e-3 ||
             std::abs(v.z - e[2]) > 1e-3) {
             message = QStringLiteral("corner %1: expected %2, found %3")
@@ -195,33 +190,6 @@ bool BarShows(int row, int value, QString &message)
     return CellFollows(row, value, message);
 }
 
-// Where a user clicks a radio item or the check box: the middle of its indicator.
-QPoint Indicator(QAbstractButton *button, QStyle::SubElement element)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(element, &option, button).center();
-}
-
-void ClickItem(QRadioButton *item)
-{
-    QTest::mouseClick(item, Qt::LeftButton, {}, Indicator(item, QStyle::SE_RadioButtonIndicator));
-}
-
-void ClickCheckBox()
-{
-    QTest::mouseClick(Form1->CBhkl_visible, Qt::LeftButton, {},
-                      Indicator(Form1->CBhkl_visible, QStyle::SE_CheckBoxIndicator));
-}
-
-// Clicks the track bar's thumb: it takes the focus and stays where it is.
-QString FocusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
 // Clicks the track bar's thumb as a user does; empty when the track bar then
 // has the focus and has not moved, else what went wrong.
 QString ClickTrackThumb()
@@ -259,10 +227,8 @@ QString ExpectedCornersText(const int *corners, int count)
 // compared for {111}).
 bool PlaneCornersAre(int family, int number, QString &message)
 {
-    const int *corners = family == 1   ? Corners111[number - 1]
-                         : family == 2 ? Corners110[number - 1]
-                                       : Corners100[number - 1];
-    const int count = family == 1 ? 3 : 4;
+    const int *corners = ExpectedPlaneCorners[family - 1][number - 1];
+    const int count = ExpectedCornerCount[family - 1];
     for (int k = 0; k < count; ++k)
         if (HklCorner[k] != corners[k]) {
             message = QStringLiteral("plane %1 of family %2: expected corners %3, found %4")
@@ -298,11 +264,6 @@ bool TrackShows(int family, int number, QString &message)
         return false;
     }
     return PlaneCornersAre(family, number, message);
-}
-
-QRadioButton *Item(int family)
-{
-    return family == 1 ? Form1->RGhkl111 : family == 2 ? Form1->RGhkl110 : Form1->RGhkl100;
 }
 
 } // namespace
@@ -358,7 +319,7 @@ private:
 
 void TestControls::initTestCase()
 {
-    QVERIFY2(StartForms(), "the view painted no frame");
+    QVERIFY2(EnsureForms(), "the view painted no frame");
     for (int row = 0; row < BarCount; ++row) {
         QVERIFY2(BarWidget(row), Bars[row].name);
         QVERIFY2(BarLabel(row), Bars[row].label);
@@ -367,10 +328,8 @@ void TestControls::initTestCase()
 
 void TestControls::init()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(ResetProgram());
     RestoreBars();
-    Form1->setFocus();
 }
 
 void TestControls::cleanup()
@@ -406,7 +365,7 @@ void TestControls::ResetPlaneNumbers()
     ShowPlane(true);
     for (int family : {3, 2, 1}) {
         if (HklFamily != family)
-            ClickItem(Item(family));
+            ClickItem(FamilyItem(family));
         QCOMPARE(HklFamily, std::int8_t(family));
         Form1->TBhkl->setValue(1);
     }
@@ -740,6 +699,8 @@ void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
     // (1, 1, 1)/sqrt 3, so its pole lies at 100/sqrt 3 on each axis.
     const double p = 100.0 / std::sqrt(3.0);
     const QColor yellow(255, 255, 0);
+    // Shown: the marker's flat yellow within 1 pixel of its projected centre. Hidden: nothing
+    // within 3 pixels (the marker's radius on screen) comes within 10 of yellow.
     QString message;
     QVERIFY2(!ColourNear(Frame(), ProjectToView(p, p, p, CameraElevation, CameraAzimuth), yellow, 3,
                          10, message),
@@ -829,7 +790,7 @@ void TestControls::clickingSelectedItemRunsNothing()
     ResetPlaneNumbers();
     for (int family : {1, 2, 3}) {
         if (HklFamily != family)
-            ClickItem(Item(family));
+            ClickItem(FamilyItem(family));
         Form1->TBhkl->setValue(2);
         QCOMPARE(HklFamily, std::int8_t(family));
         for (std::int8_t &corner : HklCorner)
@@ -837,9 +798,9 @@ void TestControls::clickingSelectedItemRunsNothing()
         Form1->Lhkl->setText(QStringLiteral("?"));
         const int maximum = Form1->TBhkl->maximum();
 
-        ClickItem(Item(family));
+        ClickItem(FamilyItem(family));
 
-        QVERIFY(Item(family)->isChecked());
+        QVERIFY(FamilyItem(family)->isChecked());
         QCOMPARE(Form1->ItemIndex(), family - 1);
         QCOMPARE(HklFamily, std::int8_t(family));
         QCOMPARE(CornersText(), QStringLiteral("7, 7, 7, 7"));

@@ -12,11 +12,6 @@
 namespace
 {
 
-void ClickLanguage()
-{
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-}
-
 // Opens the dialog with the About button, after marking its last line so that
 // the opening must rewrite it.
 void Open()
@@ -79,34 +74,30 @@ private:
 
 void TestCredits::initTestCase()
 {
-    QVERIFY2(StartForms(), "the view painted no frame");
+    QVERIFY2(EnsureForms(), "the view painted no frame");
     Dialog = Form2;
     QVERIFY(Dialog);
-    QVERIFY(!Form2->isVisible());
 }
 
 void TestCredits::init()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(ResetProgram());
+    QVERIFY(!Form2->isVisible());
 }
 
 void TestCredits::cleanup()
 {
-    if (Form2->isVisible())
-        Form2->close();
-    Form1->Timer1->stop();
-    Form1->setEnabled(true);
-    if (EnglishShown)
-        ClickLanguage();
+    Form1->Timer1->stop(); // started by the tests that watch the view go on
 }
 
+// A dialog never shown before comes up at its designed place (the program's
+// own dialog may have been moved by an earlier test, so a fresh one is used).
 void TestCredits::firstShownAtItsDesignedPlace()
 {
-    Open();
-    QVERIFY(Form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QCOMPARE(Form2->pos(), QPoint(192, 107));
+    TForm2 dialog;
+    dialog.showCredits(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.pos(), QPoint(192, 107));
 }
 
 void TestCredits::textsFollowLanguage_data()
@@ -282,16 +273,19 @@ void TestCredits::mainWindowDisabledExactlyWhileOpen()
     }
 }
 
-// The timer keeps drawing the view while the dialog is open.
+// The timer keeps drawing the view while the dialog is open: a held arrow key
+// turns the camera frame after frame.
 void TestCredits::viewGoesOnWhileOpen()
 {
     Open();
     QVERIFY(Form2->isVisible());
     const quint64 frames = Form1->OGLPanel->FrameCount();
+    QTest::keyPress(Form2->Button1, Qt::Key_Left); // the view draws while something changes
     Form1->Timer1->start();
     const bool going =
         QTest::qWaitFor([frames] { return Form1->OGLPanel->FrameCount() >= frames + 3; }, 5000);
     Form1->Timer1->stop();
+    QTest::keyRelease(Form2->Button1, Qt::Key_Left);
     QVERIFY2(going, qPrintable(QStringLiteral("%1 frames drawn while the dialog was open, "
                                               "expected at least 3")
                                    .arg(Form1->OGLPanel->FrameCount() - frames)));

@@ -174,28 +174,9 @@ QString StateDifferences(const TState &a, const TState &b)
     return lines.join(QLatin1Char('\n'));
 }
 
-void ClickCheckBox()
-{
-    QStyleOptionButton option;
-    option.initFrom(Form1->CBhkl_visible);
-    option.text = Form1->CBhkl_visible->text();
-    const QRect box = Form1->CBhkl_visible->style()->subElementRect(QStyle::SE_CheckBoxIndicator,
-                                                                    &option, Form1->CBhkl_visible);
-    QTest::mouseClick(Form1->CBhkl_visible, Qt::LeftButton, {}, box.center());
-}
-
-void ClickLanguage()
-{
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-}
-
-QString FocusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
 // The first column of `label`'s picture that holds ink of its text; -1 if none.
+// Within 80 of the text colour: antialiased glyph edges blend into the
+// background, while the plain background lies far more than 80 from the ink.
 int FirstInkColumn(QWidget *label)
 {
     const QImage image = label->grab().toImage();
@@ -216,7 +197,6 @@ class TestLanguage : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void startIsPolish();
     void textsOfBothLanguages_data();
@@ -239,7 +219,8 @@ private:
 
 void TestLanguage::initTestCase()
 {
-    QVERIFY2(StartForms(), "the view painted no frame");
+    QVERIFY2(EnsureForms(), "the view painted no frame");
+    QVERIFY(ResetProgram());
     StartLook = Look();
     for (const TText &t : Texts)
         QVERIFY2(Control(QLatin1String(t.control)), t.control);
@@ -247,27 +228,7 @@ void TestLanguage::initTestCase()
 
 void TestLanguage::init()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-}
-
-// Polish, the bars at their start values, the plane hidden with {111} plane 1.
-void TestLanguage::cleanup()
-{
-    if (EnglishShown)
-        ClickLanguage();
-    Form1->SBA->setValue(50);
-    Form1->SBgamma->setValue(90);
-    Form1->SBFI->setValue(0);
-    if (HklFamily != 1 || Form1->TBhkl->value() != 1) {
-        if (!ShowHkl)
-            ClickCheckBox();
-        Form1->TBhkl->setValue(1);
-        Form1->RGhkl111->click();
-        Form1->TBhkl->setValue(1);
-    }
-    if (ShowHkl)
-        ClickCheckBox();
+    QVERIFY(ResetProgram());
 }
 
 void TestLanguage::startIsPolish()
@@ -470,8 +431,7 @@ void TestLanguage::textsWithoutWordsStay()
 // The hint in the view carries both languages and does not follow the button.
 void TestLanguage::viewHintSameInBothLanguages()
 {
-    if (ShowKeyHint != 1)
-        QSKIP("the hint has gone");
+    QCOMPARE(ShowKeyHint, 1);
     const QRect hint(0, 0, 500, 50);
     const QImage polish = Frame().copy(hint);
     ClickLanguage();

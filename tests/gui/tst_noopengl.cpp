@@ -11,6 +11,7 @@ class TestNoOpenGL : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void viewAreaSaysWhy();
     void controlsStillWork();
     void closingEndsWithZero();
@@ -19,6 +20,13 @@ private slots:
 void TestNoOpenGL::initTestCase()
 {
     CreateForms();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+// The window shown again where a test has closed it.
+void TestNoOpenGL::init()
+{
+    Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
 

@@ -1,7 +1,9 @@
 // A random user: real mouse and key events on the real window for a number of
-// steps (STEREON_RANDOM_STEPS, default 3000; or STEREON_RANDOM_SECONDS of
-// them), seeded (STEREON_RANDOM_SEED, printed), with the program's invariants
-// checked after every step. A failure prints the seed and the last steps.
+// steps (STEREON_RANDOM_STEPS, default 10,000; or STEREON_RANDOM_SECONDS of
+// them), from a seed (STEREON_RANDOM_SEED; a fixed one by default, so that
+// every run of the suite tests the same steps; scripts/soak draws new ones),
+// with the program's invariants checked after every step. A failure prints
+// the seed and the last steps.
 #include "GuiTest.h"
 
 #include "Crystal.h"
@@ -26,6 +28,9 @@
 
 namespace
 {
+
+constexpr quint32 DefaultSeed = 20261216;
+constexpr int DefaultSteps = 10000;
 
 // The centre of a part of a scroll bar or of the track bar.
 QPoint PartCentre(const QAbstractSlider *slider, QStyle::SubControl part)
@@ -85,7 +90,7 @@ void TestRandomUser::initTestCase()
     Bars = {Form1->SBA,     Form1->SBB,   Form1->SBC,  Form1->SBalfa, Form1->SBbeta,
             Form1->SBgamma, Form1->SBfi1, Form1->SBFI, Form1->SBfi2};
     const QByteArray seed = qgetenv("STEREON_RANDOM_SEED");
-    Seed = seed.isEmpty() ? QRandomGenerator::system()->generate() : seed.toUInt();
+    Seed = seed.isEmpty() ? DefaultSeed : seed.toUInt();
     Random.seed(Seed);
     qInfo("random user: seed %u (set STEREON_RANDOM_SEED=%u to replay)", Seed, Seed);
 }
@@ -381,7 +386,7 @@ void TestRandomUser::randomUse()
 {
     const int steps = qEnvironmentVariableIntValue("STEREON_RANDOM_STEPS") > 0
                           ? qEnvironmentVariableIntValue("STEREON_RANDOM_STEPS")
-                          : 3000;
+                          : DefaultSteps;
     const int seconds = qEnvironmentVariableIntValue("STEREON_RANDOM_SECONDS");
     QElapsedTimer clock;
     clock.start();

@@ -1,8 +1,7 @@
 // The main window as it opens: every control in its start state, the fixed
 // window, nothing run by creating it, and floating-point faults masked.
 #include "GuiTest.h"
-
-#include "Crystal.h"
+#include "ModelTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -86,6 +85,15 @@ const TControl StartControls[] = {
 };
 // clang-format on
 
+// The program started anew: the model as before the view's start (all zero),
+// then the windows created and the first frames drawn.
+bool RestartProgram()
+{
+    DestroyForms();
+    modeltest::zeroModel();
+    return StartForms();
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -93,6 +101,8 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+
     void creatingTheWindowRunsNoHandler();
     void divisionByZeroGivesInfinityAfterFormCreate();
     void startTheProgram();
@@ -108,10 +118,17 @@ private slots:
     void handlerErrorIsShownAndTheLoopGoesOn();
 };
 
+void TestStartup::init()
+{
+    QVERIFY2(EnsureForms(), "the view painted no frame");
+    QVERIFY(ResetProgram());
+}
+
 // Before the view starts, the model holds zeros; a handler run by giving the
 // controls their start values would have written 50, 90, 0 into it.
 void TestStartup::creatingTheWindowRunsNoHandler()
 {
+    modeltest::zeroModel();
     TForm1 form;
     QCOMPARE(EdgeA, 0.0f);
     QCOMPARE(EdgeB, 0.0f);
@@ -142,7 +159,9 @@ void TestStartup::divisionByZeroGivesInfinityAfterFormCreate()
 
 void TestStartup::startTheProgram()
 {
-    QVERIFY2(StartForms(), "the view painted no frame");
+    QVERIFY2(RestartProgram(), "the view painted no frame");
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form2->isVisible());
 }
 
 void TestStartup::startControls_data()
@@ -260,6 +279,7 @@ void TestStartup::threeDigitAnglesGrowLeftwards()
 
 void TestStartup::modelHasItsStartValuesAfterTheViewStarts()
 {
+    QVERIFY2(RestartProgram(), "the view painted no frame");
     QCOMPARE(EdgeA, 50.0f);
     QCOMPARE(AngleBeta, 90.0f);
     QCOMPARE(EulerFI, 0.0f);

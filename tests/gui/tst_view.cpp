@@ -1,6 +1,7 @@
 // The live view, read back pixel by pixel: the scene at the start camera, the
 // key hint, and the arrow-key camera.
 #include "GuiTest.h"
+#include "ModelTestSupport.h"
 
 #include "Crystal.h"
 #include "View.h"
@@ -25,6 +26,8 @@ QPointF AtStartCamera(double x, double y, double z)
     return ProjectToView(x, y, z, 0.6, 0.6);
 }
 
+// Pixels of `area` within 8 of white: the glyphs are drawn unsmoothed in pure
+// white, so only the disk's faint tint (at most a few levels) may lie under them.
 int WhitePixels(const QImage &image, const QRect &area)
 {
     int count = 0;
@@ -51,15 +54,8 @@ class TestView : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(StartForms(), "the view painted no frame"); }
-
-    void cleanup()
-    {
-        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
-            Release(Form1, key);
-        if (Form2->isVisible())
-            Form2->Button1->click();
-    }
+    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
+    void init() { QVERIFY(ResetProgram()); }
 
     void startScene_data();
     void startScene();
@@ -81,6 +77,9 @@ void TestView::startScene_data()
 {
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QColor>("colour");
+    // Radius 1: a 1-pixel search absorbs the rasteriser's rounding of a thin shaft's or
+    // marker's centre; tolerance 0 for opaque colours drawn flat, 2 for the blended disk
+    // (alpha 0.5 rounds either way in 8 bits).
     QTest::addColumn<int>("radius");
     QTest::addColumn<int>("tolerance");
 
@@ -95,11 +94,11 @@ void TestView::startScene_data()
     QTest::newRow("z axis shaft in the cube") << AtStartCamera(0, 0, 30) << Blue << 1 << 0;
     QTest::newRow("x axis shaft in the cube") << AtStartCamera(25, 0, 0) << Red << 1 << 0;
     // The red markers of the corners of the start cube.
-    const double corners[8][3] = {{50, 0, 0},   {50, 50, 0}, {0, 50, 0}, {50, 0, 50},
-                                  {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < 8; ++k) {
+        const double *corner = modeltest::StartCube[k];
         QTest::addRow("corner %d", k)
-            << AtStartCamera(corners[k][0], corners[k][1], corners[k][2]) << Red << 1 << 0;
+            << AtStartCamera(corner[0], corner[1], corner[2]) << Red << 1 << 0;
+    }
     // The translucent disk over black, away from the cell and the axes.
     QTest::newRow("disk at (-60, -30)") << AtStartCamera(-60, -30, 0) << DiskTint << 0 << 2;
     QTest::newRow("disk at (20, -70)") << AtStartCamera(20, -70, 0) << DiskTint << 0 << 2;
@@ -124,6 +123,9 @@ void TestView::startScene()
 void TestView::keyHint_data()
 {
     QTest::addColumn<QRect>("area");
+    // A line of 40-odd 12-pixel glyphs has several hundred ink pixels; 150 is met by any
+    // legible text there and by nothing else the start scene draws in that corner.
+    // A stroke is one line of 2 to 3 pixels; one of them inside its box shows it is drawn.
     QTest::addColumn<int>("minimum");
     // Both lines of text, on baselines 20 and 40, from x 20.
     QTest::newRow("first line") << QRect(20, 9, 215, 12) << 150;
@@ -154,8 +156,9 @@ void TestView::keyHint()
 
 void TestView::hintGoesAfterFirstArrowFrame()
 {
-    if (ShowKeyHint != 1)
-        QSKIP("the hint has already gone");
+    QCOMPARE(ShowKeyHint, 1);
+    // Both lines hold several hundred white pixels (see keyHint); with the hint gone only a
+    // few white scene pixels (sphere points, edges) may fall in its box: fewer than 20.
     const QRect hint(20, 9, 250, 32);
     QVERIFY(WhitePixels(Frame(), hint) > 300);
     Press(Form1, Qt::Key_Up);
@@ -204,6 +207,7 @@ void TestView::arrowKeysTurnCamera()
     for (int key : keys)
         Release(Form1, Qt::Key(key));
 
+    // The angles are 32-bit floats near 1 radian summed a few times: 1e-5 is ~100 ulps.
     const double expectedElevation = elevation + frames * elevationTurn * Step;
     const double expectedAzimuth = azimuth + frames * azimuthTurn * Step;
     QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5,
@@ -238,6 +242,8 @@ void TestView::cameraPassesOverNorthPole()
         QString message;
         QVERIFY2(ColourNear(frame, seen, Red, 1, 0, message),
                  qPrintable(QStringLiteral("elevation %1: %2").arg(CameraElevation).arg(message)));
+        // One 2-degree step moves a point 100 units from the centre by about 3.5 view units,
+        // some 6 pixels at the start distance; 12 allows for the perspective near the pole.
         const double moved = std::hypot(seen.x() - previous.x(), seen.y() - previous.y());
         QVERIFY2(moved < 12.0, qPrintable(QStringLiteral("elevation %1: the corner jumped %2 px")
                                               .arg(CameraElevation)
@@ -377,6 +383,7 @@ void TestView::draw2DTextRefusesCodesOutsideRange()
     const QImage frame = Frame();
     panel->OnPaint = scene;
     const int white = WhitePixels(frame, frame.rect());
+    // The shortest drawn text ("~~~~") has a few dozen ink pixels; 10 tells it from nothing.
     if (drawn)
         QVERIFY2(white > 10,
                  qPrintable(QStringLiteral("%1 white pixels, expected text").arg(white)));

@@ -32,6 +32,29 @@ inline constexpr double R = 100.0 / (1.0 + Sqrt3);
 inline constexpr double Q = 100.0 / Sqrt2;
 inline constexpr double S = 100.0 / (1.0 + Sqrt2);
 
+// The start cube of edge 50, corners numbered as the model numbers them.
+inline constexpr double StartCube[8][3] = {{50, 0, 0},   {50, 50, 0}, {0, 50, 0}, {50, 0, 50},
+                                           {50, 50, 50}, {0, 50, 50}, {0, 0, 50}, {0, 0, 0}};
+
+// The corners of every plane in outline order, by family and number, as the
+// design lists them; for {111} the fourth entry is unused (-1).
+inline constexpr int ExpectedPlaneCorners[3][8][4] = {
+    {{2, 0, 6, -1},
+     {4, 0, 2, -1},
+     {7, 5, 1, -1},
+     {7, 1, 3, -1},
+     {3, 1, 5, -1},
+     {7, 3, 5, -1},
+     {0, 4, 6, -1},
+     {4, 2, 6, -1}},
+    {{5, 3, 0, 2}, {4, 6, 7, 1}, {4, 3, 7, 2}, {5, 6, 0, 1}, {6, 3, 1, 2}, {4, 5, 7, 0}},
+    {{3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1}, {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2}},
+};
+
+// The number of planes of a family and of corners of each of them, as the design gives them.
+inline constexpr int ExpectedPlaneCount[3] = {8, 6, 6};
+inline constexpr int ExpectedCornerCount[3] = {3, 4, 4};
+
 // Tolerance for values that are exact up to single-precision rounding: a few
 // float ulps of coordinates of up to about 200 world units.
 inline constexpr double ExactTolerance = 1e-4;

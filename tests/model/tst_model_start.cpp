@@ -1,5 +1,5 @@
-// The model before and after the view's initialisation, and the corners that
-// BuildCell gives for hand-checked cells and orientations.
+// The model after its start values are given, and the corners that BuildCell
+// gives for hand-checked cells and orientations.
 #include "ModelTestSupport.h"
 
 using namespace modeltest;
@@ -9,9 +9,6 @@ class TestModelStart : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first, on the untouched program-wide variables.
-    void everythingZeroBeforeStart();
-
     void startInputs();
     void startCorners_data();
     void startCorners();
@@ -20,33 +17,6 @@ private slots:
     void cellCorners_data();
     void cellCorners();
 };
-
-void TestModelStart::everythingZeroBeforeStart()
-{
-    QCOMPARE(EdgeA, 0.0f);
-    QCOMPARE(EdgeB, 0.0f);
-    QCOMPARE(EdgeC, 0.0f);
-    QCOMPARE(AngleAlfa, 0.0f);
-    QCOMPARE(AngleBeta, 0.0f);
-    QCOMPARE(AngleGamma, 0.0f);
-    QCOMPARE(EulerFi1, 0.0f);
-    QCOMPARE(EulerFI, 0.0f);
-    QCOMPARE(EulerFi2, 0.0f);
-    QCOMPARE(ShowHkl, false);
-    QCOMPARE(int(HklFamily), 0);
-    QCOMPARE(int(HklNumber111), 0);
-    QCOMPARE(int(HklNumber110), 0);
-    QCOMPARE(int(HklNumber100), 0);
-    for (int k = 0; k < 8; ++k)
-        MODEL_CHECK(vecMismatch(QString("corner %1").arg(k), toVec(CellVertex[k]), {0, 0, 0}));
-    for (int k = 0; k < 4; ++k)
-        QCOMPARE(int(HklCorner[k]), 0);
-    MODEL_CHECK(vecMismatch("PlaneCentre", toVec(PlaneCentre), {0, 0, 0}));
-    MODEL_CHECK(vecMismatch("NormalTip", toVec(NormalTip), {0, 0, 0}));
-    MODEL_CHECK(vecMismatch("Pole", toVec(Pole), {0, 0, 0}));
-    MODEL_CHECK(vec2Mismatch("PoleProjection", {PoleProjection.x, PoleProjection.y}, {0, 0}));
-    QCOMPARE(ProjectionCentreZ, 0.0f);
-}
 
 void TestModelStart::startInputs()
 {

@@ -57,18 +57,13 @@ void TestModelState::cornerLists_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<int>>("corners"); // in outline order
 
-    const QList<QList<int>> planes111 = {{2, 0, 6}, {4, 0, 2}, {7, 5, 1}, {7, 1, 3},
-                                         {3, 1, 5}, {7, 3, 5}, {0, 4, 6}, {4, 2, 6}};
-    const QList<QList<int>> planes110 = {{5, 3, 0, 2}, {4, 6, 7, 1}, {4, 3, 7, 2},
-                                         {5, 6, 0, 1}, {6, 3, 1, 2}, {4, 5, 7, 0}};
-    const QList<QList<int>> planes100 = {{3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1},
-                                         {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2}};
-    for (int n = 1; n <= 8; ++n)
-        QTest::addRow("{111} %d", n) << 1 << n << planes111[n - 1];
-    for (int n = 1; n <= 6; ++n)
-        QTest::addRow("{110} %d", n) << 2 << n << planes110[n - 1];
-    for (int n = 1; n <= 6; ++n)
-        QTest::addRow("{100} %d", n) << 3 << n << planes100[n - 1];
+    const char *names[] = {"{111}", "{110}", "{100}"};
+    for (int family = 1; family <= 3; ++family)
+        for (int n = 1; n <= ExpectedPlaneCount[family - 1]; ++n) {
+            const int *row = ExpectedPlaneCorners[family - 1][n - 1];
+            QTest::addRow("%s %d", names[family - 1], n)
+                << family << n << QList<int>(row, row + ExpectedCornerCount[family - 1]);
+        }
 }
 
 void TestModelState::cornerLists()

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: MIT
+#include "PoleFigureWindow.h"
+
+#include "FigureExport.h"
+#include "FigureTexts.h"
+#include "Placement.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr QSize DefaultSize(560, 600);
+constexpr QSize MinimumSize(320, 400);
+constexpr int Gap = 8;          // between the main window and the figure
+constexpr double HitPixels = 9; // how near a pole a click must land
+
+QFont readoutFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace
+
+// The area the figure is painted on; mouse events go to the window.
+class FigureCanvas : public QWidget
+{
+public:
+    explicit FigureCanvas(PoleFigureWindow &window) : QWidget(&window), window(window)
+    {
+        setObjectName(QStringLiteral("figureCanvas"));
+        setMouseTracking(true);
+        setMinimumSize(240, 240);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    FigureCache cache;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintFigure(painter, size(), window.figureScene, window.inEnglish, &cache);
+    }
+    void enterEvent(QEnterEvent *event) override { window.hoverAt(event->position()); }
+    void mouseMoveEvent(QMouseEvent *event) override { window.hoverAt(event->position()); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mousePressEvent(event);
+        window.clickAt(event->position(), event->modifiers().testFlag(Qt::ShiftModifier));
+    }
+    void leaveEvent(QEvent *) override { window.hoverAt(QPointF(-1, -1)); }
+
+private:
+    PoleFigureWindow &window;
+};
+
+PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("poleFigure"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(readoutFont());
+    resize(DefaultSize);
+    setMinimumSize(MinimumSize);
+
+    canvasWidget = new FigureCanvas(*this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(2);
+    layout->addWidget(canvasWidget, 1);
+    const std::pair<QLabel **, const char *> labels[] = {
+        {&planeLabel, "planeLabel"},     {&poleLabel, "poleLabel"},     {&cellLabel, "cellLabel"},
+        {&measureLabel, "measureLabel"}, {&cursorLabel, "cursorLabel"},
+    };
+    for (auto [label, name] : labels) {
+        *label = new QLabel(this);
+        (*label)->setObjectName(QLatin1String(name));
+        (*label)->setTextFormat(Qt::PlainText);
+        (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(*label);
+    }
+    createActions();
+    retranslate();
+    figureScene = buildScene(currentCrystal(), figureOptions);
+    updateReadout();
+}
+
+void PoleFigureWindow::createActions()
+{
+    menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("figureMenu"));
+    const auto action = [this](QAction **to, const char *name, const QKeySequence &keys = {}) {
+        *to = new QAction(this);
+        (*to)->setObjectName(QLatin1String(name));
+        (*to)->setShortcut(keys);
+        addAction(*to);
+        menu->addAction(*to);
+    };
+    action(&wulffAction, "wulffAction");
+    action(&schmidtAction, "schmidtAction");
+    menu->addSeparator();
+    action(&oppositeAction, "oppositeAction");
+    action(&clearAction, "clearAction", Qt::Key_Escape);
+    menu->addSeparator();
+    action(&copyAction, "copyAction", QKeySequence::Copy);
+    action(&saveAction, "saveAction", QKeySequence::Save);
+    menu->addSeparator();
+    action(&closeAction, "closeAction", Qt::Key_F2);
+
+    auto *nets = new QActionGroup(this);
+    for (QAction *a : {wulffAction, schmidtAction}) {
+        a->setCheckable(true);
+        nets->addAction(a);
+    }
+    wulffAction->setChecked(true);
+    oppositeAction->setCheckable(true);
+    oppositeAction->setChecked(figureOptions.oppositePoles);
+
+    connect(wulffAction, &QAction::triggered, this, [this] { setNet(Net::EqualAngle); });
+    connect(schmidtAction, &QAction::triggered, this, [this] { setNet(Net::EqualArea); });
+    connect(oppositeAction, &QAction::toggled, this, &PoleFigureWindow::setOppositePoles);
+    connect(clearAction, &QAction::triggered, this, &PoleFigureWindow::clearMarks);
+    connect(copyAction, &QAction::triggered, this, &PoleFigureWindow::copyToClipboard);
+    connect(saveAction, &QAction::triggered, this, &PoleFigureWindow::saveAs);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+}
+
+void PoleFigureWindow::retranslate()
+{
+    const FigureTexts &t = figureTexts(inEnglish);
+    setWindowTitle(figureText(t.windowTitle));
+    wulffAction->setText(figureText(t.menuWulff));
+    schmidtAction->setText(figureText(t.menuSchmidt));
+    oppositeAction->setText(figureText(t.menuOpposite));
+    clearAction->setText(figureText(t.menuClear));
+    copyAction->setText(figureText(t.menuCopy));
+    saveAction->setText(figureText(t.menuSave));
+    closeAction->setText(figureText(t.menuClose));
+    canvasWidget->setAccessibleName(figureText(t.windowTitle));
+    canvasWidget->setAccessibleDescription(
+        QStringList{figureText(t.upperPole), figureText(t.lowerPole), figureText(t.selectedPlane),
+                    figureText(t.trail), figureText(t.measurement)}
+            .join(QStringLiteral("; ")));
+    cursorLabel->setText(figureText(t.cursorHint));
+}
+
+QWidget *PoleFigureWindow::canvas() const
+{
+    return canvasWidget;
+}
+
+FigureLayout PoleFigureWindow::canvasLayout() const
+{
+    return figureLayout(canvasWidget->size(), inEnglish);
+}
+
+void PoleFigureWindow::setNet(Net net)
+{
+    figureOptions.net = net;
+    (net == Net::EqualAngle ? wulffAction : schmidtAction)->setChecked(true);
+    rebuild();
+}
+
+void PoleFigureWindow::setOppositePoles(bool shown)
+{
+    figureOptions.oppositePoles = shown;
+    oppositeAction->setChecked(shown);
+    if (measureTo && measureTo->opposite && !shown)
+        measureTo.reset();
+    rebuild();
+}
+
+void PoleFigureWindow::setEnglish(bool english)
+{
+    inEnglish = english;
+    retranslate();
+    updateReadout();
+    canvasWidget->update();
+}
+
+void PoleFigureWindow::updateFigure()
+{
+    if (!isVisible())
+        return;
+    const Crystal crystal = currentCrystal();
+    if (crystal.inputs.family != figureScene.family) {
+        measureTo.reset();
+        trail.clear();
+    } else if (crystal.inputs.plane() != figureScene.number) {
+        trail.clear();
+    }
+    trail.add(crystal.plane.pole);
+    rebuild();
+}
+
+void PoleFigureWindow::clearMarks()
+{
+    trail.clear();
+    trail.add(currentCrystal().plane.pole);
+    measureTo.reset();
+    rebuild();
+}
+
+void PoleFigureWindow::rebuild()
+{
+    figureScene = buildScene(currentCrystal(), figureOptions, trail, measureTo);
+    updateReadout();
+    canvasWidget->update();
+}
+
+void PoleFigureWindow::updateReadout()
+{
+    const FigureTexts &t = figureTexts(inEnglish);
+    const FigurePole *pole = figureScene.selectedPole();
+    if (pole) {
+        const Vec3 v = toVec3(pole->pole);
+        planeLabel->setText(figureText(t.plane).arg(
+            familyText(figureScene.family), QString::number(figureScene.number),
+            indicesText(pole->indices),
+            figureText(pole->upper ? t.upperHemisphere : t.lowerHemisphere)));
+        poleLabel->setText(
+            figureText(t.pole).arg(decimalText(polarAngle(v)), decimalText(azimuth(v)),
+                                   decimalText(pole->place.x), decimalText(pole->place.y)));
+    } else {
+        planeLabel->setText(figureText(t.plane).arg(familyText(figureScene.family),
+                                                    QString::number(figureScene.number),
+                                                    QStringLiteral("—"), QStringLiteral("—")));
+        poleLabel->setText(figureText(t.noPole));
+    }
+    const CellShape &c = figureScene.cell;
+    cellLabel->setText(figureText(t.cell).arg(decimalText(c.a), decimalText(c.b), decimalText(c.c),
+                                              decimalText(c.alfa), decimalText(c.beta),
+                                              decimalText(c.gamma)));
+    if (const auto &m = figureScene.measurement) {
+        const QString from = indicesText(figureScene.poles[std::size_t(m->from)].indices);
+        const QString to = indicesText(figureScene.poles[std::size_t(m->to)].indices);
+        const QString angle = decimalText(m->angle, 2);
+        measureLabel->setText(
+            m->zone.empty()
+                ? figureText(t.parallelPoles).arg(from, to, angle)
+                : figureText(t.measured).arg(from, to, angle, indicesText(m->axisLabel, '[', ']')));
+    } else {
+        measureLabel->setText(figureText(t.measureHint));
+    }
+}
+
+double PoleFigureWindow::hitTolerance() const
+{
+    return HitPixels / canvasLayout().scale;
+}
+
+void PoleFigureWindow::hoverAt(QPointF pixel)
+{
+    const FigureTexts &t = figureTexts(inEnglish);
+    const FigureLayout layout = canvasLayout();
+    const Point2 at = layout.toFigure(pixel);
+    const std::optional<Vec3> v = canvasWidget->rect().contains(pixel.toPoint())
+                                      ? unprojectUpper(figureOptions.net, at, PrimitiveRadius)
+                                      : std::nullopt;
+    cursorLabel->setText(
+        v ? figureText(t.cursor).arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v)))
+          : figureText(t.cursorHint));
+    const bool onPole = !polesAt(figureScene, at, hitTolerance()).empty();
+    canvasWidget->setCursor(onPole ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void PoleFigureWindow::clickAt(QPointF pixel, bool measure)
+{
+    const Point2 at = canvasLayout().toFigure(pixel);
+    if (measure) {
+        if (const auto target = measureTargetAt(figureScene, at, hitTolerance(), measureTo)) {
+            measureTo = target;
+            rebuild();
+        }
+    } else if (const auto number = planeAt(figureScene, at, hitTolerance())) {
+        emit planeChosen(*number);
+    }
+}
+
+void PoleFigureWindow::placeBeside(const QWidget *mainWindow)
+{
+    const QRect main = mainWindow->frameGeometry();
+    const QRect inner = mainWindow->geometry();
+    const QMargins frame(inner.left() - main.left(), inner.top() - main.top(),
+                         main.right() - inner.right(), main.bottom() - inner.bottom());
+    const QRect available = mainWindow->screen()->availableGeometry();
+
+    // The frame's size, made to fit the space beside the main window if it can.
+    QSize outer = DefaultSize.grownBy(frame);
+    const int right = available.right() - main.right() - Gap;
+    const int left = main.left() - available.left() - Gap;
+    const int minimumWidth = minimumSizeHint().expandedTo(MinimumSize).grownBy(frame).width();
+    const int room = std::max(right, left);
+    if (outer.width() > room && room >= minimumWidth)
+        outer.setWidth(room);
+    outer = outer.boundedTo(available.size());
+    resize(outer.shrunkBy(frame));
+
+    // Right of the main window, else left; where neither has room, over the
+    // 3-D view's side rather than the controls.
+    int x = available.left();
+    if (right >= outer.width())
+        x = main.right() + 1 + Gap;
+    else if (left >= outer.width())
+        x = main.left() - Gap - outer.width();
+    move(fitInside(QRect(QPoint(x, main.top()), outer), available));
+    placed = true;
+}
+
+void PoleFigureWindow::showBeside(const QWidget *mainWindow)
+{
+    if (!placed)
+        placeBeside(mainWindow);
+    show();
+}
+
+bool PoleFigureWindow::saveTo(const QString &path)
+{
+    QString error;
+    if (exportFigure(path, SavedSize, figureScene, inEnglish, &error))
+        return true;
+    auto *box = new QMessageBox(QMessageBox::Warning, figureText(figureTexts(inEnglish).saveFailed),
+                                error, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("saveFailedBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+void PoleFigureWindow::saveAs()
+{
+    const FigureTexts &t = figureTexts(inEnglish);
+    QFileDialog dialog(this, figureText(t.saveTitle),
+                       QDir::home().filePath(inEnglish ? QStringLiteral("pole-figure.png")
+                                                       : QStringLiteral("figura-biegunowa.png")),
+                       figureText(t.fileTypes));
+    dialog.setWindowModality(Qt::WindowModal); // the main window stays in use
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(
+            filter.section(QLatin1Char('.'), 1, 1).section(QLatin1Char(')'), 0, 0));
+    });
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        saveTo(dialog.selectedFiles().constFirst());
+}
+
+void PoleFigureWindow::copyToClipboard()
+{
+    const qreal ratio = canvasWidget->devicePixelRatioF();
+    QImage image(canvasWidget->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintFigure(painter, canvasWidget->size(), figureScene, inEnglish, &canvasWidget->cache);
+    painter.end();
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void PoleFigureWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    trail.clear();
+    measureTo.reset();
+    figureScene = {};
+    updateFigure();
+    emit shownChanged(true);
+}
+
+void PoleFigureWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit shownChanged(false);
+}
+
+void PoleFigureWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    menu->popup(event->globalPos());
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// Speed of the pole figure: one repaint of an 800 x 800 figure into an image
+// with its background cached and without the cache, and the whole cost of one
+// model change (scene and repaint) while the pole's path grows. On a shared
+// machine read the "min" rows. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
+#include "FigurePainter.h"
+#include "PoleFigure.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+const QSize Size(800, 800);
+
+// The model with {110}, plane 1, turned by the Euler angles of a drag's `step`:
+// phi1 round and round, Phi a little further each turn.
+Crystal dragged(int step)
+{
+    CrystalInputs in;
+    in.family = 2;
+    in.euler = {float(step % 360), float(step / 360 * 7 % 360), 20};
+    return computeCrystal(in);
+}
+
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+// One repaint of the start cube's {111}, as the figure opens.
+void BM_Repaint(benchmark::State &state, bool cached, qreal ratio)
+{
+    const FigureScene scene = buildScene(computeCrystal({}), {});
+    QImage image(Size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    FigureCache cache;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        paintFigure(painter, QSizeF(Size), scene, false, cached ? &cache : nullptr);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_Repaint, cached, true, 1.0)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_Repaint, uncached, false, 1.0)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_Repaint, cached_ratio_2, true, 2.0)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+
+// What one model change costs the window while a scroll bar is dragged: the
+// path grows by a step, the scene is built ({110} with its 12 poles and a
+// measurement) and the figure repainted from the cache. The path holds
+// `points` steps when the drag begins.
+void BM_Change(benchmark::State &state, int points)
+{
+    PoleTrail trail;
+    int step = 0;
+    for (; step < points; ++step)
+        trail.add(dragged(step).plane.pole);
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    FigureCache cache;
+    for (auto _ : state) {
+        const Crystal crystal = dragged(step++);
+        trail.add(crystal.plane.pole);
+        const FigureScene scene = buildScene(crystal, {}, trail, PoleRef{3, true});
+        QPainter painter(&image);
+        paintFigure(painter, QSizeF(Size), scene, false, &cache);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_Change, path_360, 360)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_Change, path_full, int(PoleTrail::MaxPoints))
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

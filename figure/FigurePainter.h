@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The one paint routine of the pole figure, for the screen, the clipboard and
+// every file format, and the cache of what does not change with the crystal.
+#pragma once
+
+#include "PoleFigure.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <array>
+#include <optional>
+
+class QPainter;
+
+// Where the parts of the figure lie in a paint area of a given size (pixels,
+// y down): the primitive circle, and the legend's strip along the bottom.
+struct FigureLayout {
+    QSizeF size;
+    double unit = 1;  // one nominal pixel: marks, lines and texts grow with the area
+    QPointF centre;   // of the primitive circle
+    double scale = 1; // pixels per figure unit
+    QRectF legend;
+
+    double radius() const { return PrimitiveRadius * scale; }
+    QPointF toPixel(Point2 p) const { return {centre.x() + scale * p.x, centre.y() - scale * p.y}; }
+    Point2 toFigure(QPointF p) const
+    {
+        return {(p.x() - centre.x()) / scale, (centre.y() - p.y()) / scale};
+    }
+};
+
+FigureLayout figureLayout(QSizeF size, bool english);
+
+// The colour of the selected plane's pole and trace: the 3-D view's projection colour.
+inline constexpr QRgb SelectedColour = 0xff00ffff;
+
+// What a change of the model leaves as it was, kept as pixels: the background
+// (paper, the net, the primitive circle, the axes' letters and the legend),
+// drawn again only when the size, the device-pixel ratio, the net or the
+// language changes, and over it the pole's path, to which each change adds
+// only its new steps.
+class FigureCache
+{
+public:
+    // The background with the path of `scene` on it, for an area of `size` at `devicePixelRatio`.
+    const QImage &base(const FigureScene &scene, QSizeF size, qreal devicePixelRatio, bool english);
+
+private:
+    const NetLines &lines(Net net);
+    bool continuesDrawnPath(const std::vector<TrailLine> &trail) const;
+
+    std::array<std::optional<NetLines>, 2> nets; // equal-angle, equal-area
+    QImage background;
+    Net backgroundNet = Net::EqualAngle;
+    bool backgroundInEnglish = false;
+    QImage withPath;              // the background with the path drawn on it
+    std::vector<TrailLine> drawn; // that path
+};
+
+// Paints the figure of `scene` over the area (0, 0) to `size` of `painter`,
+// with the texts in English or Polish. With a cache and a raster device, the
+// background and the path come from the cache; otherwise they are drawn as
+// lines and text.
+void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool english,
+                 FigureCache *cache = nullptr);

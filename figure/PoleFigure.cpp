@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+#include "PoleFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace
+{
+
+// Two directions closer than this (as unit vectors) are one pole: a plane's
+// parallel twin differs from its opposite end only by single-precision rounding.
+constexpr double SameDirection = 1e-5;
+// A step of the trail longer than this (degrees) is a jump, not a movement.
+constexpr double TrailJump = 10.0;
+// Poles within this fraction of the hit tolerance of each other lie on one point.
+constexpr double OnePointFraction = 0.25;
+
+bool isFinite(TVertex v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+TVertex negated(TVertex v)
+{
+    return {-v.x, -v.y, -v.z};
+}
+
+Vec3 unitOf(Vec3 v)
+{
+    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return {v.x / length, v.y / length, v.z / length};
+}
+
+double distance(Point2 a, Point2 b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool sameDirection(TVertex a, TVertex b)
+{
+    const Vec3 u = unitOf(toVec3(a)), v = unitOf(toVec3(b));
+    return std::hypot(u.x - v.x, u.y - v.y, u.z - v.z) < SameDirection;
+}
+
+Indices negated(Indices i)
+{
+    return {-i.h, -i.k, -i.l};
+}
+
+Vec3 cross(Vec3 a, Vec3 b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// The pole of length 100 along the direction v.
+TVertex poleAlong(Vec3 v)
+{
+    const Vec3 u = unitOf(v);
+    return {float(PrimitiveRadius * u.x), float(PrimitiveRadius * u.y),
+            float(PrimitiveRadius * u.z)};
+}
+
+void addPoles(FigureScene &scene, const Crystal &crystal, const EdgeVectors &edges)
+{
+    const std::vector<PlaneGeometry> planes = familyPlanes(crystal.corners, scene.family);
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const TVertex pole = planes[i].pole;
+        if (!isFinite(pole))
+            continue;
+        const int number = int(i) + 1;
+        if (number == scene.number)
+            scene.selected = int(scene.poles.size());
+        scene.poles.push_back({{number, false},
+                               pole,
+                               placeOf(scene.options.net, pole),
+                               millerIndices(toVec3(pole), edges),
+                               pole.z >= 0.0f});
+    }
+    if (!scene.options.oppositePoles)
+        return;
+    const std::size_t planePoles = scene.poles.size();
+    for (std::size_t i = 0; i < planePoles; ++i) {
+        const TVertex other = negated(scene.poles[i].pole);
+        const auto first = scene.poles.begin();
+        const auto last = first + std::ptrdiff_t(planePoles);
+        if (std::any_of(first, last,
+                        [other](const FigurePole &p) { return sameDirection(p.pole, other); }))
+            continue;
+        scene.poles.push_back({{scene.poles[i].ref.number, true},
+                               other,
+                               placeOf(scene.options.net, other),
+                               negated(scene.poles[i].indices),
+                               other.z >= 0.0f});
+    }
+}
+
+// The trail as runs within one hemisphere; a run that crosses the equator ends
+// and the next begins on the primitive, and a jump starts a new run.
+std::vector<TrailLine> trailLines(const PoleTrail &trail, Net net)
+{
+    std::vector<TrailLine> lines;
+    const TVertex *previous = nullptr;
+    for (const TVertex &pole : trail.points()) {
+        if (!isFinite(pole)) {
+            previous = nullptr;
+            continue;
+        }
+        const bool upper = pole.z >= 0.0f;
+        const bool jump = previous && angleBetween(toVec3(*previous), toVec3(pole)) > TrailJump;
+        if (!previous || jump) {
+            lines.push_back({{}, upper});
+        } else if (upper != lines.back().upper) {
+            // Where the step from the previous pole crosses the equator.
+            const Vec3 a = toVec3(*previous), b = toVec3(pole);
+            const double t = a.z / (a.z - b.z);
+            const Point2 crossing =
+                placeOf(net, poleAlong({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0}));
+            lines.back().points.push_back(crossing);
+            lines.push_back({{crossing}, upper});
+        }
+        lines.back().points.push_back(placeOf(net, pole));
+        previous = &pole;
+    }
+    return lines;
+}
+
+std::optional<FigureMeasurement> measure(const FigureScene &scene, PoleRef to,
+                                         const EdgeVectors &edges)
+{
+    const auto target = std::find_if(scene.poles.begin(), scene.poles.end(),
+                                     [to](const FigurePole &p) { return p.ref == to; });
+    if (scene.selected < 0 || target == scene.poles.end() ||
+        int(target - scene.poles.begin()) == scene.selected)
+        return std::nullopt;
+    FigureMeasurement m;
+    m.from = scene.selected;
+    m.to = int(target - scene.poles.begin());
+    const Vec3 n1 = toVec3(scene.poles[std::size_t(m.from)].pole);
+    const Vec3 n2 = toVec3(target->pole);
+    m.angle = angleBetween(n1, n2);
+    m.zoneAxis = zoneAxis(n1, n2, edges);
+    const Vec3 axis = cross(n1, n2);
+    if (m.zoneAxis == Indices{})
+        return m; // parallel poles: no single zone
+    m.zone = greatCircleArc(scene.options.net, axis, PrimitiveRadius);
+    // The lower half seen from the north pole is the upper half of its mirror image in z = 0.
+    m.zoneBelow = greatCircleArc(scene.options.net, {axis.x, axis.y, -axis.z}, PrimitiveRadius);
+    const bool flip = axis.z < 0.0;
+    m.axisPlace = projectDirection(scene.options.net, flip ? Vec3{-axis.x, -axis.y, -axis.z} : axis,
+                                   PrimitiveRadius);
+    m.axisLabel = flip ? negated(m.zoneAxis) : m.zoneAxis;
+    return m;
+}
+
+} // namespace
+
+void PoleTrail::add(TVertex pole)
+{
+    if (!positions.empty()) {
+        const TVertex &last = positions.back();
+        if (last.x == pole.x && last.y == pole.y && last.z == pole.z)
+            return;
+    }
+    positions.push_back(pole);
+    if (positions.size() > MaxPoints)
+        positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(DroppedPoints));
+}
+
+Point2 placeOf(Net net, TVertex pole)
+{
+    if (net == Net::EqualAngle) {
+        float centreZ;
+        const TPlanePoint p = projectPole(pole, centreZ);
+        return {p.x, p.y};
+    }
+    return projectDirection(net, toVec3(pole), PrimitiveRadius);
+}
+
+FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, const PoleTrail &trail,
+                       std::optional<PoleRef> measureTo)
+{
+    FigureScene scene;
+    scene.options = options;
+    scene.family = crystal.inputs.family;
+    scene.number = crystal.inputs.plane();
+    const EdgeVectors edges = edgeVectors(crystal.corners);
+    scene.cell = cellShape(edges);
+    addPoles(scene, crystal, edges);
+    if (const FigurePole *selected = scene.selectedPole())
+        scene.trace = greatCircleArc(options.net, toVec3(selected->pole), PrimitiveRadius);
+    scene.trail = trailLines(trail, options.net);
+    if (measureTo)
+        scene.measurement = measure(scene, *measureTo, edges);
+    return scene;
+}
+
+std::vector<PoleRef> polesAt(const FigureScene &scene, Point2 at, double tolerance)
+{
+    const FigurePole *nearest = nullptr;
+    for (const FigurePole &p : scene.poles)
+        if (distance(p.place, at) <= tolerance &&
+            (!nearest || distance(p.place, at) < distance(nearest->place, at)))
+            nearest = &p;
+    if (!nearest)
+        return {};
+    std::vector<const FigurePole *> onePoint;
+    for (const FigurePole &p : scene.poles)
+        if (distance(p.place, nearest->place) <= OnePointFraction * tolerance)
+            onePoint.push_back(&p);
+    std::sort(onePoint.begin(), onePoint.end(), [](const FigurePole *a, const FigurePole *b) {
+        return std::tuple(a->ref.opposite, !a->upper, a->ref.number) <
+               std::tuple(b->ref.opposite, !b->upper, b->ref.number);
+    });
+    std::vector<PoleRef> refs;
+    for (const FigurePole *p : onePoint)
+        refs.push_back(p->ref);
+    return refs;
+}
+
+std::optional<int> planeAt(const FigureScene &scene, Point2 at, double tolerance)
+{
+    const std::vector<PoleRef> refs = polesAt(scene, at, tolerance);
+    if (refs.empty())
+        return std::nullopt;
+    const auto current = std::find_if(refs.begin(), refs.end(),
+                                      [&scene](PoleRef r) { return r.number == scene.number; });
+    if (current == refs.end())
+        return refs.front().number;
+    // The next pole after the selected plane's that belongs to another plane.
+    const std::size_t start = std::size_t(current - refs.begin());
+    for (std::size_t step = 1; step < refs.size(); ++step) {
+        const PoleRef next = refs[(start + step) % refs.size()];
+        if (next.number != scene.number)
+            return next.number;
+    }
+    return scene.number;
+}
+
+std::optional<PoleRef> measureTargetAt(const FigureScene &scene, Point2 at, double tolerance,
+                                       std::optional<PoleRef> current)
+{
+    std::vector<PoleRef> refs = polesAt(scene, at, tolerance);
+    std::erase(refs, PoleRef{scene.number, false});
+    if (refs.empty())
+        return std::nullopt;
+    const auto found = current ? std::find(refs.begin(), refs.end(), *current) : refs.end();
+    if (found == refs.end())
+        return refs.front();
+    return refs[std::size_t(found - refs.begin() + 1) % refs.size()];
+}

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: MIT
+// Stereographic geometry of directions: both projections and the inverse,
+// great and small circles, the nets, and the lattice facts of poles.
+#include "Stereogram.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+constexpr double Pi = std::numbers::pi;
+constexpr double RadiansPerDegree = Pi / 180.0;
+
+// A component below this fraction of the largest magnitude counts as zero. The
+// model's poles and corners are single-precision, and in a flat cell (volume a
+// thousandth of abc) their rounding reaches about 1e-3 of the largest component;
+// indices up to 100 : 1 are still told apart.
+constexpr double ZeroFraction = 1e-2;
+// Poles this near parallel (the sine of their angle) have no zone axis; the model's
+// poles of a plane and of its parallel twin come out up to 1e-4 off opposite.
+constexpr double ParallelSine = 1e-3;
+// How far outside the primitive, as a fraction of its radius, a point still lies on it.
+constexpr double PrimitiveTolerance = 1e-9;
+// The multipliers tried to clear fractions from a zone axis, and how near a whole
+// number each multiplied component must come (a wrong multiplier misses by 1/12 or more).
+constexpr int MaxMultiplier = 12;
+constexpr double WholeTolerance = 0.02;
+
+Vec3 operator+(Vec3 a, Vec3 b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+Vec3 operator-(Vec3 a, Vec3 b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+Vec3 operator*(double k, Vec3 a)
+{
+    return {k * a.x, k * a.y, k * a.z};
+}
+
+double dot(Vec3 a, Vec3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 cross(Vec3 a, Vec3 b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double norm(Vec3 a)
+{
+    return std::sqrt(dot(a, a));
+}
+
+// v of unit length; nothing for a zero or non-finite v.
+std::optional<Vec3> unit(Vec3 v)
+{
+    const double length = norm(v);
+    if (!(length > 0.0) || !std::isfinite(length))
+        return std::nullopt;
+    return Vec3{v.x / length, v.y / length, v.z / length};
+}
+
+// The unit directions centre + cos t u + sin t w, t from `from` to `to` (radians).
+struct Arc {
+    Vec3 centre, u, w;
+    double from = 0, to = 0;
+
+    Vec3 at(double t) const { return centre + std::cos(t) * u + std::sin(t) * w; }
+};
+
+// The arc projected as `points` (at least 2) evenly spaced points, the first and
+// the last exactly at its ends; a closed arc's last point is its first.
+Polyline projectArc(Net net, const Arc &arc, int points, double radius, bool closed = false)
+{
+    points = std::max(points, 2);
+    Polyline line(points);
+    const double step = (arc.to - arc.from) / (points - 1);
+    for (int i = 0; i < points - 1; ++i)
+        line[i] = projectDirection(net, arc.at(arc.from + i * step), radius);
+    line.back() = closed ? line.front() : projectDirection(net, arc.at(arc.to), radius);
+    return line;
+}
+
+// The small circle at `alpha` degrees about the unit `axis`: one closed arc when it
+// does not cross the equator, else its upper arc and then its lower arc, each from
+// the equator to the equator.
+std::vector<Arc> smallCircleArcs(Vec3 axis, double alpha)
+{
+    // With u horizontal and w = axis x u (whose z is s = |(axis.x, axis.y)|) the circle
+    // is centre + cos t U + sin t W, where z(t) = low + swing sin t.
+    const double s = std::hypot(axis.x, axis.y);
+    const Vec3 u = s > 0.0 ? Vec3{-axis.y / s, axis.x / s, 0} : Vec3{1, 0, 0};
+    const double a = alpha * RadiansPerDegree;
+    const Vec3 centre = std::cos(a) * axis;
+    const Vec3 U = std::sin(a) * u, W = std::sin(a) * cross(axis, u);
+    const double low = centre.z, swing = W.z;
+    // A circle that only touches the equator, up to rounding, stays whole.
+    if (!(swing > std::fabs(low) + 1e-12))
+        return {{centre, U, W, 0, 2 * Pi}};
+    const double t = std::asin(-low / swing); // z = 0 at t and at pi - t, z > 0 between
+    return {{centre, U, W, t, Pi - t}, {centre, U, W, Pi - t, 2 * Pi + t}};
+}
+
+using Triple = std::array<double, 3>;
+
+// (x, y, z) divided by its smallest non-zero magnitude, zeros kept; nothing when
+// all are zero or one is not finite.
+std::optional<Triple> relativeToSmallest(double x, double y, double z)
+{
+    const double largest = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+    if (!(largest > 0.0) || !std::isfinite(largest) || !std::isfinite(x + y + z))
+        return std::nullopt;
+    const auto nonZero = [largest](double v) { return std::fabs(v) > ZeroFraction * largest; };
+    double smallest = largest;
+    for (double v : {x, y, z}) {
+        if (nonZero(v))
+            smallest = std::min(smallest, std::fabs(v));
+    }
+    const auto scaled = [&](double v) { return nonZero(v) ? v / smallest : 0.0; };
+    return Triple{scaled(x), scaled(y), scaled(z)};
+}
+
+// The smallest multiplier that brings all three near whole numbers, or 1.
+int clearingMultiplier(const Triple &x)
+{
+    for (int k = 1; k <= MaxMultiplier; ++k) {
+        const auto nearWhole = [k](double v) {
+            return std::fabs(k * v - std::round(k * v)) <= WholeTolerance;
+        };
+        if (std::all_of(x.begin(), x.end(), nearWhole))
+            return k;
+    }
+    return 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- projections
+
+Point2 projectDirection(Net net, Vec3 v, double radius)
+{
+    const double length = norm(v);
+    const double x = v.x / length, y = v.y / length, z = v.z / length;
+    // Upper hemisphere (z >= 0, -0 included) from the south pole, lower from the north pole.
+    const double d = z >= 0.0 ? 1.0 + z : 1.0 - z;
+    const double k = net == Net::EqualAngle ? radius / d : radius / std::sqrt(d);
+    return {k * x, k * y};
+}
+
+std::optional<Vec3> unprojectUpper(Net net, Point2 p, double radius)
+{
+    const double X = p.x / radius, Y = p.y / radius;
+    const double rho2 = X * X + Y * Y;
+    if (!(rho2 <= (1.0 + PrimitiveTolerance) * (1.0 + PrimitiveTolerance)))
+        return std::nullopt;
+    if (rho2 >= 1.0) {
+        const double rho = std::sqrt(rho2);
+        return Vec3{X / rho, Y / rho, 0};
+    }
+    if (net == Net::EqualAngle)
+        return Vec3{2 * X / (1 + rho2), 2 * Y / (1 + rho2), (1 - rho2) / (1 + rho2)};
+    // z = 1 - rho^2; the horizontal part rho sqrt(2 - rho^2) along the azimuth.
+    const double k = std::sqrt(2 - rho2);
+    return Vec3{k * X, k * Y, 1 - rho2};
+}
+
+double polarAngle(Vec3 v)
+{
+    return std::atan2(std::hypot(v.x, v.y), v.z) / RadiansPerDegree;
+}
+
+double azimuth(Vec3 v)
+{
+    if (v.x == 0.0 && v.y == 0.0)
+        return 0.0;
+    double degrees = std::atan2(v.y, v.x) / RadiansPerDegree;
+    if (degrees < 0.0)
+        degrees += 360.0;
+    // A tiny negative angle rounds up to 360; -0 becomes +0.
+    return degrees >= 360.0 ? 0.0 : degrees + 0.0;
+}
+
+// ---------------------------------------------------------------- circles
+
+std::optional<Circle> equalAngleGreatCircle(Vec3 n, double radius)
+{
+    const std::optional<Vec3> m = unit(n);
+    if (!m || m->z == 0.0)
+        return std::nullopt;
+    const double nz = std::fabs(m->z);
+    const double sign = m->z > 0.0 ? 1.0 : -1.0; // -n when nz < 0: the same plane
+    return Circle{{radius * sign * m->x / nz, radius * sign * m->y / nz}, radius / nz};
+}
+
+Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples)
+{
+    const std::optional<Vec3> m = unit(n);
+    if (!m)
+        return {};
+    const double s = std::hypot(m->x, m->y);
+    if (s == 0.0) // a horizontal plane: its trace is the primitive
+        return projectArc(net, {{}, {1, 0, 0}, {0, 1, 0}, 0, 2 * Pi}, samples, radius, true);
+    // From e1 on the equator through the upper hemisphere (e2 = n x e1 has z = s > 0) to -e1.
+    const Vec3 e1{-m->y / s, m->x / s, 0};
+    return projectArc(net, {{}, e1, cross(*m, e1), 0, Pi}, samples, radius);
+}
+
+std::vector<Polyline> smallCircle(Net net, Vec3 axis, double alpha, double radius, int samples)
+{
+    const std::optional<Vec3> a = unit(axis);
+    if (!a)
+        return {};
+    const std::vector<Arc> arcs = smallCircleArcs(*a, alpha);
+    if (arcs.size() == 1)
+        return {projectArc(net, arcs.front(), samples, radius, true)};
+    // Each arc gets its share of the samples, by its length.
+    std::vector<Polyline> pieces;
+    const double perRadian = (std::max(samples, 2) - 1) / (2 * Pi);
+    for (const Arc &arc : arcs) {
+        const int points = static_cast<int>(std::lround((arc.to - arc.from) * perRadian)) + 1;
+        pieces.push_back(projectArc(net, arc, points, radius));
+    }
+    return pieces;
+}
+
+NetLines netLines(Net net, double radius, int samplesPerCircle)
+{
+    NetLines lines;
+    lines.major.push_back(greatCircleArc(net, {0, 0, 1}, radius, samplesPerCircle));
+    // Meridians: the planes through the N-S axis, normal (cos b, 0, sin b); b = 0 is the
+    // vertical diameter, and the plane makes 90 - |b| degrees with the primitive's.
+    for (int b = -88; b <= 88; b += 2) {
+        const double angle = b * RadiansPerDegree;
+        auto &to = b % 10 == 0 ? lines.major : lines.minor;
+        to.push_back(
+            greatCircleArc(net, {std::cos(angle), 0, std::sin(angle)}, radius, samplesPerCircle));
+    }
+    // Parallels: alpha degrees from N, the upper arc only (the lower one projects onto it).
+    for (int alpha = 2; alpha <= 178; alpha += 2) {
+        auto &to = alpha % 10 == 0 ? lines.major : lines.minor;
+        to.push_back(
+            projectArc(net, smallCircleArcs({0, 1, 0}, alpha).front(), samplesPerCircle, radius));
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------- lattice
+
+EdgeVectors edgeVectors(const CellCorners &cell)
+{
+    const Vec3 origin = toVec3(cell[7]);
+    return {toVec3(cell[0]) - origin, toVec3(cell[2]) - origin, toVec3(cell[6]) - origin};
+}
+
+Indices millerIndices(Vec3 n, const EdgeVectors &edges)
+{
+    const auto ratios = relativeToSmallest(dot(n, edges.a), dot(n, edges.b), dot(n, edges.c));
+    if (!ratios)
+        return {};
+    const Triple &r = *ratios;
+    return {int(std::lround(r[0])), int(std::lround(r[1])), int(std::lround(r[2]))};
+}
+
+double angleBetween(Vec3 u, Vec3 v)
+{
+    const double c = dot(u, v) / (norm(u) * norm(v));
+    return std::acos(std::clamp(c, -1.0, 1.0)) / RadiansPerDegree;
+}
+
+Indices zoneAxis(Vec3 n1, Vec3 n2, const EdgeVectors &edges)
+{
+    // n1 x n2 = u a + v b + w c: u = (n1 x n2) . (b x c) / V, and so on, V = a . (b x c).
+    const Vec3 axis = cross(n1, n2);
+    if (!(norm(axis) > ParallelSine * norm(n1) * norm(n2)))
+        return {};
+    const double volume = dot(edges.a, cross(edges.b, edges.c));
+    const auto ratios = relativeToSmallest(dot(axis, cross(edges.b, edges.c)) / volume,
+                                           dot(axis, cross(edges.c, edges.a)) / volume,
+                                           dot(axis, cross(edges.a, edges.b)) / volume);
+    if (!ratios)
+        return {};
+    // The smallest magnitude is now 1, so the least multiplier leaves no common divisor.
+    const Triple &x = *ratios;
+    const int k = clearingMultiplier(x);
+    return {int(std::lround(k * x[0])), int(std::lround(k * x[1])), int(std::lround(k * x[2]))};
+}
+
+CellShape cellShape(const EdgeVectors &edges)
+{
+    return {norm(edges.a),
+            norm(edges.b),
+            norm(edges.c),
+            angleBetween(edges.b, edges.c),
+            angleBetween(edges.a, edges.c),
+            angleBetween(edges.a, edges.b)};
+}

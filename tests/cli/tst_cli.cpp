@@ -1,0 +1,724 @@
+// SPDX-License-Identifier: MIT
+// The command line, through the real program run as a process without a
+// display: bad input ends with one line naming the option, exit code 2 and
+// nothing written; the pole list agrees with the start cube's poles and
+// projections and, for turned triclinic cells, with the model and with the
+// stereographic formulas; the export writes files that open; a window without
+// a display ends with one line and exit code 1.
+#include "Crystal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <csignal>
+#include <numbers>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr double Pi = std::numbers::pi;
+// The start cube's values: p = 100/sqrt3, r = 100/(1 + sqrt3), q = 100/sqrt2, s = 100/(1 + sqrt2).
+constexpr double P = 100.0 / std::numbers::sqrt3;
+constexpr double R = 100.0 / (1.0 + std::numbers::sqrt3);
+constexpr double Q = 100.0 / std::numbers::sqrt2;
+constexpr double S = 100.0 / (1.0 + std::numbers::sqrt2);
+
+const QString Header = QStringLiteral("family,plane,h,k,l,x,y,z,theta,azimuth,hemisphere,X,Y");
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out, err;
+};
+
+// The environment of the tests without any display, with a runtime folder as
+// a desktop session has one (Qt warns without it).
+QProcessEnvironment withoutDisplay()
+{
+    static const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
+// Runs the program with `arguments` in `folder`, without a display unless
+// `environment` says otherwise.
+Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempPath(),
+               const QProcessEnvironment &environment = withoutDisplay(),
+               const std::function<void()> &inChild = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(QStringLiteral(STEREON_BINARY), arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// Whether `err` is exactly one line from the program holding every word;
+// otherwise says why in `why`.
+bool oneLineNaming(const QByteArray &err, const QStringList &words, QString &why)
+{
+    const QString text = QString::fromLocal8Bit(err);
+    if (!text.startsWith(QLatin1String("stereon: ")) || !text.endsWith(QLatin1Char('\n')) ||
+        text.count(QLatin1Char('\n')) != 1) {
+        why = QStringLiteral("not one line starting \"stereon: \": \"%1\"").arg(text);
+        return false;
+    }
+    for (const QString &word : words)
+        if (!text.contains(word)) {
+            why = QStringLiteral("\"%1\" does not name \"%2\"").arg(text.trimmed(), word);
+            return false;
+        }
+    return true;
+}
+
+// Everything in `folder`, hidden files included.
+QStringList contents(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// The CSV rows after the header, split into fields.
+QList<QStringList> rowsOf(const QByteArray &out)
+{
+    QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'));
+    QList<QStringList> rows;
+    for (const QString &line : lines.mid(1))
+        if (!line.isEmpty())
+            rows.append(line.split(QLatin1Char(',')));
+    return rows;
+}
+
+QStringList listed(const QString &text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The Miller indices of each plane as the description's tables give them.
+struct Indices3 {
+    int h, k, l;
+};
+Indices3 tableIndices(int family, int number)
+{
+    static const Indices3 f111[] = {{1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1},
+                                    {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}};
+    static const Indices3 f110[] = {{1, 1, 0}, {1, -1, 0}, {1, 0, -1},
+                                    {1, 0, 1}, {0, 1, 1},  {0, 1, -1}};
+    static const Indices3 f100[] = {{0, 1, 0}, {0, 1, 0}, {1, 0, 0},
+                                    {1, 0, 0}, {0, 0, 1}, {0, 0, 1}};
+    const Indices3 *table = family == 1 ? f111 : family == 2 ? f110 : f100;
+    return table[number - 1];
+}
+
+// Degrees between two azimuths, the short way round.
+double azimuthDifference(double a, double b)
+{
+    const double d = std::fmod(std::abs(a - b), 360.0);
+    return std::min(d, 360.0 - d);
+}
+
+double azimuthOf(double x, double y)
+{
+    const double a = std::atan2(y, x) * 180.0 / Pi;
+    return a < 0 ? a + 360.0 : a;
+}
+
+// Whether the row's numbers are written as the list promises: coordinates with 4
+// decimals and angles with 2, no "-0.0000", an azimuth in [0, 360).
+bool wellFormed(const QStringList &row)
+{
+    static const QRegularExpression four(QStringLiteral("\\A-?[0-9]+\\.[0-9]{4}\\z"));
+    static const QRegularExpression two(QStringLiteral("\\A[0-9]+\\.[0-9]{2}\\z"));
+    if (row.size() != 13)
+        return false;
+    for (int column : {5, 6, 7, 11, 12})
+        if (!four.match(row[column]).hasMatch() || row[column] == QLatin1String("-0.0000"))
+            return false;
+    return two.match(row[8]).hasMatch() && two.match(row[9]).hasMatch() &&
+           row[9].toDouble() < 360.0;
+}
+
+// The start cube's plane as the description's table gives it: its pole and projection.
+struct CubePlane {
+    double x, y, z, X, Y;
+    bool upper;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CubePlane)
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badInput_data();
+    void badInput();
+    void acceptedForms_data();
+    void acceptedForms();
+    void helpAndVersion();
+
+    void startCubePoles_data();
+    void startCubePoles();
+    void rowsPerFamily_data();
+    void rowsPerFamily();
+    void turnedCellPoles_data();
+    void turnedCellPoles();
+    void listIsStable();
+
+    void exportFormats_data();
+    void exportFormats();
+    void exportFailingWhileWriting();
+
+    void windowWithoutDisplay_data();
+    void windowWithoutDisplay();
+};
+
+void TestCli::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %dir: an empty folder; %ro: a read-only one
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("words"); // what the one line must name
+
+    const QString cell = QStringLiteral("--cell");
+    const QStringList cellSyntax = {cell, QStringLiteral("A,B,C,ALPHA,BETA,GAMMA")};
+    auto row = [](const char *name, const QStringList &arguments, const QStringList &words) {
+        QTest::newRow(name) << arguments << 2 << words;
+    };
+
+    row("cell: five values", {cell, "50,50,50,90,90"}, cellSyntax);
+    row("cell: seven values", {cell, "50,50,50,90,90,90,90"}, cellSyntax);
+    row("cell: trailing comma", {cell, "50,50,50,90,90,90,"}, cellSyntax);
+    row("cell: empty value", {cell, ""}, cellSyntax);
+    row("cell: missing value", {cell}, cellSyntax + listed("needs"));
+    row("cell: empty item", {cell, "50,,50,90,90,90"}, listed("--cell B whole"));
+    row("cell: edge below", {cell, "19,50,50,90,90,90"}, listed("--cell A 19 20..60"));
+    row("cell: edge above", {cell, "50,50,61,90,90,90"}, listed("--cell C 61 20..60"));
+    row("cell: angle below", {cell, "50,50,50,19,90,90"}, listed("--cell ALPHA 19 20..160"));
+    row("cell: angle above", {cell, "50,50,50,90,90,161"}, listed("--cell GAMMA 161 20..160"));
+    row("cell: negative edge", {cell, "-50,50,50,90,90,90"}, listed("--cell A -50 20..60"));
+    row("cell: huge edge", {cell, "50,99999999999999999999,50,90,90,90"},
+        listed("--cell B 20..60"));
+    row("cell: decimal", {cell, "50.5,50,50,90,90,90"}, listed("--cell A '50.5' whole"));
+    row("cell: exponent", {cell, "5e1,50,50,90,90,90"}, listed("--cell A '5e1' whole"));
+    row("cell: leading space", {cell, " 50,50,50,90,90,90"}, listed("--cell A whole"));
+    row("cell: trailing letters", {cell, "50,50,50,90,90,90x"}, listed("--cell GAMMA whole"));
+    row("cell: given twice", {cell, "50,50,50,90,90,90", cell, "40,50,50,90,90,90"},
+        listed("--cell twice"));
+
+    row("euler: 360", {"--euler", "0,360,0"}, listed("--euler PHI 360 0..359"));
+    row("euler: negative", {"--euler", "-1,0,0"}, listed("--euler PHI1 -1 0..359"));
+    row("euler: two values", {"--euler", "0,0"}, listed("--euler PHI1,PHI,PHI2"));
+    row("euler: semicolons", {"--euler", "0;0;0"}, listed("--euler PHI1,PHI,PHI2"));
+    row("euler: decimal", {"--euler", "0,0,0.5"}, listed("--euler PHI2 whole"));
+
+    row("family: 112", {"--family", "112"}, listed("--family 112 111, 110 100"));
+    row("family: in braces", {"--family", "{111}"}, listed("--family 111, 110 100"));
+    row("family: missing value", {"--family"}, listed("--family needs 111, 110 100"));
+
+    row("plane: 0", {"--plane", "0"}, listed("--plane 0 {111} 1..8"));
+    row("plane: 9", {"--plane", "9"}, listed("--plane 9 {111} 1..8"));
+    row("plane: 7 of {110}", {"--plane", "7", "--family", "110"}, listed("--plane 7 {110} 1..6"));
+    row("plane: 7 of {100}", {"--family", "100", "--plane", "7"}, listed("--plane 7 {100} 1..6"));
+    row("plane: decimal", {"--plane", "1.0"}, listed("--plane '1.0' whole {111} 1..8"));
+
+    row("net: unknown", {"--net", "polar"}, listed("--net polar wulff schmidt"));
+
+    row("size: 99", {"--export", "%dir/figure.png", "--size", "99"}, listed("--size 99 100..8000"));
+    row("size: 8001", {"--export", "%dir/figure.png", "--size", "8001"},
+        listed("--size 8001 100..8000"));
+    row("size: decimal", {"--export", "%dir/figure.png", "--size", "800.5"},
+        listed("--size whole 100..8000"));
+    row("size: given twice", {"--export", "%dir/figure.png", "--size", "100", "--size", "200"},
+        listed("--size twice"));
+    row("size: without export", {"--size", "800"}, listed("--size --export"));
+
+    row("export: unknown extension", {"--export", "%dir/figure.bmp"},
+        listed("--export figure.bmp .png .svg .pdf"));
+    row("export: no extension", {"--export", "%dir/figure"}, listed("--export .png .svg .pdf"));
+    row("export: empty path", {"--export", ""}, listed("--export .png .svg .pdf"));
+    row("export: missing value", {"--export"}, listed("--export needs .png"));
+    row("export: missing folder", {"--export", "%dir/missing/figure.png"},
+        listed("--export missing exist"));
+    row("export: a folder", {"--export", "%dir"}, listed("--export folder"));
+    row("export: folder nobody may write", {"--export", "/proc/figure.png"},
+        listed("--export /proc writable"));
+    row("export: read-only folder", {"--export", "%ro/figure.png"}, listed("--export writable"));
+    row("export with list-poles", {"--list-poles", "--export", "%dir/figure.png"},
+        listed("--list-poles --export"));
+
+    row("unknown option", {"--colour", "red"}, listed("--colour --help"));
+    row("unknown short option", {"-x"}, listed("-x --help"));
+    row("stray argument", {"figure.png"}, listed("figure.png --help"));
+    row("value to a flag", {"--english=yes"}, listed("--english value"));
+}
+
+void TestCli::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, words);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString readOnly = folder.filePath(QStringLiteral("ro"));
+    if (arguments.join(QLatin1Char(' ')).contains(QLatin1String("%ro"))) {
+        if (geteuid() == 0)
+            QSKIP("root may write into a read-only folder");
+        QVERIFY(QDir().mkdir(readOnly));
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%dir"), folder.path())
+            .replace(QLatin1String("%ro"), readOnly);
+
+    const QStringList before = contents(folder.path());
+    const Run run = runProgram(arguments, folder.path());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QString why;
+    QVERIFY2(oneLineNaming(run.err, words, why), qPrintable(why));
+    QCOMPARE(contents(folder.path()), before);
+    if (QFileInfo::exists(readOnly))
+        QCOMPARE(contents(readOnly), QStringList());
+}
+
+void TestCli::acceptedForms_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("lowest values") << listed("--cell 20,20,20,20,20,20 --euler 0,0,0");
+    QTest::newRow("highest values") << listed("--cell 60,60,60,160,160,160 --euler 359,359,359");
+    QTest::newRow("value after =") << listed("--cell=50,50,50,90,90,90 --family=110");
+    QTest::newRow("one dash") << listed("-cell 50,50,50,90,90,90 -family 110");
+    QTest::newRow("leading zeros") << listed("--cell 050,50,50,090,90,90 --plane 08");
+    QTest::newRow("same value twice") << listed("--plane 3 --plane 3 --english --english");
+    QTest::newRow("last plane of {111}") << listed("--plane 8");
+    QTest::newRow("last plane of {110}, family after") << listed("--plane 6 --family 110");
+    QTest::newRow("window options too")
+        << listed("--show-plane --english --pole-figure --net schmidt");
+}
+
+// Forms of good input that a too strict reading would refuse.
+void TestCli::acceptedForms()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runProgram(arguments + QStringList{QStringLiteral("--list-poles")});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith(Header.toUtf8() + '\n'));
+}
+
+void TestCli::helpAndVersion()
+{
+    const Run help = runProgram({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.err.isEmpty(), help.err.constData());
+    const QString text = QString::fromUtf8(help.out);
+    QVERIFY2(text.startsWith(QLatin1String("Usage: stereon ")), qPrintable(text));
+    for (const char *option :
+         {"--cell <A,B,C,ALPHA,BETA,GAMMA>", "--euler <PHI1,PHI,PHI2>", "--family <111|110|100>",
+          "--plane <N>", "--show-plane", "--english", "--pole-figure", "--net <wulff|schmidt>",
+          "--list-poles", "--export <FILE>", "--size <N>", "--help", "--version"})
+        QVERIFY2(text.contains(QLatin1String(option)), option);
+    const QString exitCodes = text.simplified();
+    for (const char *code : {"Exit codes: 0 success 1 no display", " 2 bad input"})
+        QVERIFY2(exitCodes.contains(QLatin1String(code)), code);
+
+    const Run version = runProgram({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("stereon " STEREON_VERSION "\n"));
+    QVERIFY(version.err.isEmpty());
+}
+
+void TestCli::startCubePoles_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<CubePlane>("plane");
+
+    // The description's table of the start cube's poles and projections.
+    const CubePlane f111[] = {{P, P, P, R, R, true},       {-P, -P, P, -R, -R, true},
+                              {P, -P, P, R, -R, true},     {-P, P, P, -R, R, true},
+                              {-P, -P, -P, -R, -R, false}, {P, P, -P, R, R, false},
+                              {-P, P, -P, -R, R, false},   {P, -P, -P, R, -R, false}};
+    const CubePlane f110[] = {{-Q, -Q, 0, -Q, -Q, true}, {-Q, Q, 0, -Q, Q, true},
+                              {-Q, 0, Q, -S, 0, true},   {-Q, 0, -Q, -S, 0, false},
+                              {0, -Q, -Q, 0, -S, false}, {0, Q, -Q, 0, S, false}};
+    const CubePlane f100[] = {{0, 100, 0, 0, 100, true},   {0, -100, 0, 0, -100, true},
+                              {-100, 0, 0, -100, 0, true}, {100, 0, 0, 100, 0, true},
+                              {0, 0, -100, 0, 0, false},   {0, 0, 100, 0, 0, true}};
+    for (int number = 1; number <= 8; ++number)
+        QTest::addRow("{111} %d", number) << 1 << number << f111[number - 1];
+    for (int number = 1; number <= 6; ++number)
+        QTest::addRow("{110} %d", number) << 2 << number << f110[number - 1];
+    for (int number = 1; number <= 6; ++number)
+        QTest::addRow("{100} %d", number) << 3 << number << f100[number - 1];
+}
+
+// Each row of the start state against the start cube's table: indices along
+// the pole, the pole, its angles, its hemisphere and its projection.
+void TestCli::startCubePoles()
+{
+    QFETCH(int, family);
+    QFETCH(int, number);
+    QFETCH(CubePlane, plane);
+
+    const Run run = runProgram({QStringLiteral("--list-poles")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QStringList> rows = rowsOf(run.out);
+    QCOMPARE(rows.size(), 20);
+    const int index = (family == 1 ? 0 : family == 2 ? 8 : 14) + number - 1;
+    const QStringList &row = rows[index];
+    QCOMPARE(row.size(), 13);
+    QCOMPARE(row[0], QString::fromLatin1(family == 1 ? "111" : family == 2 ? "110" : "100"));
+    QCOMPARE(row[1].toInt(), number);
+
+    // In the start cube the edges lie along x, y, z: (h, k, l) points along the pole.
+    auto sign = [](double v) { return std::abs(v) < 1e-9 ? 0 : v > 0 ? 1 : -1; };
+    QCOMPARE(row[2].toInt(), sign(plane.x));
+    QCOMPARE(row[3].toInt(), sign(plane.y));
+    QCOMPARE(row[4].toInt(), sign(plane.z));
+
+    QVERIFY2(wellFormed(row), qPrintable(row.join(QLatin1Char(','))));
+    const double expected[] = {plane.x, plane.y, plane.z, plane.X, plane.Y};
+    const int columns[] = {5, 6, 7, 11, 12};
+    for (int k = 0; k < 5; ++k) {
+        const QString &field = row[columns[k]];
+        QVERIFY2(
+            std::abs(field.toDouble() - expected[k]) <= 1e-4,
+            qPrintable(QStringLiteral("column %1: %2, expected %3")
+                           .arg(Header.section(QLatin1Char(','), columns[k], columns[k]), field)
+                           .arg(expected[k], 0, 'f', 6)));
+    }
+    const double theta = std::acos(plane.z / 100.0) * 180.0 / Pi;
+    const double azimuth =
+        std::abs(plane.x) + std::abs(plane.y) < 1e-9 ? 0.0 : azimuthOf(plane.x, plane.y);
+    QVERIFY2(std::abs(row[8].toDouble() - theta) <= 0.0051, qPrintable(row[8]));
+    QVERIFY2(azimuthDifference(row[9].toDouble(), azimuth) <= 0.0051, qPrintable(row[9]));
+    QCOMPARE(row[10], QString::fromLatin1(plane.upper ? "upper" : "lower"));
+}
+
+void TestCli::rowsPerFamily_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("families"); // the family of each row, in order
+
+    const QStringList all = listed("111 111 111 111 111 111 111 111 110 110 110 110 110 110 "
+                                   "100 100 100 100 100 100");
+    QTest::newRow("no family") << QStringList() << all;
+    QTest::newRow("no family, a plane") << listed("--plane 4") << all;
+    QTest::newRow("{111}") << listed("--family 111") << all.mid(0, 8);
+    QTest::newRow("{110}") << listed("--family 110") << all.mid(8, 6);
+    QTest::newRow("{100}, turned")
+        << listed("--family 100 --plane 6 --euler 10,20,30") << all.mid(14, 6);
+}
+
+void TestCli::rowsPerFamily()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, families);
+
+    const Run run = runProgram(arguments + QStringList{QStringLiteral("--list-poles")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith('\n'));
+    QCOMPARE(QString::fromUtf8(run.out).section(QLatin1Char('\n'), 0, 0), Header);
+    const QList<QStringList> rows = rowsOf(run.out);
+    QCOMPARE(rows.size(), families.size());
+    int number = 0;
+    for (int k = 0; k < rows.size(); ++k) {
+        QCOMPARE(rows[k].size(), 13);
+        QCOMPARE(rows[k][0], families[k]);
+        number = k > 0 && families[k] == families[k - 1] ? number + 1 : 1;
+        QCOMPARE(rows[k][1].toInt(), number);
+    }
+}
+
+void TestCli::turnedCellPoles_data()
+{
+    QTest::addColumn<QList<int>>("cell"); // a, b, c, alpha, beta, gamma
+    QTest::addColumn<QList<int>>("euler");
+    QTest::addColumn<int>("family"); // 0: not given
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("{111} 7") << QList<int>{30, 45, 60, 70, 100, 120} << QList<int>{30, 45, 60} << 1
+                             << 7;
+    QTest::newRow("{110} 5, left-handed cell")
+        << QList<int>{20, 40, 60, 20, 20, 160} << QList<int>{10, 200, 300} << 2 << 5;
+    QTest::newRow("{100} 2") << QList<int>{55, 25, 40, 130, 60, 95} << QList<int>{359, 90, 1} << 3
+                             << 2;
+    // Right-angle turns of the cube: components that come out as -0 or a hair
+    // below 0, and azimuths a hair below 360.
+    QTest::newRow("cube turned 90,90,90")
+        << QList<int>{50, 50, 50, 90, 90, 90} << QList<int>{90, 90, 90} << 0 << 1;
+    QTest::newRow("{111} 6 without --family")
+        << QList<int>{60, 60, 60, 160, 160, 160} << QList<int>{123, 234, 345} << 0 << 6;
+}
+
+// For a turned cell: the selected plane's row is the model's Pole
+// and PoleProjection to 4 decimals, and every row agrees with the formulas of
+// the stereogram and with the planes' Miller indices, whatever the cell.
+void TestCli::turnedCellPoles()
+{
+    QFETCH(QList<int>, cell);
+    QFETCH(QList<int>, euler);
+    QFETCH(int, family);
+    QFETCH(int, number);
+
+    QStringList arguments = {QStringLiteral("--list-poles"),
+                             QStringLiteral("--cell"),
+                             QStringLiteral("%1,%2,%3,%4,%5,%6")
+                                 .arg(cell[0])
+                                 .arg(cell[1])
+                                 .arg(cell[2])
+                                 .arg(cell[3])
+                                 .arg(cell[4])
+                                 .arg(cell[5]),
+                             QStringLiteral("--euler"),
+                             QStringLiteral("%1,%2,%3").arg(euler[0]).arg(euler[1]).arg(euler[2]),
+                             QStringLiteral("--plane"),
+                             QString::number(number)};
+    if (family != 0)
+        arguments << QStringLiteral("--family")
+                  << QString::number(family == 1   ? 111
+                                     : family == 2 ? 110
+                                                   : 100);
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+
+    CrystalInputs inputs;
+    inputs.cell = {float(cell[0]), float(cell[1]), float(cell[2]),
+                   float(cell[3]), float(cell[4]), float(cell[5])};
+    inputs.euler = {float(euler[0]), float(euler[1]), float(euler[2])};
+    inputs.family = family == 0 ? 1 : family;
+    (inputs.family == 1   ? inputs.number111
+     : inputs.family == 2 ? inputs.number110
+                          : inputs.number100) = number;
+    const Crystal model = computeCrystal(inputs);
+    const TVertex a = model.corners[0], b = model.corners[2], c = model.corners[6];
+
+    const QString familyText = QString::number(inputs.family == 1   ? 111
+                                               : inputs.family == 2 ? 110
+                                                                    : 100);
+    bool selectedSeen = false;
+    for (const QStringList &row : rowsOf(run.out)) {
+        const double x = row[5].toDouble(), y = row[6].toDouble(), z = row[7].toDouble();
+        const QString where = row.join(QLatin1Char(','));
+        QVERIFY2(wellFormed(row), qPrintable(where));
+        if (row[0] == familyText && row[1].toInt() == number) {
+            selectedSeen = true;
+            const double expected[] = {model.plane.pole.x, model.plane.pole.y, model.plane.pole.z,
+                                       model.plane.projection.x, model.plane.projection.y};
+            const int columns[] = {5, 6, 7, 11, 12};
+            for (int k = 0; k < 5; ++k)
+                QVERIFY2(std::abs(row[columns[k]].toDouble() - expected[k]) <= 0.5e-4 + 1e-9,
+                         qPrintable(QStringLiteral("%1: column %2 is not %3")
+                                        .arg(where)
+                                        .arg(columns[k])
+                                        .arg(expected[k], 0, 'f', 6)));
+        }
+        QVERIFY2(std::abs(std::sqrt(x * x + y * y + z * z) - 100.0) <= 1e-3, qPrintable(where));
+        QVERIFY2(std::abs(row[8].toDouble() - std::acos(z / 100.0) * 180.0 / Pi) <= 0.01,
+                 qPrintable(where));
+        if (std::hypot(x, y) >= 1.0) // else the printed x, y do not fix the azimuth
+            QVERIFY2(azimuthDifference(row[9].toDouble(), azimuthOf(x, y)) <= 0.01,
+                     qPrintable(where));
+        if (std::abs(z) >= 1e-4)
+            QCOMPARE(row[10], QString::fromLatin1(z > 0 ? "upper" : "lower"));
+        const double scale = 100.0 / (100.0 + std::abs(z)); // equal-angle, from the nearer pole
+        QVERIFY2(std::abs(row[11].toDouble() - x * scale) <= 1e-3, qPrintable(where));
+        QVERIFY2(std::abs(row[12].toDouble() - y * scale) <= 1e-3, qPrintable(where));
+
+        // The plane's Miller indices, up to sign, with each index along the pole's
+        // component on its edge.
+        const int h = row[2].toInt(), k = row[3].toInt(), l = row[4].toInt();
+        const Indices3 table = tableIndices(row[0] == QLatin1String("111")   ? 1
+                                            : row[0] == QLatin1String("110") ? 2
+                                                                             : 3,
+                                            row[1].toInt());
+        QVERIFY2((h == table.h && k == table.k && l == table.l) ||
+                     (h == -table.h && k == -table.k && l == -table.l),
+                 qPrintable(where));
+        const double along[] = {x * a.x + y * a.y + z * a.z, x * b.x + y * b.y + z * b.z,
+                                x * c.x + y * c.y + z * c.z};
+        const int indices[] = {h, k, l};
+        for (int e = 0; e < 3; ++e)
+            if (indices[e] != 0)
+                QVERIFY2((indices[e] > 0) == (along[e] > 0), qPrintable(where));
+    }
+    QVERIFY(selectedSeen);
+}
+
+void TestCli::listIsStable()
+{
+    const QStringList arguments =
+        listed("--list-poles --cell 23,37,59,41,133,77 --euler 271,13,199");
+    const Run first = runProgram(arguments);
+    const Run second = runProgram(arguments);
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY(!first.out.isEmpty());
+    QCOMPARE(second.out, first.out);
+}
+
+void TestCli::exportFormats_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pixels");    // PNG: the picture's width and height
+    QTest::addColumn<bool>("existing"); // a file is already there
+
+    QTest::newRow("png, default size") << "figure.png" << QStringList() << 800 << false;
+    QTest::newRow("png, smallest") << "figure.png" << listed("--size 100") << 100 << false;
+    QTest::newRow("png, a state, over a file")
+        << "figure.png"
+        << listed("--size 1234 --cell 30,45,60,70,100,120 --euler 30,45,60 --family 110 "
+                  "--plane 3 --net schmidt --english --show-plane")
+        << 1234 << true;
+    QTest::newRow("PNG in capitals") << "FIGURE.PNG" << QStringList() << 800 << false;
+    QTest::newRow("svg") << "figure.svg" << QStringList() << 0 << false;
+    QTest::newRow("svg, schmidt, english")
+        << "figure.svg" << listed("--net schmidt --english --family 100") << 0 << false;
+    QTest::newRow("pdf") << "figure.pdf" << QStringList() << 0 << false;
+    QTest::newRow("pdf, a state") << "figure.pdf" << listed("--euler 30,45,60 --plane 8") << 0
+                                  << true;
+}
+
+// The file is written whole and opens as its format says; nothing else is left.
+void TestCli::exportFormats()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(int, pixels);
+    QFETCH(bool, existing);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(file);
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("not a figure");
+    }
+    const Run run =
+        runProgram(QStringList{QStringLiteral("--export"), path} + options, folder.path());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(contents(folder.path()), QStringList{file});
+
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("png")) {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), QSize(pixels, pixels));
+    } else if (suffix == QLatin1String("svg")) {
+        QXmlStreamReader xml(bytes);
+        QString root;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && root.isEmpty())
+                root = xml.name().toString();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(root, QStringLiteral("svg"));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+}
+
+// A failure found only while writing (here the file-size limit of the process):
+// exit code 1, a last line that names the file, and no file, not even a partial one.
+void TestCli::exportFailingWhileWriting()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("figure.png"));
+    const Run run =
+        runProgram({QStringLiteral("--export"), path}, folder.path(), withoutDisplay(), [] {
+            std::signal(SIGXFSZ, SIG_IGN); // a failed write instead
+            const rlimit limit = {2048, 2048};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    // The image library may say what failed first, in lines of its own.
+    const QByteArray last = run.err.left(run.err.size() - 1).split('\n').constLast() + '\n';
+    QString why;
+    QVERIFY2(oneLineNaming(last, {QStringLiteral("--export"), path}, why), qPrintable(why));
+    QCOMPARE(contents(folder.path()), QStringList());
+}
+
+void TestCli::windowWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // empty: not set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("DISPLAY not set")
+        << QString() << QStringList() << listed("display DISPLAY --list-poles --export");
+    QTest::newRow("DISPLAY not set, options")
+        << QString() << listed("--cell 40,40,40,90,90,90 --english --show-plane")
+        << listed("display DISPLAY");
+    QTest::newRow("DISPLAY that does not exist")
+        << QStringLiteral(":987") << QStringList() << listed("display :987 --list-poles --export");
+}
+
+// One line and exit code 1, instead of the toolkit's abort with a core dump.
+void TestCli::windowWithoutDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, words);
+
+    QProcessEnvironment environment = withoutDisplay();
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    const Run run = runProgram(arguments, QDir::tempPath(), environment);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QString why;
+    QVERIFY2(oneLineNaming(run.err, words, why), qPrintable(why));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

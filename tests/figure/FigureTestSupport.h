@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Helpers of the pole figure's painting and export tests: scenes of given
+// states, the figure painted into an image, and reading its marks back.
+#pragma once
+
+#include "FigurePainter.h"
+#include "PoleFigure.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+
+#include <cmath>
+
+namespace figuretest
+{
+
+// The start cube's model with `family` and its plane `number`, turned by the Euler angles.
+inline Crystal crystalOf(int family, int number, EulerAngles euler = {})
+{
+    CrystalInputs in;
+    in.euler = euler;
+    in.family = family;
+    (family == 1 ? in.number111 : family == 2 ? in.number110 : in.number100) = number;
+    return computeCrystal(in);
+}
+
+// The figure painted into an image of `size` logical pixels at `ratio` device pixels each.
+inline QImage paintImage(const FigureScene &scene, QSize size, bool english = false,
+                         qreal ratio = 1, FigureCache *cache = nullptr)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red); // anything the figure leaves unpainted shows
+    QPainter painter(&image);
+    paintFigure(painter, QSizeF(size), scene, english, cache);
+    return image;
+}
+
+inline bool isCyan(QRgb c)
+{
+    return (c & 0xffffff) == (SelectedColour & 0xffffff);
+}
+
+// Near the 3-D view's cyan: blue-green with little red.
+inline bool isCyanish(QRgb c)
+{
+    return qRed(c) < 140 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+// The dark ink of poles and the primitive (not the grey net).
+inline bool isInk(QRgb c)
+{
+    return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+
+// The centre of the exactly cyan pixels within `radius` device pixels of
+// `around` (device pixels); (-1, -1) if there are none.
+inline QPointF cyanCentre(const QImage &image, QPointF around, int radius)
+{
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = int(around.y()) - radius; y <= int(around.y()) + radius; ++y)
+        for (int x = int(around.x()) - radius; x <= int(around.x()) + radius; ++x)
+            if (image.rect().contains(x, y) && isCyan(image.pixel(x, y))) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++count;
+            }
+    return count ? QPointF(sx / count, sy / count) : QPointF(-1, -1);
+}
+
+inline QRgb pixelAt(const QImage &image, QPointF devicePoint)
+{
+    return image.pixel(int(std::floor(devicePoint.x())), int(std::floor(devicePoint.y())));
+}
+
+} // namespace figuretest

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: MIT
+// The pole figure written to files: the format from the extension, each format
+// readable at its size and in its language, the PNG the very picture of the
+// screen's paint routine, and every failure leaving nothing behind and an
+// existing file as it was.
+#include "FigureExport.h"
+#include "FigureTestSupport.h"
+#include "FigureTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace figuretest;
+
+Q_DECLARE_METATYPE(std::optional<ExportFormat>)
+
+namespace
+{
+
+FigureScene startScene()
+{
+    return buildScene(crystalOf(1, 1), {});
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// The names in a folder, hidden ones too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Caps the size of any file this process writes while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN); // a write past the cap fails instead
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = nullptr;
+};
+
+} // namespace
+
+class TestFigureExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatFromTheExtension_data();
+    void formatFromTheExtension();
+    void eachFormatReadable_data();
+    void eachFormatReadable();
+    void pngIsTheScreensPicture();
+    void textsInTheLanguageAsked();
+    void badRequestsWriteNothing_data();
+    void badRequestsWriteNothing();
+    void unwritablePlacesWriteNothing_data();
+    void unwritablePlacesWriteNothing();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void replacesAnOldFileWhole();
+};
+
+void TestFigureExport::formatFromTheExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<std::optional<ExportFormat>>("format");
+    using F = std::optional<ExportFormat>;
+    QTest::newRow("png") << "figure.png" << F(ExportFormat::Png);
+    QTest::newRow("PNG") << "/tmp/FIGURE.PNG" << F(ExportFormat::Png);
+    QTest::newRow("Svg") << "a/b/c.Svg" << F(ExportFormat::Svg);
+    QTest::newRow("pdf") << "x.y.pdf" << F(ExportFormat::Pdf);
+    QTest::newRow("jpg") << "figure.jpg" << F();
+    QTest::newRow("none") << "figure" << F();
+    QTest::newRow("folder named .png") << "dir.png/figure" << F();
+    QTest::newRow("png inside the name") << "figure.png.txt" << F();
+}
+
+void TestFigureExport::formatFromTheExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(std::optional<ExportFormat>, format);
+    QCOMPARE(exportFormatOf(path), format);
+}
+
+void TestFigureExport::eachFormatReadable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    for (int size : {100, 640})
+        for (const char *name : {"figure.png", "figure.svg", "figure.pdf"})
+            QTest::addRow("%s, %d", name, size) << QString::fromLatin1(name) << size;
+}
+
+// PNG: an image of the size with the cyan pole; SVG: well-formed XML that
+// Qt's renderer takes, of the size; PDF: a PDF document of one page of the
+// nominal size (size / 96 inches = size * 0.75 points).
+void TestFigureExport::eachFormatReadable()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(exportFigure(path, size, startScene(), false, &error), qPrintable(error));
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    const QByteArray data = contentsOf(path);
+    switch (*exportFormatOf(path)) {
+    case ExportFormat::Png: {
+        QImage image;
+        QVERIFY(image.loadFromData(data, "PNG"));
+        QCOMPARE(image.size(), QSize(size, size));
+        const FigureLayout layout = figureLayout(QSizeF(size, size), false);
+        const double r = 100 / (1 + std::sqrt(3.0));
+        QVERIFY(isCyan(pixelAt(image, layout.toPixel({r, r}))));
+        break;
+    }
+    case ExportFormat::Svg: {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QSvgRenderer svg(data);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(0, 0, size, size));
+        break;
+    }
+    case ExportFormat::Pdf: {
+        QVERIFY(data.startsWith("%PDF-"));
+        QVERIFY(data.trimmed().endsWith("%%EOF"));
+        const QString points = QString::number(size * 3 / 4);
+        const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+%1(\\.0+)?\\s+"
+                                                    "%1(\\.0+)?\\s*\\]")
+                                         .arg(points));
+        QVERIFY2(box.match(QString::fromLatin1(data)).hasMatch(),
+                 qPrintable(QStringLiteral("no page of %1 x %1 points").arg(points)));
+        break;
+    }
+    }
+}
+
+// The PNG holds, pixel for pixel, what the paint routine draws on an image.
+void TestFigureExport::pngIsTheScreensPicture()
+{
+    PoleTrail trail;
+    for (int phi2 = 0; phi2 < 40; ++phi2)
+        trail.add(crystalOf(2, 2, {0, 30, float(phi2)}).plane.pole);
+    const FigureScene scene =
+        buildScene(crystalOf(2, 2, {0, 30, 39}), {Net::EqualArea}, trail, PoleRef{5, false});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.png"));
+    QString error;
+    QVERIFY2(exportFigure(path, 500, scene, true, &error), qPrintable(error));
+    const QImage written(path);
+    const QImage painted = paintImage(scene, QSize(500, 500), true);
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+             painted.convertToFormat(QImage::Format_RGB32));
+}
+
+// The SVG's title and the PDF's title are the window's, in the language asked for.
+void TestFigureExport::textsInTheLanguageAsked()
+{
+    QTemporaryDir dir;
+    for (bool english : {false, true}) {
+        const QString title =
+            english ? QStringLiteral("Pole figure") : QStringLiteral("Figura biegunowa");
+        for (const char *name : {"figure.svg", "figure.pdf"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            QString error;
+            QVERIFY2(exportFigure(path, 300, startScene(), english, &error), qPrintable(error));
+            const QByteArray data = contentsOf(path);
+            if (path.endsWith(QLatin1String(".svg"))) {
+                QVERIFY(QString::fromUtf8(data).contains(
+                    QStringLiteral("<title>%1</title>").arg(title)));
+            } else {
+                // PDF text strings are UTF-16 with a byte-order mark.
+                QByteArray utf16("\xfe\xff", 2);
+                for (QChar c : title)
+                    utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xff);
+                QVERIFY(data.contains(utf16) || data.contains(title.toLatin1()));
+            }
+        }
+    }
+}
+
+void TestFigureExport::badRequestsWriteNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("reason"); // a word the one-line reason must hold
+    QTest::newRow("size 99") << "figure.png" << 99 << "100";
+    QTest::newRow("size 8001") << "figure.svg" << 8001 << "8000";
+    QTest::newRow("size 0") << "figure.pdf" << 0 << "8000";
+    QTest::newRow("size -300") << "figure.png" << -300 << "100";
+    QTest::newRow(".jpg") << "figure.jpg" << 500 << ".png";
+    QTest::newRow("no extension") << "figure" << 500 << ".svg";
+}
+
+// A request the export cannot serve is refused before anything is written,
+// and an existing file of that name is left alone.
+void TestFigureExport::badRequestsWriteNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeFile(path, "old contents");
+    QString error;
+    QVERIFY(!exportFigure(path, size, startScene(), false, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1Char('\n')));
+    QCOMPARE(contentsOf(path), QByteArray("old contents"));
+    QCOMPARE(entries(dir.path()), QStringList{name});
+}
+
+void TestFigureExport::unwritablePlacesWriteNothing_data()
+{
+    QTest::addColumn<QString>("place"); // relative to a fresh folder, or absolute
+    QTest::newRow("missing folder") << "missing/figure.png";
+    QTest::newRow("folder is a file") << "file/figure.svg";
+    QTest::newRow("read-only folder") << "readonly/figure.pdf";
+    QTest::newRow("a folder that takes no files") << "/proc/stereon-figure.png";
+}
+
+void TestFigureExport::unwritablePlacesWriteNothing()
+{
+    QFETCH(QString, place);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("file")), "a file");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+    const QString readOnly = dir.filePath(QStringLiteral("readonly"));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (place.startsWith(QLatin1String("readonly")) && QFileInfo(readOnly).isWritable())
+        QSKIP("this user may write into a read-only folder");
+    const QString path = QDir::isAbsolutePath(place) ? place : dir.filePath(place);
+    QString error;
+    QVERIFY(!exportFigure(path, 300, startScene(), false, &error));
+    QVERIFY2(error.contains(path) && !error.contains(QLatin1Char('\n')), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(entries(readOnly), QStringList());
+    QFile::setPermissions(readOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestFigureExport::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "figure.png";
+    QTest::newRow("svg") << "figure.svg";
+    QTest::newRow("pdf") << "figure.pdf";
+}
+
+// A write that fails half-way (the file may not grow past 4 KiB) reports why,
+// removes what it wrote and leaves the old file as it was.
+void TestFigureExport::failedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeFile(path, "old contents");
+    QString error;
+    bool written = false;
+    {
+        const FileSizeLimit limit(4096);
+        written = exportFigure(path, 2000, startScene(), false, &error);
+    }
+    QVERIFY(!written);
+    QVERIFY2(error.startsWith(QStringLiteral("cannot write ") + path) &&
+                 !error.contains(QLatin1Char('\n')),
+             qPrintable(error));
+    QCOMPARE(contentsOf(path), QByteArray("old contents"));
+    QCOMPARE(entries(dir.path()), QStringList{name});
+}
+
+void TestFigureExport::replacesAnOldFileWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.png"));
+    writeFile(path, QByteArray(100000, 'x'));
+    QString error;
+    QVERIFY2(exportFigure(path, 200, startScene(), false, &error), qPrintable(error));
+    QCOMPARE(QImage(path).size(), QSize(200, 200));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("figure.png")});
+}
+
+QTEST_MAIN(TestFigureExport)
+#include "tst_figure_export.moc"

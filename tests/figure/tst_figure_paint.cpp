@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: MIT
+// The painted pole figure, read back pixel by pixel: the primitive where the
+// layout says, the poles at the places the formulas give (filled above, open
+// below), the selected pole in the view's cyan exactly where the model's
+// PoleProjection maps to at every device-pixel ratio, cyan nowhere else, both
+// nets, the opposite ends, the languages, and the cache changing nothing.
+#include "FigureTestSupport.h"
+#include "FigureTexts.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace figuretest;
+
+Q_DECLARE_METATYPE(EulerAngles)
+
+namespace
+{
+
+const QSize Size(800, 800);
+const double R = 100 / (1 + std::numbers::sqrt3); // the start cube's {111} place, 36.60
+
+QString pointText(QPointF p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+}
+
+// The equal-angle place of a direction, from the reference formula.
+Point2 wulff(TVertex v)
+{
+    const double n = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
+    const double z = std::abs(v.z / n);
+    return {100 * v.x / n / (1 + z), 100 * v.y / n / (1 + z)};
+}
+
+} // namespace
+
+class TestFigurePaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void primitiveWhereTheLayoutSays();
+    void startCubePolesPainted();
+    void selectedPoleAtTheModelsPixel_data();
+    void selectedPoleAtTheModelsPixel();
+    void cyanOnlyForTheSelectedPlane();
+    void upperFilledLowerOpen();
+    void schmidtNetMovesThePoles();
+    void oppositeEndsShownOrNot();
+    void legendFollowsTheLanguage();
+    void cacheChangesNoPixel_data();
+    void cacheChangesNoPixel();
+    void pathGrownInTheCache();
+    void paintsTheWholeArea();
+};
+
+// Dark ink on the circle of the layout's radius, none just inside or outside it.
+void TestFigurePaint::primitiveWhereTheLayoutSays()
+{
+    const FigureScene scene = buildScene(crystalOf(1, 1), {Net::EqualAngle, false});
+    const QImage image = paintImage(scene, Size);
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    QVERIFY(layout.radius() > 300);
+    // Every 10 degrees from the x axis: 5 degrees from where the trace of (1 1 1) meets it.
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double t = degrees * std::numbers::pi / 180;
+        const QPointF direction(std::cos(t), -std::sin(t));
+        const QPointF on = layout.centre + layout.radius() * direction;
+        QVERIFY2(isInk(pixelAt(image, on)),
+                 qPrintable(QStringLiteral("no ink on the primitive at %1").arg(pointText(on))));
+        for (double off : {-6.0, 6.0}) {
+            const QPointF beside = on + off * direction;
+            QVERIFY2(!isInk(pixelAt(image, beside)),
+                     qPrintable(QStringLiteral("ink at %1").arg(pointText(beside))));
+        }
+    }
+}
+
+// The start cube's {111} poles at (+-36.60, +-36.60) on the equal-angle net:
+// (1 1 1), selected, in cyan, the other three upper poles in ink.
+void TestFigurePaint::startCubePolesPainted()
+{
+    const FigureScene scene = buildScene(crystalOf(1, 1), {});
+    const QImage image = paintImage(scene, Size);
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const QPointF selected = layout.toPixel({R, R});
+    const QPointF centre = cyanCentre(image, selected, int(10 * layout.unit));
+    QVERIFY2(std::hypot(centre.x() - selected.x(), centre.y() - selected.y()) < 0.5,
+             qPrintable(QStringLiteral("cyan centred at %1, expected %2")
+                            .arg(pointText(centre), pointText(selected))));
+    for (Point2 p : {Point2{-R, -R}, Point2{R, -R}, Point2{-R, R}})
+        QVERIFY2(isInk(pixelAt(image, layout.toPixel(p))),
+                 qPrintable(QStringLiteral("no pole at %1").arg(pointText(layout.toPixel(p)))));
+    // Nothing is drawn at the cube's own corners of the figure.
+    QVERIFY(!isInk(pixelAt(image, layout.toPixel({R, 0}))));
+}
+
+void TestFigurePaint::selectedPoleAtTheModelsPixel_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<EulerAngles>("euler");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 2.0, 1.5}) {
+        QTest::addRow("{111} 1, ratio %g", ratio) << 1 << 1 << EulerAngles{} << ratio;
+        QTest::addRow("{111} 6 (lower), ratio %g", ratio) << 1 << 6 << EulerAngles{} << ratio;
+        QTest::addRow("{110} 3, turned 30 45 60, ratio %g", ratio)
+            << 2 << 3 << EulerAngles{30, 45, 60} << ratio;
+        QTest::addRow("{100} 5 (lower), turned 30 45 60, ratio %g", ratio)
+            << 3 << 5 << EulerAngles{30, 45, 60} << ratio;
+        QTest::addRow("{111} 4, turned 211 77 13, ratio %g", ratio)
+            << 1 << 4 << EulerAngles{211, 77, 13} << ratio;
+    }
+}
+
+// The cyan mark is centred, to within half a device pixel, on the pixel that
+// the model's PoleProjection maps to.
+void TestFigurePaint::selectedPoleAtTheModelsPixel()
+{
+    QFETCH(int, family);
+    QFETCH(int, number);
+    QFETCH(EulerAngles, euler);
+    QFETCH(qreal, ratio);
+    const Crystal crystal = crystalOf(family, number, euler);
+    const FigureScene scene = buildScene(crystal, {});
+    FigureCache cache;
+    const QImage image = paintImage(scene, Size, false, ratio, &cache);
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const QPointF expected =
+        layout.toPixel({crystal.plane.projection.x, crystal.plane.projection.y}) * ratio;
+    const QPointF centre = cyanCentre(image, expected, int(std::ceil(12 * layout.unit * ratio)));
+    QVERIFY2(std::hypot(centre.x() - expected.x(), centre.y() - expected.y()) < 0.5,
+             qPrintable(QStringLiteral("cyan centred at %1, expected %2")
+                            .arg(pointText(centre), pointText(expected))));
+}
+
+// With a path and a measurement drawn too, every cyan pixel outside the legend
+// belongs to the selected pole or its trace.
+void TestFigurePaint::cyanOnlyForTheSelectedPlane()
+{
+    PoleTrail trail;
+    for (int phi1 = 0; phi1 <= 120; ++phi1)
+        trail.add(crystalOf(1, 1, {float(phi1), 20, 0}).plane.pole);
+    const Crystal crystal = crystalOf(1, 1, {120, 20, 0});
+    const FigureScene scene = buildScene(crystal, {}, trail, PoleRef{3, false});
+    QVERIFY(scene.measurement);
+    const QImage image = paintImage(scene, Size);
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const QPointF pole = layout.toPixel(scene.selectedPole()->place);
+    const auto nearTrace = [&](QPointF p) {
+        for (const Point2 &q : scene.trace) {
+            const QPointF d = layout.toPixel(q) - p;
+            if (std::hypot(d.x(), d.y()) < 5)
+                return true;
+        }
+        return false;
+    };
+    int cyan = 0;
+    for (int y = 0; y < int(layout.legend.top()); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isCyanish(image.pixel(x, y)))
+                continue;
+            ++cyan;
+            const QPointF p(x + 0.5, y + 0.5);
+            if (std::hypot(p.x() - pole.x(), p.y() - pole.y()) > 10 * layout.unit && !nearTrace(p))
+                QFAIL(qPrintable(QStringLiteral("a cyan pixel at %1").arg(pointText(p))));
+        }
+    QVERIFY(cyan > 200);
+}
+
+// Every pole of a turned cell: filled (ink at its centre) above the equator,
+// open (ink on a ring, paper at its centre) below.
+void TestFigurePaint::upperFilledLowerOpen()
+{
+    const Crystal crystal = crystalOf(1, 2, {30, 45, 60});
+    const FigureScene scene = buildScene(crystal, {Net::EqualAngle, false});
+    const QImage image = paintImage(scene, Size);
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const std::vector<PlaneGeometry> planes = familyPlanes(crystal.corners, 1);
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        if (int(i) + 1 == scene.number)
+            continue;
+        const QPointF at = layout.toPixel(wulff(planes[i].pole));
+        const bool upper = planes[i].pole.z >= 0;
+        QVERIFY2(isInk(pixelAt(image, at)) == upper,
+                 qPrintable(QStringLiteral("plane %1 at %2: centre %3")
+                                .arg(i + 1)
+                                .arg(pointText(at))
+                                .arg(upper ? "not filled" : "filled")));
+        if (!upper) {
+            int inked = 0;
+            // Each of 16 directions meets ink between 4 and 9 nominal pixels out.
+            for (int k = 0; k < 16; ++k) {
+                const double t = k * std::numbers::pi / 8;
+                bool ink = false;
+                for (double r = 4; r <= 9 && !ink; r += 0.5)
+                    ink = isInk(
+                        pixelAt(image, at + r * layout.unit * QPointF(std::cos(t), std::sin(t))));
+                inked += ink;
+            }
+            QVERIFY2(inked >= 12, qPrintable(QStringLiteral("plane %1: no ring").arg(i + 1)));
+        }
+    }
+}
+
+// On the Schmidt net (1 -1 1) lies at 100 sqrt 2 sin(27.37) = 65.01 from the
+// centre, not at the Wulff net's 51.76.
+void TestFigurePaint::schmidtNetMovesThePoles()
+{
+    const double schmidt = 65.0115 / std::numbers::sqrt2, wulffPlace = R;
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    for (Net net : {Net::EqualAngle, Net::EqualArea}) {
+        const QImage image = paintImage(buildScene(crystalOf(1, 1), {net}), Size);
+        const bool equalArea = net == Net::EqualArea;
+        QCOMPARE(isInk(pixelAt(image, layout.toPixel({schmidt, -schmidt}))), equalArea);
+        QCOMPARE(isInk(pixelAt(image, layout.toPixel({wulffPlace, -wulffPlace}))), !equalArea);
+    }
+}
+
+// {110} in the start cube: the other end of (-1 -1 0) is (1 1 0) on the
+// primitive at 45 degrees, drawn only with the option.
+void TestFigurePaint::oppositeEndsShownOrNot()
+{
+    const double q = 100 / std::numbers::sqrt2;
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    for (bool opposite : {true, false}) {
+        const QImage image =
+            paintImage(buildScene(crystalOf(2, 3), {Net::EqualAngle, opposite}), Size);
+        QCOMPARE(isInk(pixelAt(image, layout.toPixel({q, q}) + QPointF(-2, 2))), opposite);
+        QVERIFY(isInk(pixelAt(image, layout.toPixel({-q, -q}) + QPointF(2, -2))));
+    }
+}
+
+// The legend speaks the language asked for; the poles stay where they are.
+void TestFigurePaint::legendFollowsTheLanguage()
+{
+    const FigureScene scene = buildScene(crystalOf(1, 1), {});
+    const QImage polish = paintImage(scene, Size, false), english = paintImage(scene, Size, true);
+    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    QVERIFY(polish.copy(layout.legend.toRect()) != english.copy(layout.legend.toRect()));
+    for (bool inEnglish : {false, true}) {
+        const FigureLayout l = figureLayout(QSizeF(Size), inEnglish);
+        const QPointF expected = l.toPixel({R, R});
+        const QPointF centre = cyanCentre(inEnglish ? english : polish, expected, 16);
+        QVERIFY(std::hypot(centre.x() - expected.x(), centre.y() - expected.y()) < 0.5);
+    }
+}
+
+void TestFigurePaint::cacheChangesNoPixel_data()
+{
+    QTest::addColumn<int>("net");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("Wulff, Polish, 1x") << 0 << false << 1.0;
+    QTest::newRow("Schmidt, English, 1x") << 1 << true << 1.0;
+    QTest::newRow("Wulff, English, 2x") << 0 << true << 2.0;
+}
+
+// The same figure with the background from the cache as without it, also when
+// one cache has served another net, language and ratio before.
+void TestFigurePaint::cacheChangesNoPixel()
+{
+    QFETCH(int, net);
+    QFETCH(bool, english);
+    QFETCH(qreal, ratio);
+    const FigureScene scene =
+        buildScene(crystalOf(2, 4, {10, 20, 30}), {net == 0 ? Net::EqualAngle : Net::EqualArea});
+    FigureCache cache;
+    paintImage(buildScene(crystalOf(1, 1), {net == 0 ? Net::EqualArea : Net::EqualAngle}), Size,
+               !english, 3 - ratio, &cache);
+    const QImage cached = paintImage(scene, Size, english, ratio, &cache);
+    const QImage direct = paintImage(scene, Size, english, ratio);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < cached.height(); ++y)
+        for (int x = 0; x < cached.width(); ++x) {
+            const QRgb a = cached.pixel(x, y), b = direct.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            differing += d > 0;
+            worst = std::max(worst, d);
+        }
+    QVERIFY2(worst <= 2,
+             qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
+}
+
+// The largest difference of a channel between two images of one size.
+int worstDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+// A path painted from the cache as it grows, step by step across the equator
+// and back, looks as if drawn whole; a path cleared or cut at its start
+// leaves nothing of itself behind.
+void TestFigurePaint::pathGrownInTheCache()
+{
+    const QSize size(500, 500);
+    FigureCache cache;
+    PoleTrail trail;
+    FigureScene scene;
+    for (int Phi = 100; Phi <= 170; Phi += 2) {
+        const Crystal crystal = crystalOf(1, 1, {0, float(Phi), 0});
+        trail.add(crystal.plane.pole);
+        scene = buildScene(crystal, {}, trail);
+        paintImage(scene, size, false, 1, &cache);
+    }
+    QVERIFY(scene.trail.size() >= 2); // both hemispheres
+    QVERIFY(worstDifference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)) <=
+            2);
+
+    trail.clear();
+    const Crystal now = crystalOf(1, 1);
+    trail.add(now.plane.pole);
+    scene = buildScene(now, {}, trail);
+    QVERIFY(worstDifference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)) <=
+            2);
+
+    // A full path that loses its oldest steps.
+    for (int step = 0; step < int(PoleTrail::MaxPoints) + 10; ++step)
+        trail.add(crystalOf(1, 1, {float(step % 360), float(step / 360 * 11), 0}).plane.pole);
+    scene = buildScene(now, {}, trail);
+    paintImage(scene, size, false, 1, &cache);
+    trail.add(crystalOf(1, 1, {1, 2, 3}).plane.pole);
+    scene = buildScene(now, {}, trail);
+    QVERIFY(worstDifference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)) <=
+            2);
+}
+
+// No pixel is left as it was: the figure paints its whole area, at any size.
+void TestFigurePaint::paintsTheWholeArea()
+{
+    const FigureScene scene = buildScene(crystalOf(1, 1), {});
+    for (QSize size : {QSize(800, 800), QSize(300, 650), QSize(900, 260)}) {
+        FigureCache cache;
+        for (FigureCache *c : {&cache, static_cast<FigureCache *>(nullptr)}) {
+            const QImage image = paintImage(scene, size, false, 1, c);
+            for (int y = 0; y < image.height(); y += 3)
+                for (int x = 0; x < image.width(); x += 3)
+                    QVERIFY(image.pixel(x, y) != qRgb(255, 0, 0));
+        }
+    }
+}
+
+QTEST_MAIN(TestFigurePaint)
+#include "tst_figure_paint.moc"

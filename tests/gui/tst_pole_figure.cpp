@@ -1,0 +1,555 @@
+// SPDX-License-Identifier: MIT
+// The pole-figure window beside the real main window: F2 and the view's menu
+// open and close it without touching the main window, it follows every
+// control and the language at once, a click on a pole selects its plane as
+// the track bar would, Shift+click measures, the cursor reads its direction,
+// the net switches, and the figure is saved and copied.
+#include "GuiTest.h"
+
+#include "PoleFigureWindow.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <numbers>
+
+Q_DECLARE_METATYPE(Point2)
+
+namespace
+{
+
+const double Sqrt3 = std::numbers::sqrt3, Sqrt2 = std::numbers::sqrt2;
+const double R = 100 / (1 + Sqrt3); // the start cube's {111} poles on the Wulff net
+const double Q = 100 / Sqrt2;       // {110} poles on the primitive
+
+PoleFigureWindow *Figure()
+{
+    return Form1->poleFigure;
+}
+
+QString LabelText(const char *name)
+{
+    const auto *label = Figure()->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
+}
+
+QAction *FigureAction(const char *name)
+{
+    return Figure()->findChild<QAction *>(QLatin1String(name));
+}
+
+void PressF2(QWidget *window)
+{
+    QTest::keyClick(window, Qt::Key_F2);
+}
+
+void ShowFigure()
+{
+    if (!Figure()->isVisible())
+        PressF2(Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(Figure()));
+}
+
+QPoint PixelOf(Point2 p)
+{
+    return Figure()->canvasLayout().toPixel(p).toPoint();
+}
+
+void ClickFigure(Point2 p, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(Figure()->canvas(), Qt::LeftButton, modifiers, PixelOf(p));
+}
+
+// Everything of the main window the figure must leave alone.
+struct MainLook {
+    QRect frame;
+    bool enabled = false, active = false;
+    QStringList texts;
+    QList<int> values;
+    QList<float> model;
+
+    bool operator==(const MainLook &) const = default;
+};
+
+MainLook LookOfMain()
+{
+    MainLook look;
+    look.frame = Form1->frameGeometry();
+    look.enabled = Form1->isEnabled();
+    look.active = Form1->isActiveWindow();
+    for (QWidget *w : Form1->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            look.texts << w->objectName() + QLatin1Char('=') + TextOf(w) +
+                              (w->isEnabled() ? QLatin1String("") : QLatin1String(" (off)"));
+    for (QAbstractSlider *s : Form1->findChildren<QAbstractSlider *>())
+        look.values << s->value();
+    look.model = {EdgeA,  AngleAlfa, EulerFi1,       Pole.x,
+                  Pole.y, Pole.z,    float(ShowHkl), float(HklFamily)};
+    return look;
+}
+
+// The centre of the exactly cyan pixels of the canvas' picture near `at` (logical pixels).
+QPointF CyanNear(const QImage &image, QPointF at, int radius)
+{
+    const qreal ratio = image.devicePixelRatio();
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = int((at.y() - radius) * ratio); y <= int((at.y() + radius) * ratio); ++y)
+        for (int x = int((at.x() - radius) * ratio); x <= int((at.x() + radius) * ratio); ++x)
+            if (image.rect().contains(x, y) && (image.pixel(x, y) & 0xffffff) == 0x00ffff) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++count;
+            }
+    return count ? QPointF(sx / count, sy / count) / ratio : QPointF(-100, -100);
+}
+
+} // namespace
+
+class TestPoleFigure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void f2OpensBesideAndCloses();
+    void mainWindowUntouched();
+    void viewMenuEntryFirst();
+    void figureMenuEntries_data();
+    void figureMenuEntries();
+    void titleAndReadoutInBothLanguages_data();
+    void titleAndReadoutInBothLanguages();
+    void clickSelectsAPlane_data();
+    void clickSelectsAPlane();
+    void shiftClickMeasures();
+    void cursorReadsItsDirection_data();
+    void cursorReadsItsDirection();
+    void followsTheScrollBarsLive();
+    void pathClearedByFamilyAndEsc();
+    void schmidtNetFromTheMenu();
+    void arrowKeysStillTurnTheCamera();
+    void savedAndCopied();
+    void failedSaveSaysWhy();
+};
+
+void TestPoleFigure::initTestCase()
+{
+    QVERIFY2(EnsureForms(), "the view painted no frame");
+    QVERIFY(Figure());
+    QVERIFY(!Figure()->parent());
+    QVERIFY(!Figure()->isVisible());
+}
+
+void TestPoleFigure::init()
+{
+    QVERIFY(EnsureForms());
+    if (!Form1->isVisible()) {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+    Figure()->hide();
+    ResetProgram();
+    Figure()->setNet(Net::EqualAngle);
+    Figure()->setOppositePoles(true);
+    QTest::keyRelease(Figure(), Qt::Key_Left);
+}
+
+// F2 on the main window shows the figure inside the screen and clear of the
+// control panel; F2 on the figure, or again on the main window, hides it.
+void TestPoleFigure::f2OpensBesideAndCloses()
+{
+    QAction *action = Form1->findChild<QAction *>(QStringLiteral("poleFigureAction"));
+    QVERIFY(action);
+    QVERIFY(!action->isChecked());
+    PressF2(Form1);
+    QVERIFY(Figure()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(Figure()));
+    QVERIFY(action->isChecked());
+    const QRect frame = Figure()->frameGeometry();
+    QVERIFY2(Form1->screen()->availableGeometry().contains(frame),
+             qPrintable(QStringLiteral("the figure at %1, %2 %3 x %4 leaves the screen")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    const QRect panel(Form1->mapToGlobal(QPoint(500, 0)), QSize(256, 501));
+    QVERIFY2(!frame.intersects(panel), "the figure covers the control panel");
+    QCOMPARE(Figure()->windowTitle(), QStringLiteral("Figura biegunowa"));
+
+    Figure()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Figure()));
+    PressF2(Figure());
+    QVERIFY(!Figure()->isVisible());
+    QVERIFY(!action->isChecked());
+
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    PressF2(Form1);
+    QVERIFY(Figure()->isVisible());
+    PressF2(Form1);
+    QVERIFY(!Figure()->isVisible());
+    QVERIFY(!action->isChecked());
+}
+
+// Opening, using and closing the figure changes nothing of the main window but
+// what the chosen plane changes.
+void TestPoleFigure::mainWindowUntouched()
+{
+    const MainLook before = LookOfMain();
+    ShowFigure();
+    Figure()->setNet(Net::EqualArea);
+    Figure()->clearMarks();
+    Figure()->setOppositePoles(false);
+    QTest::mouseMove(Figure()->canvas(), PixelOf({0, 0}));
+    PressF2(Form1);
+    QVERIFY(!Figure()->isVisible());
+    QCOMPARE(LookOfMain(), before);
+}
+
+void TestPoleFigure::viewMenuEntryFirst()
+{
+    QAction *action = Form1->viewMenu->actions().value(0);
+    QVERIFY(action);
+    QCOMPARE(action->objectName(), QStringLiteral("poleFigureAction"));
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(action->text(), QStringLiteral("Figura biegunowa"));
+    ClickLanguage();
+    QCOMPARE(action->text(), QStringLiteral("Pole figure"));
+    action->trigger();
+    QVERIFY(Figure()->isVisible());
+    QCOMPARE(Figure()->windowTitle(), QStringLiteral("Pole figure"));
+    action->trigger();
+    QVERIFY(!Figure()->isVisible());
+}
+
+void TestPoleFigure::figureMenuEntries_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Wulff") << "wulffAction"
+                           << "Siatka Wulffa (równokątna)"
+                           << "Wulff net (equal-angle)" << QKeySequence();
+    QTest::newRow("Schmidt") << "schmidtAction"
+                             << "Siatka Schmidta (równopolowa)"
+                             << "Schmidt net (equal-area)" << QKeySequence();
+    QTest::newRow("opposite") << "oppositeAction"
+                              << "Przeciwne końce normalnych"
+                              << "Opposite ends of the normals" << QKeySequence();
+    QTest::newRow("clear") << "clearAction"
+                           << "Wyczyść drogę i pomiar"
+                           << "Clear path and measurement" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("copy") << "copyAction"
+                          << "Kopiuj"
+                          << "Copy" << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("save") << "saveAction"
+                          << "Zapisz jako…"
+                          << "Save as…" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("close") << "closeAction"
+                           << "Zamknij"
+                           << "Close" << QKeySequence(Qt::Key_F2);
+}
+
+// The figure's own menu: each entry in both languages with its shortcut shown.
+void TestPoleFigure::figureMenuEntries()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    QFETCH(QKeySequence, keys);
+    QAction *a = FigureAction(qPrintable(action));
+    QVERIFY(a);
+    const auto *menu = Figure()->findChild<QMenu *>(QStringLiteral("figureMenu"));
+    QVERIFY(menu && menu->actions().contains(a));
+    QCOMPARE(a->text(), polish);
+    QCOMPARE(a->shortcut(), keys);
+    ClickLanguage();
+    QCOMPARE(a->text(), english);
+}
+
+void TestPoleFigure::titleAndReadoutInBothLanguages_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("plane");
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Polish") << false << "Figura biegunowa"
+                            << "Płaszczyzna {111} nr 1: biegun (1 1 1), górna półkula"
+                            << "θ = 54.7°, azymut = 45.0°; rzut X = 36.6, Y = 36.6"
+                            << "Komórka: a = 50.0, b = 50.0, c = 50.0; α = 90.0°, β = 90.0°, "
+                               "γ = 90.0°";
+    QTest::newRow("English") << true << "Pole figure"
+                             << "Plane {111} no. 1: pole (1 1 1), upper hemisphere"
+                             << "θ = 54.7°, azimuth = 45.0°; projection X = 36.6, Y = 36.6"
+                             << "Cell as drawn: a = 50.0, b = 50.0, c = 50.0; α = 90.0°, "
+                                "β = 90.0°, γ = 90.0°";
+}
+
+void TestPoleFigure::titleAndReadoutInBothLanguages()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, plane);
+    QFETCH(QString, pole);
+    QFETCH(QString, cell);
+    ShowFigure();
+    if (english)
+        ClickLanguage();
+    QCOMPARE(Figure()->windowTitle(), title);
+    QCOMPARE(LabelText("planeLabel"), plane);
+    QCOMPARE(LabelText("poleLabel"), pole);
+    QCOMPARE(LabelText("cellLabel"), cell);
+}
+
+void TestPoleFigure::clickSelectsAPlane_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("from");   // the plane selected before the click
+    QTest::addColumn<bool>("shown"); // the plane shown before the click
+    QTest::addColumn<Point2>("at");
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<QString>("indices");
+    QTest::newRow("{111}, hidden: (-1 -1 1)")
+        << 1 << 1 << false << Point2{-R, -R} << 2 << "(−1 −1 1)";
+    QTest::newRow("{111}, shown: (1 -1 1)") << 1 << 5 << true << Point2{R, -R} << 3 << "(1 −1 1)";
+    QTest::newRow("{111}: the lower pole under the selected (1 1 1)")
+        << 1 << 1 << true << Point2{R, R} << 6 << "(1 1 −1)";
+    QTest::newRow("{110}: (1 1 0), the other end of plane 1's normal")
+        << 2 << 3 << true << Point2{Q, Q} << 1 << "(−1 −1 0)";
+    QTest::newRow("{100}, hidden: (1 0 0)") << 3 << 6 << false << Point2{100, 0} << 4 << "(1 0 0)";
+}
+
+// A click on a pole selects its plane as the track bar would: the track bar,
+// its label, the model and the figure follow, and a hidden plane is shown
+// through the check box's own handler.
+void TestPoleFigure::clickSelectsAPlane()
+{
+    QFETCH(int, family);
+    QFETCH(int, from);
+    QFETCH(bool, shown);
+    QFETCH(Point2, at);
+    QFETCH(int, plane);
+    QFETCH(QString, indices);
+    ClickCheckBox();
+    ClickItem(FamilyItem(family));
+    Form1->TBhkl->setValue(from);
+    if (!shown)
+        ClickCheckBox();
+    QCOMPARE(ShowHkl, shown);
+    QCOMPARE(currentInputs().plane(), from);
+    ShowFigure();
+    ClickFigure(at);
+    QVERIFY(ShowHkl);
+    QVERIFY(Form1->CBhkl_visible->isChecked());
+    QVERIFY(Form1->RGhkl->isEnabled() && Form1->TBhkl->isEnabled());
+    QCOMPARE(Form1->TBhkl->value(), plane);
+    QCOMPARE(Form1->Lhkl->text(), QString::number(plane));
+    QCOMPARE(int(HklFamily), family);
+    QCOMPARE(currentInputs().plane(), plane);
+    QCOMPARE(Figure()->scene().number, plane);
+    QVERIFY(LabelText("planeLabel").contains(indices));
+    QCOMPARE(Figure()->scene().selectedPole()->place.x, double(PoleProjection.x));
+    QCOMPARE(Figure()->scene().selectedPole()->place.y, double(PoleProjection.y));
+}
+
+// Shift+click on (1 -1 1) with (1 1 1) selected: 70.53 degrees, zone axis
+// [1 0 -1] up to sign; Esc clears it.
+void TestPoleFigure::shiftClickMeasures()
+{
+    ShowFigure();
+    ClickFigure({R, -R}, Qt::ShiftModifier);
+    QCOMPARE(Form1->TBhkl->value(), 1); // measuring selects nothing
+    QVERIFY(Figure()->scene().measurement);
+    const QString text = LabelText("measureLabel");
+    QVERIFY2(text.contains(QStringLiteral("70.53°")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("[1 0 −1]")) || text.contains(QStringLiteral("[−1 0 1]")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("(1 1 1)")) && text.contains(QStringLiteral("(1 −1 1)")));
+    ClickLanguage();
+    QVERIFY(LabelText("measureLabel").contains(QStringLiteral("zone axis")));
+
+    Figure()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Figure()));
+    QTest::keyClick(Figure(), Qt::Key_Escape);
+    QVERIFY(!Figure()->scene().measurement);
+    QVERIFY(!LabelText("measureLabel").contains(QStringLiteral("70.53")));
+}
+
+void TestPoleFigure::cursorReadsItsDirection_data()
+{
+    QTest::addColumn<Point2>("at");
+    QTest::newRow("centre") << Point2{0, 0};
+    QTest::newRow("towards +y") << Point2{0, 17.6};
+    QTest::newRow("towards -x, -y") << Point2{-40.8, -40.8};
+    QTest::newRow("near the primitive") << Point2{63.1, -75.2};
+}
+
+// Under the cursor, the Wulff net's direction: theta = 2 atan(r / 100) and the
+// azimuth of the point, read at the pixel the cursor is on.
+void TestPoleFigure::cursorReadsItsDirection()
+{
+    QFETCH(Point2, at);
+    ShowFigure();
+    const FigureLayout layout = Figure()->canvasLayout();
+    const QPoint pixel = layout.toPixel(at).toPoint();
+    QWidget *canvas = Figure()->canvas();
+    // The pointer's events go to the window on top, where the windows overlap.
+    Figure()->raise();
+    QTRY_VERIFY(QGuiApplication::topLevelAt(canvas->mapToGlobal(pixel)) ==
+                Figure()->windowHandle());
+    const QRegularExpression reading(
+        QStringLiteral("^Kursor: θ = ([0-9.]+)°, azymut = ([0-9.]+)°$"));
+    // The pointer itself, first off the disk (the hint), then onto the point.
+    QCursor::setPos(canvas->mapToGlobal(QPoint(2, canvas->height() - 2)));
+    QTRY_VERIFY(!LabelText("cursorLabel").startsWith(QStringLiteral("Kursor")));
+    QCursor::setPos(canvas->mapToGlobal(pixel));
+    QTRY_VERIFY(reading.match(LabelText("cursorLabel")).hasMatch());
+    const Point2 p = layout.toFigure(QPointF(pixel));
+    const double theta = 2 * std::atan(std::hypot(p.x, p.y) / 100) * 180 / std::numbers::pi;
+    double azimuth = std::atan2(p.y, p.x) * 180 / std::numbers::pi;
+    if (azimuth < 0)
+        azimuth += 360;
+    const QString text = LabelText("cursorLabel");
+    const QRegularExpressionMatch match = reading.match(text);
+    QVERIFY2(std::abs(match.captured(1).toDouble() - theta) <= 0.051,
+             qPrintable(QStringLiteral("%1, expected theta %2").arg(text).arg(theta)));
+    if (theta > 0.01)
+        QVERIFY2(std::abs(match.captured(2).toDouble() - azimuth) <= 0.051,
+                 qPrintable(QStringLiteral("%1, expected azimuth %2").arg(text).arg(azimuth)));
+}
+
+// Each scroll-bar change moves the selected pole at once, in the scene, the
+// readout and the painted canvas, to where the model's projection is.
+void TestPoleFigure::followsTheScrollBarsLive()
+{
+    ShowFigure();
+    for (auto [bar, value] :
+         {std::pair{Form1->SBfi1, 40}, {Form1->SBFI, 70}, {Form1->SBalfa, 60}, {Form1->SBC, 25}}) {
+        bar->setValue(value);
+        const FigurePole *p = Figure()->scene().selectedPole();
+        QVERIFY(p);
+        QCOMPARE(p->place.x, double(PoleProjection.x));
+        QCOMPARE(p->place.y, double(PoleProjection.y));
+        const QString expected = QStringLiteral("X = %1, Y = %2")
+                                     .arg(PoleProjection.x, 0, 'f', 1)
+                                     .arg(PoleProjection.y, 0, 'f', 1)
+                                     .replace(QLatin1Char('-'), QChar(0x2212));
+        QVERIFY2(LabelText("poleLabel").endsWith(expected), qPrintable(LabelText("poleLabel")));
+        const QImage picture = Figure()->canvas()->grab().toImage();
+        const QPointF at = Figure()->canvasLayout().toPixel({PoleProjection.x, PoleProjection.y});
+        const QPointF cyan = CyanNear(picture, at, 12);
+        QVERIFY2(std::hypot(cyan.x() - at.x(), cyan.y() - at.y()) < 0.5,
+                 qPrintable(QStringLiteral("cyan at %1, %2, expected %3, %4")
+                                .arg(cyan.x())
+                                .arg(cyan.y())
+                                .arg(at.x())
+                                .arg(at.y())));
+    }
+}
+
+// The path grows while phi1 turns and starts again with the family or Esc.
+void TestPoleFigure::pathClearedByFamilyAndEsc()
+{
+    ShowFigure();
+    for (int phi1 = 1; phi1 <= 30; ++phi1)
+        Form1->SBfi1->setValue(phi1);
+    auto points = [] {
+        std::size_t n = 0;
+        for (const TrailLine &line : Figure()->scene().trail)
+            n += line.points.size();
+        return n;
+    };
+    QCOMPARE(points(), std::size_t(31));
+    ClickCheckBox();
+    ClickItem(FamilyItem(2));
+    QCOMPARE(points(), std::size_t(1));
+    for (int phi1 = 29; phi1 >= 20; --phi1)
+        Form1->SBfi1->setValue(phi1);
+    QCOMPARE(points(), std::size_t(11));
+    Figure()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Figure()));
+    QTest::keyClick(Figure(), Qt::Key_Escape);
+    QCOMPARE(points(), std::size_t(1));
+}
+
+// The Schmidt net from the figure's menu puts (1 1 1) at 100 sqrt 2 sin(27.37)
+// = 65.01 from the centre; the Wulff net brings it back to 51.76.
+void TestPoleFigure::schmidtNetFromTheMenu()
+{
+    ShowFigure();
+    FigureAction("schmidtAction")->trigger();
+    QCOMPARE(Figure()->options().net, Net::EqualArea);
+    Point2 p = Figure()->scene().selectedPole()->place;
+    QVERIFY(std::abs(std::hypot(p.x, p.y) - 65.0115) < 1e-3);
+    QVERIFY(std::abs(p.x - p.y) < 1e-4);
+    FigureAction("wulffAction")->trigger();
+    p = Figure()->scene().selectedPole()->place;
+    QVERIFY(std::abs(std::hypot(p.x, p.y) - 51.7638) < 1e-3);
+}
+
+// With the figure the active window, a held arrow key still turns the camera.
+void TestPoleFigure::arrowKeysStillTurnTheCamera()
+{
+    ShowFigure();
+    Figure()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Figure()));
+    const float azimuth = CameraAzimuth;
+    QTest::keyPress(Figure(), Qt::Key_Left);
+    Frame();
+    Frame();
+    QTest::keyRelease(Figure(), Qt::Key_Left);
+    QVERIFY2(CameraAzimuth != azimuth, "the camera did not turn");
+    QVERIFY(Figure()->isActiveWindow());
+}
+
+// "Save" writes the figure whole; "Copy" puts the canvas' picture on the clipboard.
+void TestPoleFigure::savedAndCopied()
+{
+    ShowFigure();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.png"));
+    QVERIFY(Figure()->saveTo(path));
+    const QImage saved(path);
+    QCOMPARE(saved.size(), QSize(PoleFigureWindow::SavedSize, PoleFigureWindow::SavedSize));
+
+    QGuiApplication::clipboard()->clear();
+    FigureAction("copyAction")->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), Figure()->canvas()->size() * Figure()->canvas()->devicePixelRatioF());
+    const FigureLayout layout = Figure()->canvasLayout();
+    const QPointF pole = layout.toPixel({R, R}) * Figure()->canvas()->devicePixelRatioF();
+    QCOMPARE(copied.pixel(pole.toPoint()) & 0xffffff, 0x00ffffu);
+}
+
+// A save that cannot be done says why in a message box and writes nothing.
+void TestPoleFigure::failedSaveSaysWhy()
+{
+    ShowFigure();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/figure.svg"));
+    QVERIFY(!Figure()->saveTo(path));
+    auto *box = Figure()->findChild<QMessageBox *>(QStringLiteral("saveFailedBox"));
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QVERIFY2(box->text().contains(path), qPrintable(box->text()));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Nie zapisano figury"));
+    QVERIFY(!QFileInfo::exists(path));
+    box->accept();
+    QVERIFY(QTest::qWaitFor([] { return !Figure()->findChild<QMessageBox *>(); }));
+}
+
+STEREON_GUI_TEST_MAIN(TestPoleFigure)
+#include "tst_pole_figure.moc"

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+// The command line's start state on the real window: each option sets its
+// control as the user would, so the value labels, the plane group's enabled
+// state, the texts and the model follow; without options nothing changes.
+#include "GuiTest.h"
+
+#include "CommandLine.h"
+#include "Crystal.h"
+#include "PoleFigureWindow.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+
+#include <cstring>
+
+namespace
+{
+
+// Whether two values are the same bit for bit.
+template <class T> bool sameBits(const T &a, const T &b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+StartOptions parsed(const QStringList &options)
+{
+    QString error;
+    const std::optional<StartOptions> result =
+        parseCommandLine(QStringList{QStringLiteral("stereon")} + options, error);
+    if (!result)
+        qFatal("bad options in the test: %s", qPrintable(error));
+    return *result;
+}
+
+QList<QScrollBar *> bars()
+{
+    return {Form1->SBA,     Form1->SBB,   Form1->SBC,  Form1->SBalfa, Form1->SBbeta,
+            Form1->SBgamma, Form1->SBfi1, Form1->SBFI, Form1->SBfi2};
+}
+
+QList<QLabel *> valueLabels()
+{
+    return {Form1->LA,     Form1->LB,   Form1->LC,  Form1->Lalfa, Form1->Lbeta,
+            Form1->Lgamma, Form1->Lfi1, Form1->LFI, Form1->Lfi2};
+}
+
+} // namespace
+
+class TestStartOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void noOptionsChangeNothing();
+    void controlsFollowOptions_data();
+    void controlsFollowOptions();
+    void poleFigureFollowsOptions_data();
+    void poleFigureFollowsOptions();
+};
+
+void TestStartOptions::init()
+{
+    CreateForms();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void TestStartOptions::cleanup()
+{
+    if (Form1 && EnglishShown)
+        Form1->Button1->click(); // the next window starts in Polish, as every start does
+    DestroyForms();
+}
+
+// The designed start: no handler runs, the window and the model stay as they are.
+void TestStartOptions::noOptionsChangeNothing()
+{
+    const Crystal before = currentCrystal();
+    QSignalSpy modelChanges(Form1, &TForm1::modelChanged);
+    QSignalSpy languageChanges(Form1, &TForm1::languageChanged);
+
+    applyToWindow(parsed({}), *Form1);
+
+    QCOMPARE(modelChanges.count(), 0);
+    QCOMPARE(languageChanges.count(), 0);
+    const int start[] = {50, 50, 50, 90, 90, 90, 0, 0, 0};
+    for (int k = 0; k < 9; ++k) {
+        QCOMPARE(bars()[k]->value(), start[k]);
+        QCOMPARE(valueLabels()[k]->text(), QString::number(start[k]));
+    }
+    QVERIFY(!Form1->CBhkl_visible->isChecked());
+    QVERIFY(!Form1->RGhkl->isEnabled());
+    QVERIFY(!Form1->TBhkl->isEnabled());
+    QCOMPARE(Form1->ItemIndex(), 0);
+    QCOMPARE(Form1->TBhkl->value(), 1);
+    QCOMPARE(Form1->Lhkl->text(), QStringLiteral("1"));
+    QCOMPARE(Form1->Button1->text(), QStringLiteral("English"));
+    QVERIFY(!EnglishShown);
+    QVERIFY(currentInputs() == CrystalInputs());
+    const Crystal after = currentCrystal();
+    QVERIFY(sameBits(after.corners, before.corners));
+    QVERIFY(sameBits(after.plane, before.plane));
+}
+
+void TestStartOptions::controlsFollowOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("values"); // the nine scroll bars, A to phi2
+    QTest::addColumn<int>("family");        // 1 = {111}, 2 = {110}, 3 = {100}
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("english");
+
+    const QList<int> start = {50, 50, 50, 90, 90, 90, 0, 0, 0};
+    auto listed = [](const char *text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("cell and turn")
+        << listed("--cell 30,45,60,70,100,120 --euler 30,45,60")
+        << QList<int>{30, 45, 60, 70, 100, 120, 30, 45, 60} << 1 << 1 << false << false;
+    QTest::newRow("{110} 5, hidden")
+        << listed("--family 110 --plane 5") << start << 2 << 5 << false << false;
+    QTest::newRow("{110} 1, hidden") << listed("--family 110") << start << 2 << 1 << false << false;
+    QTest::newRow("{111} 8, shown")
+        << listed("--plane 8 --show-plane") << start << 1 << 8 << true << false;
+    QTest::newRow("shown, English")
+        << listed("--show-plane --english") << start << 1 << 1 << true << true;
+    QTest::newRow("English") << listed("--english") << start << 1 << 1 << false << true;
+    QTest::newRow("{100} 6, shown, English, smallest cell")
+        << listed("--family 100 --plane 6 --show-plane --english --cell 20,20,20,20,20,20")
+        << QList<int>{20, 20, 20, 20, 20, 20, 0, 0, 0} << 3 << 6 << true << true;
+    QTest::newRow("largest values, hidden, English")
+        << listed("--cell 60,60,60,160,160,160 --euler 359,359,359 --family 111 --plane 8 "
+                  "--english")
+        << QList<int>{60, 60, 60, 160, 160, 160, 359, 359, 359} << 1 << 8 << false << true;
+}
+
+void TestStartOptions::controlsFollowOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, values);
+    QFETCH(int, family);
+    QFETCH(int, plane);
+    QFETCH(bool, shown);
+    QFETCH(bool, english);
+
+    applyToWindow(parsed(options), *Form1);
+
+    for (int k = 0; k < 9; ++k) {
+        QCOMPARE(bars()[k]->value(), values[k]);
+        QCOMPARE(valueLabels()[k]->text(), QString::number(values[k]));
+    }
+    QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
+    QCOMPARE(ShowHkl, shown);
+    QCOMPARE(Form1->RGhkl->isEnabled(), shown);
+    QCOMPARE(Form1->TBhkl->isEnabled(), shown);
+    QCOMPARE(Form1->Lhkl->isEnabled(), shown);
+    QCOMPARE(Form1->ItemIndex(), family - 1);
+    QCOMPARE(Form1->TBhkl->maximum(), family == 1 ? 8 : 6);
+    QCOMPARE(Form1->TBhkl->value(), plane);
+    QCOMPARE(Form1->Lhkl->text(), QString::number(plane));
+
+    QCOMPARE(EnglishShown, english);
+    QCOMPARE(Form1->Button1->text(),
+             english ? QStringLiteral("Polski") : QStringLiteral("English"));
+    QCOMPARE(Form1->Label1->text(), english ? QStringLiteral("Select elementary cell parameters.")
+                                            : QStringLiteral("Parametry komórki elementarnej."));
+    QCOMPARE(Form1->CBhkl_visible->text(), english ? QStringLiteral("Show {hkl} surfaces")
+                                                   : QStringLiteral("Pokaż powierzchnie {hkl}"));
+
+    // The model holds what the controls show: the given plane in its family,
+    // plane 1 in the others.
+    CrystalInputs expected;
+    expected.cell = {float(values[0]), float(values[1]), float(values[2]),
+                     float(values[3]), float(values[4]), float(values[5])};
+    expected.euler = {float(values[6]), float(values[7]), float(values[8])};
+    expected.showPlane = shown;
+    expected.family = family;
+    (family == 1   ? expected.number111
+     : family == 2 ? expected.number110
+                   : expected.number100) = plane;
+    QVERIFY(currentInputs() == expected);
+    const Crystal model = currentCrystal(), computed = computeCrystal(expected);
+    QVERIFY(sameBits(model.corners, computed.corners));
+    QVERIFY(sameBits(model.plane, computed.plane));
+}
+
+void TestStartOptions::poleFigureFollowsOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("schmidt");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("plane");
+
+    auto listed = [](const char *text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("none") << QStringList() << false << false << 1 << 1;
+    QTest::newRow("window") << listed("--pole-figure") << true << false << 1 << 1;
+    QTest::newRow("schmidt, hidden") << listed("--net schmidt") << false << true << 1 << 1;
+    QTest::newRow("wulff, window")
+        << listed("--net wulff --pole-figure") << true << false << 1 << 1;
+    QTest::newRow("window, schmidt, {110} 4, English")
+        << listed("--pole-figure --net schmidt --family 110 --plane 4 --english") << true << true
+        << 2 << 4;
+}
+
+// The pole-figure window opens with the given net and shows the family and
+// plane that the controls were given.
+void TestStartOptions::poleFigureFollowsOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, shown);
+    QFETCH(bool, schmidt);
+    QFETCH(int, family);
+    QFETCH(int, plane);
+
+    applyToWindow(parsed(options), *Form1);
+
+    PoleFigureWindow *figure = Form1->poleFigure;
+    QCOMPARE(figure->isVisible(), shown);
+    if (shown)
+        QVERIFY(QTest::qWaitForWindowExposed(figure));
+    QCOMPARE(figure->options().net, schmidt ? Net::EqualArea : Net::EqualAngle);
+    if (shown) { // a hidden figure follows the model once shown
+        QCOMPARE(figure->scene().family, family);
+        QCOMPARE(figure->scene().number, plane);
+    }
+}
+
+STEREON_GUI_TEST_MAIN(TestStartOptions)
+#include "tst_start_options.moc"

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+// The view's context menu and what screen readers hear: the entries with their
+// shortcuts in both languages, the frame copied to the clipboard, the frame
+// saved as PNG through a temporary file (a failed write leaves nothing behind,
+// an existing file untouched, and says why), and every control's accessible
+// name following the language.
+#include "GuiTest.h"
+#include "ViewExport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace
+{
+
+QAction *MenuAction(const QString &text)
+{
+    for (QAction *action : Form1->viewMenu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void SetLanguage(bool english)
+{
+    if (EnglishShown != english)
+        ClickLanguage();
+    QCOMPARE(EnglishShown, english);
+}
+
+// Runs `answer` on the next modal dialog as soon as it is up.
+void AnswerNextDialog(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer(Form1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        }
+    });
+    poll->start(20);
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestViewMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
+    void init() { QVERIFY(ResetProgram()); }
+
+    void entriesFollowLanguage_data();
+    void entriesFollowLanguage();
+    void accessibleNamesFollowLanguage_data();
+    void accessibleNamesFollowLanguage();
+    void copyPutsFrameOnClipboard_data();
+    void copyPutsFrameOnClipboard();
+    void saveWritesFrame();
+    void failedSaveSaysWhy();
+    void writePng_data();
+    void writePng();
+};
+
+void TestViewMenu::entriesFollowLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Polish") << false
+                            << QStringList{QStringLiteral("Widok początkowy"),
+                                           QStringLiteral("Kopiuj widok"),
+                                           QStringLiteral("Zapisz widok jako PNG…")};
+    QTest::newRow("English") << true
+                             << QStringList{QStringLiteral("Reset view"),
+                                            QStringLiteral("Copy view"),
+                                            QStringLiteral("Save view as PNG…")};
+}
+
+void TestViewMenu::entriesFollowLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    SetLanguage(english);
+    const QKeySequence shortcuts[] = {QKeySequence(Qt::Key_Home),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    for (int k = 0; k < texts.size(); ++k) {
+        QAction *action = MenuAction(texts[k]);
+        QVERIFY2(action, qPrintable(QStringLiteral("no entry \"%1\"").arg(texts[k])));
+        QCOMPARE(action->shortcut(), shortcuts[k]);
+        QVERIFY(action->isEnabled());
+    }
+}
+
+void TestViewMenu::accessibleNamesFollowLanguage_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    const char *names[][3] = {
+        {"OGLPanel", "Widok 3-D", "3-D view"},
+        {"SBA", "Krawędź A", "Edge A"},
+        {"SBB", "Krawędź B", "Edge B"},
+        {"SBC", "Krawędź C", "Edge C"},
+        {"Button3", "Przywróć A, B, C", "Reset A, B, C"},
+        {"SBalfa", "Kąt α", "Angle α"},
+        {"SBbeta", "Kąt β", "Angle β"},
+        {"SBgamma", "Kąt γ", "Angle γ"},
+        {"Button4", "Przywróć α, β, γ", "Reset α, β, γ"},
+        {"SBfi1", "Kąt Eulera φ1", "Euler angle φ1"},
+        {"SBFI", "Kąt Eulera Φ", "Euler angle Φ"},
+        {"SBfi2", "Kąt Eulera φ2", "Euler angle φ2"},
+        {"Button5", "Przywróć φ1, Φ, φ2", "Reset φ1, Φ, φ2"},
+        {"TBhkl", "Numer powierzchni", "Surfaces number"},
+        // Controls with texts of their own are named by them.
+        {"CBhkl_visible", "Pokaż powierzchnie {hkl}", "Show {hkl} surfaces"},
+        {"Button1", "English", "Polski"},
+        {"Button2", "O programie", "About"},
+    };
+    for (const auto &name : names)
+        QTest::newRow(name[0]) << QString::fromUtf8(name[0]) << QString::fromUtf8(name[1])
+                               << QString::fromUtf8(name[2]);
+}
+
+void TestViewMenu::accessibleNamesFollowLanguage()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    QWidget *widget = Form1->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), polish);
+    SetLanguage(true);
+    QCOMPARE(accessible->text(QAccessible::Name), english);
+    SetLanguage(false);
+    QCOMPARE(accessible->text(QAccessible::Name), polish);
+}
+
+void TestViewMenu::copyPutsFrameOnClipboard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu entry") << QStringLiteral("menu");
+    QTest::newRow("Ctrl+Shift+C in the window") << QStringLiteral("Form1");
+    QTest::newRow("Ctrl+Shift+C on a scroll bar") << QStringLiteral("SBA");
+}
+
+void TestViewMenu::copyPutsFrameOnClipboard()
+{
+    QFETCH(QString, how);
+    Form1->CBhkl_visible->click(); // a picture that differs from the start one
+    QGuiApplication::clipboard()->clear();
+    if (how == QLatin1String("menu")) {
+        MenuAction(QStringLiteral("Kopiuj widok"))->trigger();
+    } else {
+        QWidget *target = how == QLatin1String("Form1") ? static_cast<QWidget *>(Form1)
+                                                        : Form1->findChild<QWidget *>(how);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY2(!copied.isNull(), "nothing on the clipboard");
+    const QImage frame = Frame();
+    QCOMPARE(copied.size(), frame.size());
+    QCOMPARE(copied.convertToFormat(frame.format()), frame);
+}
+
+void TestViewMenu::saveWritesFrame()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("view.png"));
+    Form1->CBhkl_visible->click();
+    AnswerNextDialog([path](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    MenuAction(QStringLiteral("Zapisz widok jako PNG…"))->trigger();
+    QImage saved(path);
+    QVERIFY2(!saved.isNull(), "no PNG written");
+    const QImage frame = Frame();
+    QCOMPARE(saved.convertToFormat(frame.format()), frame);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"view.png"});
+}
+
+void TestViewMenu::failedSaveSaysWhy()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("missing/view.png"));
+    SetLanguage(true);
+    QString said;
+    AnswerNextDialog([path, &said](QWidget *dialog) {
+        qobject_cast<QFileDialog *>(dialog)->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        AnswerNextDialog([&said](QWidget *box) {
+            if (auto *message = qobject_cast<QMessageBox *>(box))
+                said = message->text();
+            box->close();
+        });
+    });
+    QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(said.startsWith(QStringLiteral("Could not save the view to")) &&
+                 said.contains(QDir::toNativeSeparators(path)),
+             qPrintable(QStringLiteral("the message said \"%1\"").arg(said)));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestViewMenu::writePng_data()
+{
+    QTest::addColumn<QString>("target"); // relative to an empty folder
+    QTest::addColumn<bool>("existing");  // a file is there before
+    QTest::addColumn<bool>("picture");   // a picture to write, or none
+    QTest::addColumn<bool>("written");
+    QTest::newRow("new file") << QStringLiteral("view.png") << false << true << true;
+    QTest::newRow("over an existing file") << QStringLiteral("view.png") << true << true << true;
+    QTest::newRow("into a missing folder")
+        << QStringLiteral("missing/view.png") << false << true << false;
+    QTest::newRow("no picture, over an existing file")
+        << QStringLiteral("view.png") << true << false << false;
+    QTest::newRow("onto a folder") << QStringLiteral("folder") << false << true << false;
+}
+
+void TestViewMenu::writePng()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, existing);
+    QFETCH(bool, picture);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const QString path = folder.filePath(target);
+    const QByteArray before("what was there before");
+    if (existing) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    const QStringList entriesBefore =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QImage image;
+    if (picture) {
+        image = QImage(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(89, 45, 134));
+    }
+    const QString failure = WritePng(image, path);
+    if (written) {
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(QImage(path).convertToFormat(image.format()), image);
+    } else {
+        QVERIFY2(!failure.isEmpty(), "a failed write gave no reason");
+        if (existing)
+            QCOMPARE(Contents(path), before);
+    }
+    // No temporary file left behind, and nothing else made.
+    QStringList entries = entriesBefore;
+    if (written && !existing)
+        entries << target;
+    entries.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+}
+
+STEREON_GUI_TEST_MAIN(TestViewMenu)
+#include "tst_view_menu.moc"
