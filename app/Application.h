@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TApplication: the application object. An exception that escapes an event
 // handler is shown in a critical message box with its message, and the
 // message loop goes on.

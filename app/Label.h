@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TLabel: static text that sizes itself to its text. A change of text re-fits
 // its width and height and keeps its left edge, or its right edge when it is
 // right-aligned; centred text is drawn centred in whatever width it has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Placement.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ int fitSpan(int start, int length, int low, int high)
 
 QPoint fitInside(const QRect &frame, const QRect &available)
 {
-    return {fitSpan(frame.left(), frame.width(), available.left(), available.left() + available.width()),
-            fitSpan(frame.top(), frame.height(), available.top(), available.top() + available.height())};
+    return {fitSpan(frame.left(), frame.width(), available.left(),
+                    available.left() + available.width()),
+            fitSpan(frame.top(), frame.height(), available.top(),
+                    available.top() + available.height())};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a window goes on the screen.
 #pragma once
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
 #include "Crystal.h"
-#include "KeyState.h"
+#include "FigureExport.h"
 #include "FigureTexts.h"
+#include "KeyState.h"
 #include "Placement.h"
 #include "PoleFigureWindow.h"
 #include "Unit2.h"
 #include "View.h"
-#include "ViewExport.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -521,7 +522,7 @@ void TForm1::saveView()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = WritePng(picture, path);
+    const QString failure = writePng(path, picture);
     if (!failure.isEmpty())
         QMessageBox::warning(this, Text(texts.saveTitle),
                              Text(texts.saveFailed).arg(QDir::toNativeSeparators(path), failure));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm1: the main window, the 500 x 500 view at its top left and the control
 // panel to its right. Its handlers keep the crystal model equal to what the
 // controls show; the arrow keys belong to the camera, never to a control.

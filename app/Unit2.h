@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm2: the credits dialog. Created hidden at start-up and never destroyed;
 // shown modelessly by the main window, which stays disabled while it is visible.
 #pragma once

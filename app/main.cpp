@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <exception>
@@ -29,6 +30,8 @@ int runWindow(const StartOptions &options, int &argc, char **argv)
     TApplication application(argc, argv);
     displayOpened();
     application.setApplicationName(QStringLiteral("Stereon"));
+    application.setDesktopFileName(QStringLiteral(STEREON_APP_ID));
+    application.setWindowIcon(QIcon(QStringLiteral(":/" STEREON_APP_ID ".svg")));
     InstallKeyState(application);
     try {
         CreateForms();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the crystal model's work per control event: a whole cell rebuild
 // (BuildCell, which ends with UpdateHklPlane) and a change of plane
 // (SelectHklCorners then UpdateHklPlane).

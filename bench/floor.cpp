@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor to measure the program against: a window of the program's size
 // with an empty 500 x 500 OpenGL panel, Qt's standard QOpenGLWidget, cleared
 // every 33 ms. Modes as the probe's: no argument (idle), first-frame (printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program itself, started as the program starts, with a stopwatch:
 //   stereon_probe first-frame   prints the wall clock (ns since the epoch) when the first
 //                               frame has been drawn (the swap follows at once), then quits;

@@ -117,19 +117,23 @@ bool exportFigure(const QString &path, int size, const FigureScene &scene, bool 
                         .arg(MinExportSize)
                         .arg(MaxExportSize));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     // Encoded in memory first: a device that takes only part of a write (a full
     // disk, a size limit) is then caught by the count of bytes written.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const QString reason = encode(*format, buffer, size, scene, english);
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
+    QString reason = encode(*format, buffer, size, scene, english);
+    if (reason.isEmpty())
+        reason = writeWhole(path, buffer.data());
+    if (!reason.isEmpty())
         return fail(QStringLiteral("cannot write %1: %2").arg(path, reason));
-    }
-    const QByteArray &bytes = buffer.data();
+    return true;
+}
+
+QString writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         const QString why = file.error() != QFileDevice::NoError
@@ -138,9 +142,19 @@ bool exportFigure(const QString &path, int size, const FigureScene &scene, bool 
                                       .arg(written)
                                       .arg(bytes.size());
         file.cancelWriting();
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, why));
+        return why;
     }
     if (!file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return true;
+        return file.errorString();
+    return {};
+}
+
+QString writePng(const QString &path, const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    return writeWhole(path, buffer.data());
 }

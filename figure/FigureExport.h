@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Writing the pole figure to a file, painted by the same routine as the screen.
+// Writing pictures to files whole or not at all: the pole figure, painted by the
+// same routine as the screen, and any image as PNG (the 3-D view's frame).
 #pragma once
 
 #include "PoleFigure.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -25,3 +28,12 @@ std::optional<ExportFormat> exportFormatOf(const QString &path);
 // existing file at `path` keeps its contents.
 bool exportFigure(const QString &path, int size, const FigureScene &scene, bool english,
                   QString *error);
+
+// Writes `bytes` to `path` whole or not at all: into a temporary file that is
+// renamed over `path` only when every byte is in it. Returns an empty string,
+// or one line saying why it failed; a failure leaves no file behind and an
+// existing file at `path` untouched.
+QString writeWhole(const QString &path, const QByteArray &bytes);
+
+// `image` written to `path` as PNG, whole or not at all (as writeWhole).
+QString writePng(const QString &path, const QImage &image);

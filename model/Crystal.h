@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crystal model: the cell's inputs, its eight corners, and the selected
 // {hkl} plane with its centre, normal, pole and stereographic projection.
 // Plain program-wide variables; no allocation, no I/O, single-threaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Crystal.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selected {hkl} plane: its corners, centre, normal, pole on the reference
 // sphere (radius 100) and the pole's stereographic projection onto z = 0.
 #include "Crystal.h"
@@ -77,7 +78,9 @@ int CrystalInputs::plane() const
 
 void SelectHklCorners()
 {
-    const std::int8_t number = HklFamily == 1 ? HklNumber111 : HklFamily == 2 ? HklNumber110 : HklNumber100;
+    const std::int8_t number = HklFamily == 1   ? HklNumber111
+                               : HklFamily == 2 ? HklNumber110
+                                                : HklNumber100;
     const std::int8_t *corners = planeCorners(HklFamily, number);
     if (!corners)
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit cell: three edges along the axes, each cell angle opened by tilting
 // its two edges by half its difference from 90 degrees, then the Euler turn.
 #include "Crystal.h"

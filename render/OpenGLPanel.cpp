@@ -152,7 +152,7 @@ TOpenGLPanel::TOpenGLPanel(QWidget *parent) : QWidget(parent)
 
 TOpenGLPanel::~TOpenGLPanel()
 {
-    Done(); // the context, a member, goes after this
+    Done();           // the context, a member, goes after this
     delete Container; // and the drawing surface with it, while the panel is still whole
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Support for the tests that run the real windows with real OpenGL.
 #pragma once
 
@@ -12,18 +13,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QColor>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPointF>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QString>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -118,9 +119,8 @@ inline bool ResetProgram()
         Form1->Button1->click();
     for (QPushButton *reset : {Form1->Button3, Form1->Button4, Form1->Button5})
         reset->click();
-    const bool planeAtStart = !ShowHkl && HklFamily == StartFamily &&
-                              HklNumber111 == StartPlane && HklNumber110 == StartPlane &&
-                              HklNumber100 == StartPlane;
+    const bool planeAtStart = !ShowHkl && HklFamily == StartFamily && HklNumber111 == StartPlane &&
+                              HklNumber110 == StartPlane && HklNumber100 == StartPlane;
     if (!planeAtStart) {
         if (!ShowHkl)
             Form1->CBhkl_visible->click();
@@ -131,7 +131,7 @@ inline bool ResetProgram()
         Form1->CBhkl_visible->click();
     }
     setStartValues(); // also where a test set the model behind the controls' back
-    ResetCamera(); // elevation, azimuth and distance
+    ResetCamera();    // elevation, azimuth and distance
     ShowKeyHint = 1;
     Form1->activateWindow();
     const bool active = QTest::qWaitForWindowActive(Form1);
@@ -154,8 +154,7 @@ inline void Tick()
 
 // Drags over the view with `button` held, from `from` by `by` (the view's pixels),
 // in `steps` equal moves.
-inline void DragView(QPoint from, QPoint by, int steps = 1,
-                     Qt::MouseButton button = Qt::LeftButton)
+inline void DragView(QPoint from, QPoint by, int steps = 1, Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow *view = Form1->OGLPanel->Window();
     QTest::mousePress(view, button, {}, from);
@@ -169,8 +168,8 @@ inline void WheelView(int notches)
 {
     QWindow *view = Form1->OGLPanel->Window();
     const QPointF at(250, 250);
-    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &wheel);
 }
 

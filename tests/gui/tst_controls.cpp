@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control panel used as a user uses it: the scroll bars' arrows, troughs
 // and thumbs, the reset buttons, the plane check box, the family items and
 // the track bar, the keyboard focus after each of them, and the arrow keys
@@ -108,8 +109,8 @@ bool CellIsTurnedCube(const TMatrix &m, QString &message)
     for (int k = 0; k < 8; ++k) {
         double e[3];
         for (int i = 0; i < 3; ++i)
-            e[i] = m[i][0] * StartCube[k][0] + m[i][1] * StartCube[k][1] +
-                   m[i][2] * StartCube[k][2];
+            e[i] =
+                m[i][0] * StartCube[k][0] + m[i][1] * StartCube[k][1] + m[i][2] * StartCube[k][2];
         const TVertex &v = CellVertex[k];
         // Corners up to ~90 units stored as 32-bit floats after a few turns: 1e-3 is ~100 ulps.
         if (std::abs(v.x - e[0]) > 1e-3 || std::abs(v.y - e[1]) > 1e-3 ||

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The credits dialog: its texts in the language the main window shows, its
 // fixed size and place, the ways to close it, and the main window that is
 // disabled exactly while it is open and goes on drawing its view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language button: the ten texts in both languages, the label widths of
 // the English set, the exact way back to the start texts, and everything else
 // of the window left as it was.

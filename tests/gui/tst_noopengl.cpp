@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without OpenGL (a display system that offers none): the view's area says
 // so in one line, the rest of the window works, and the program ends with 0.
 #include "GuiTest.h"

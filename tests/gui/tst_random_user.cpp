@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A random user: real mouse and key events on the real window for a number of
 // steps (STEREON_RANDOM_STEPS, default 10,000; or STEREON_RANDOM_SECONDS of
 // them), from a seed (STEREON_RANDOM_SEED; a fixed one by default, so that

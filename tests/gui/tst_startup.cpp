@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it opens: every control in its start state, the fixed
 // window, nothing run by creating it, and floating-point faults masked.
 #include "GuiTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The live view, read back pixel by pixel: the scene at the start camera, the
 // key hint, and the arrow-key camera.
 #include "GuiTest.h"

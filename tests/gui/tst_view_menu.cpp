@@ -4,8 +4,8 @@
 // saved as PNG through a temporary file (a failed write leaves nothing behind,
 // an existing file untouched, and says why), and every control's accessible
 // name following the language.
+#include "FigureExport.h"
 #include "GuiTest.h"
-#include "ViewExport.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -72,8 +72,8 @@ private slots:
     void copyPutsFrameOnClipboard();
     void saveWritesFrame();
     void failedSaveSaysWhy();
-    void writePng_data();
-    void writePng();
+    void pngWrittenWholeOrNotAtAll_data();
+    void pngWrittenWholeOrNotAtAll();
 };
 
 void TestViewMenu::entriesFollowLanguage_data()
@@ -224,7 +224,7 @@ void TestViewMenu::failedSaveSaysWhy()
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-void TestViewMenu::writePng_data()
+void TestViewMenu::pngWrittenWholeOrNotAtAll_data()
 {
     QTest::addColumn<QString>("target"); // relative to an empty folder
     QTest::addColumn<bool>("existing");  // a file is there before
@@ -239,7 +239,7 @@ void TestViewMenu::writePng_data()
     QTest::newRow("onto a folder") << QStringLiteral("folder") << false << true << false;
 }
 
-void TestViewMenu::writePng()
+void TestViewMenu::pngWrittenWholeOrNotAtAll()
 {
     QFETCH(QString, target);
     QFETCH(bool, existing);
@@ -262,7 +262,7 @@ void TestViewMenu::writePng()
         image = QImage(40, 30, QImage::Format_RGB32);
         image.fill(QColor(89, 45, 134));
     }
-    const QString failure = WritePng(image, path);
+    const QString failure = writePng(path, image);
     if (written) {
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(QImage(path).convertToFormat(image.format()), image);

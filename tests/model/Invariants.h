@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The invariants that hold for every cell the controls can set, checked on
 // the model's current state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the crystal model's tests: setting the model's inputs as
 // the control handlers do, small vector arithmetic done independently of the
 // model, and comparisons whose failure messages name expected and found values.

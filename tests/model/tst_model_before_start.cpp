@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model of a program that has just started: every variable zero until the
 // view's initialisation gives the start values. A process of its own, so that
 // the variables are untouched whatever else runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit cell's construction: the turn about an axis, the angles between
 // the edges that come out, and the handedness of the edges.
 #include "ModelTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plane whose first three corners are collinear: with floating-point
 // exceptions masked, the normal, pole and projection become not-a-number, the
 // centre stays valid, and the next update of a proper cell restores everything.

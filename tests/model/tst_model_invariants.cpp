@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What holds for every cell the controls can set: every angle triple from 20 to
 // 160 degrees in steps of 5, at a few edge sets and orientations, and for every
 // plane of every family.

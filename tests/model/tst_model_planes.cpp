@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selected {hkl} plane: centre, normal tip, pole and its stereographic
 // projection, on the start cube and on tilted and turned cells.
 #include "ModelTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model after its start values are given, and the corners that BuildCell
 // gives for hand-checked cells and orientations.
 #include "ModelTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules of the model's state: the corner lists of each plane, each family
 // keeping its own plane number, the {111} lists leaving entry 3 alone, lookups
 // outside the tables, and a hidden plane that still follows the cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole domain of the controls, degree by degree: every angle triple from
 // 20 to 160 in steps of 1 at two edge sets and two orientations, with every
 // plane of every family; prints how long it took.
