@@ -2,39 +2,25 @@
 // Speed of the crystal model's work per control event: a whole cell rebuild
 // (BuildCell, which ends with UpdateHklPlane) and a change of plane
 // (SelectHklCorners then UpdateHklPlane).
-#include "Crystal.h"
+#include "ModelSetUp.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdint>
 
 namespace
 {
 
-struct CellInputs {
-    float a, b, c;
-    float alfa, beta, gamma;
-    float fi1, FI, fi2;
-};
+using modeltest::buildCell;
+using modeltest::Cell;
+using modeltest::selectPlane;
 
-void SetCell(const CellInputs &cell)
-{
-    EdgeA = cell.a;
-    EdgeB = cell.b;
-    EdgeC = cell.c;
-    AngleAlfa = cell.alfa;
-    AngleBeta = cell.beta;
-    AngleGamma = cell.gamma;
-    EulerFi1 = cell.fi1;
-    EulerFI = cell.FI;
-    EulerFi2 = cell.fi2;
-}
+// The turned cell of the plane benchmarks: angles 60, 60, 60, Euler angles 30, 45, 60.
+const Cell Turned{50, 50, 50, 60, 60, 60, 30, 45, 60};
 
 // One scroll-bar change: the whole cell and the selected plane ({111} 1).
-void BM_BuildCell(benchmark::State &state, CellInputs cell)
+void BM_BuildCell(benchmark::State &state, Cell cell)
 {
     setStartValues();
-    SetCell(cell);
+    buildCell(cell);
     for (auto _ : state) {
         double phi1 = EulerFi1, Phi = EulerFI, phi2 = EulerFi2;
         benchmark::DoNotOptimize(phi1);
@@ -46,20 +32,17 @@ void BM_BuildCell(benchmark::State &state, CellInputs cell)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK_CAPTURE(BM_BuildCell, start_cube, CellInputs{50, 50, 50, 90, 90, 90, 0, 0, 0});
-BENCHMARK_CAPTURE(BM_BuildCell, angles_60_60_60_euler_30_45_60,
-                  CellInputs{50, 50, 50, 60, 60, 60, 30, 45, 60});
+BENCHMARK_CAPTURE(BM_BuildCell, start_cube, Cell{50, 50, 50, 90, 90, 90, 0, 0, 0});
+BENCHMARK_CAPTURE(BM_BuildCell, angles_60_60_60_euler_30_45_60, Turned);
 BENCHMARK_CAPTURE(BM_BuildCell, edges_20_40_60_angles_20_20_160,
-                  CellInputs{20, 40, 60, 20, 20, 160, 0, 0, 0});
+                  Cell{20, 40, 60, 20, 20, 160, 0, 0, 0});
 
 // One change of the family or of the plane number, on the turned 60,60,60 cell.
 void BM_SelectAndUpdatePlane(benchmark::State &state, int family, int number)
 {
     setStartValues();
-    SetCell({50, 50, 50, 60, 60, 60, 30, 45, 60});
-    BuildCell(EulerFi1, EulerFI, EulerFi2);
-    HklFamily = static_cast<std::int8_t>(family);
-    HklNumber111 = HklNumber110 = HklNumber100 = static_cast<std::int8_t>(number);
+    buildCell(Turned);
+    selectPlane(family, number);
     for (auto _ : state) {
         SelectHklCorners();
         UpdateHklPlane();
@@ -77,8 +60,7 @@ BENCHMARK_CAPTURE(BM_SelectAndUpdatePlane, plane_100_5, 3, 5);
 void BM_UpdateHklPlane(benchmark::State &state)
 {
     setStartValues();
-    SetCell({50, 50, 50, 60, 60, 60, 30, 45, 60});
-    BuildCell(EulerFi1, EulerFI, EulerFi2);
+    buildCell(Turned);
     for (auto _ : state) {
         UpdateHklPlane();
         benchmark::DoNotOptimize(Pole);

@@ -5,7 +5,8 @@
 // projections and, for turned triclinic cells, with the model and with the
 // stereographic formulas; the export writes files that open; a window without
 // a display ends with one line and exit code 1.
-#include "Crystal.h"
+#include "StereogramTestSupport.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +20,13 @@
 
 #include <cmath>
 #include <csignal>
-#include <numbers>
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace modeltest;
+
 namespace
 {
-
-constexpr double Pi = std::numbers::pi;
-// The start cube's values: p = 100/sqrt3, r = 100/(1 + sqrt3), q = 100/sqrt2, s = 100/(1 + sqrt2).
-constexpr double P = 100.0 / std::numbers::sqrt3;
-constexpr double R = 100.0 / (1.0 + std::numbers::sqrt3);
-constexpr double Q = 100.0 / std::numbers::sqrt2;
-constexpr double S = 100.0 / (1.0 + std::numbers::sqrt2);
 
 const QString Header = QStringLiteral("family,plane,h,k,l,x,y,z,theta,azimuth,hemisphere,X,Y");
 
@@ -97,13 +92,6 @@ bool oneLineNaming(const QByteArray &err, const QStringList &words, QString &why
     return true;
 }
 
-// Everything in `folder`, hidden files included.
-QStringList contents(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 // The CSV rows after the header, split into fields.
 QList<QStringList> rowsOf(const QByteArray &out)
 {
@@ -115,38 +103,11 @@ QList<QStringList> rowsOf(const QByteArray &out)
     return rows;
 }
 
-QStringList listed(const QString &text)
-{
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// The Miller indices of each plane as the description's tables give them.
-struct Indices3 {
-    int h, k, l;
-};
-Indices3 tableIndices(int family, int number)
-{
-    static const Indices3 f111[] = {{1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1},
-                                    {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}};
-    static const Indices3 f110[] = {{1, 1, 0}, {1, -1, 0}, {1, 0, -1},
-                                    {1, 0, 1}, {0, 1, 1},  {0, 1, -1}};
-    static const Indices3 f100[] = {{0, 1, 0}, {0, 1, 0}, {1, 0, 0},
-                                    {1, 0, 0}, {0, 0, 1}, {0, 0, 1}};
-    const Indices3 *table = family == 1 ? f111 : family == 2 ? f110 : f100;
-    return table[number - 1];
-}
-
 // Degrees between two azimuths, the short way round.
 double azimuthDifference(double a, double b)
 {
     const double d = std::fmod(std::abs(a - b), 360.0);
     return std::min(d, 360.0 - d);
-}
-
-double azimuthOf(double x, double y)
-{
-    const double a = std::atan2(y, x) * 180.0 / Pi;
-    return a < 0 ? a + 360.0 : a;
 }
 
 // Whether the row's numbers are written as the list promises: coordinates with 4
@@ -164,15 +125,7 @@ bool wellFormed(const QStringList &row)
            row[9].toDouble() < 360.0;
 }
 
-// The start cube's plane as the description's table gives it: its pole and projection.
-struct CubePlane {
-    double x, y, z, X, Y;
-    bool upper;
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(CubePlane)
 
 class TestCli : public QObject
 {
@@ -299,16 +252,16 @@ void TestCli::badInput()
         argument.replace(QLatin1String("%dir"), folder.path())
             .replace(QLatin1String("%ro"), readOnly);
 
-    const QStringList before = contents(folder.path());
+    const QStringList before = entries(folder.path());
     const Run run = runProgram(arguments, folder.path());
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.isEmpty(), run.out.constData());
     QString why;
     QVERIFY2(oneLineNaming(run.err, words, why), qPrintable(why));
-    QCOMPARE(contents(folder.path()), before);
+    QCOMPARE(entries(folder.path()), before);
     if (QFileInfo::exists(readOnly))
-        QCOMPARE(contents(readOnly), QStringList());
+        QCOMPARE(entries(readOnly), QStringList());
 }
 
 void TestCli::acceptedForms_data()
@@ -362,71 +315,54 @@ void TestCli::helpAndVersion()
 
 void TestCli::startCubePoles_data()
 {
-    QTest::addColumn<int>("family");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<CubePlane>("plane");
+    QTest::addColumn<int>("index"); // in the design's table, the order of the list
 
-    // The description's table of the start cube's poles and projections.
-    const CubePlane f111[] = {{P, P, P, R, R, true},       {-P, -P, P, -R, -R, true},
-                              {P, -P, P, R, -R, true},     {-P, P, P, -R, R, true},
-                              {-P, -P, -P, -R, -R, false}, {P, P, -P, R, R, false},
-                              {-P, P, -P, -R, R, false},   {P, -P, -P, R, -R, false}};
-    const CubePlane f110[] = {{-Q, -Q, 0, -Q, -Q, true}, {-Q, Q, 0, -Q, Q, true},
-                              {-Q, 0, Q, -S, 0, true},   {-Q, 0, -Q, -S, 0, false},
-                              {0, -Q, -Q, 0, -S, false}, {0, Q, -Q, 0, S, false}};
-    const CubePlane f100[] = {{0, 100, 0, 0, 100, true},   {0, -100, 0, 0, -100, true},
-                              {-100, 0, 0, -100, 0, true}, {100, 0, 0, 100, 0, true},
-                              {0, 0, -100, 0, 0, false},   {0, 0, 100, 0, 0, true}};
-    for (int number = 1; number <= 8; ++number)
-        QTest::addRow("{111} %d", number) << 1 << number << f111[number - 1];
-    for (int number = 1; number <= 6; ++number)
-        QTest::addRow("{110} %d", number) << 2 << number << f110[number - 1];
-    for (int number = 1; number <= 6; ++number)
-        QTest::addRow("{100} %d", number) << 3 << number << f100[number - 1];
+    for (int index = 0; index < int(std::size(StartCubePlanes)); ++index) {
+        const StartCubePlane &plane = StartCubePlanes[index];
+        QTest::addRow("%s", qPrintable(planeName(plane.family, plane.number))) << index;
+    }
 }
 
 // Each row of the start state against the start cube's table: indices along
 // the pole, the pole, its angles, its hemisphere and its projection.
 void TestCli::startCubePoles()
 {
-    QFETCH(int, family);
-    QFETCH(int, number);
-    QFETCH(CubePlane, plane);
+    QFETCH(int, index);
+    const StartCubePlane &plane = StartCubePlanes[index];
 
     const Run run = runProgram({QStringLiteral("--list-poles")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     const QList<QStringList> rows = rowsOf(run.out);
     QCOMPARE(rows.size(), 20);
-    const int index = (family == 1 ? 0 : family == 2 ? 8 : 14) + number - 1;
     const QStringList &row = rows[index];
     QCOMPARE(row.size(), 13);
-    QCOMPARE(row[0], QString::fromLatin1(family == 1 ? "111" : family == 2 ? "110" : "100"));
-    QCOMPARE(row[1].toInt(), number);
+    QCOMPARE(row[0], familyDigits(plane.family));
+    QCOMPARE(row[1].toInt(), plane.number);
 
-    // In the start cube the edges lie along x, y, z: (h, k, l) points along the pole.
-    auto sign = [](double v) { return std::abs(v) < 1e-9 ? 0 : v > 0 ? 1 : -1; };
-    QCOMPARE(row[2].toInt(), sign(plane.x));
-    QCOMPARE(row[3].toInt(), sign(plane.y));
-    QCOMPARE(row[4].toInt(), sign(plane.z));
+    const Indices indices = startCubeIndices(plane.family, plane.number);
+    QCOMPARE(row[2].toInt(), indices.h);
+    QCOMPARE(row[3].toInt(), indices.k);
+    QCOMPARE(row[4].toInt(), indices.l);
 
     QVERIFY2(wellFormed(row), qPrintable(row.join(QLatin1Char(','))));
-    const double expected[] = {plane.x, plane.y, plane.z, plane.X, plane.Y};
+    const Vec3 pole = plane.pole;
+    const double expected[] = {pole.x, pole.y, pole.z, plane.projection.x, plane.projection.y};
     const int columns[] = {5, 6, 7, 11, 12};
     for (int k = 0; k < 5; ++k) {
         const QString &field = row[columns[k]];
         QVERIFY2(
-            std::abs(field.toDouble() - expected[k]) <= 1e-4,
+            std::abs(field.toDouble() - expected[k]) <= ExactTolerance,
             qPrintable(QStringLiteral("column %1: %2, expected %3")
                            .arg(Header.section(QLatin1Char(','), columns[k], columns[k]), field)
                            .arg(expected[k], 0, 'f', 6)));
     }
-    const double theta = std::acos(plane.z / 100.0) * 180.0 / Pi;
+    const double theta = degrees(std::acos(pole.z / 100.0));
     const double azimuth =
-        std::abs(plane.x) + std::abs(plane.y) < 1e-9 ? 0.0 : azimuthOf(plane.x, plane.y);
+        std::abs(pole.x) + std::abs(pole.y) < 1e-9 ? 0.0 : azimuthOf(pole.x, pole.y);
     QVERIFY2(std::abs(row[8].toDouble() - theta) <= 0.0051, qPrintable(row[8]));
     QVERIFY2(azimuthDifference(row[9].toDouble(), azimuth) <= 0.0051, qPrintable(row[9]));
-    QCOMPARE(row[10], QString::fromLatin1(plane.upper ? "upper" : "lower"));
+    QCOMPARE(row[10], QString::fromLatin1(plane.projectionCentreZ < 0 ? "upper" : "lower"));
 }
 
 void TestCli::rowsPerFamily_data()
@@ -509,28 +445,18 @@ void TestCli::turnedCellPoles()
                              QStringLiteral("--plane"),
                              QString::number(number)};
     if (family != 0)
-        arguments << QStringLiteral("--family")
-                  << QString::number(family == 1   ? 111
-                                     : family == 2 ? 110
-                                                   : 100);
+        arguments << QStringLiteral("--family") << familyDigits(family);
     const Run run = runProgram(arguments);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
 
-    CrystalInputs inputs;
-    inputs.cell = {float(cell[0]), float(cell[1]), float(cell[2]),
-                   float(cell[3]), float(cell[4]), float(cell[5])};
-    inputs.euler = {float(euler[0]), float(euler[1]), float(euler[2])};
-    inputs.family = family == 0 ? 1 : family;
-    (inputs.family == 1   ? inputs.number111
-     : inputs.family == 2 ? inputs.number110
-                          : inputs.number100) = number;
-    const Crystal model = computeCrystal(inputs);
+    const Cell given{float(cell[0]),  float(cell[1]),  float(cell[2]),
+                     float(cell[3]),  float(cell[4]),  float(cell[5]),
+                     float(euler[0]), float(euler[1]), float(euler[2])};
+    const Crystal model = computeCrystal(inputsOf(given, family == 0 ? 1 : family, number));
     const TVertex a = model.corners[0], b = model.corners[2], c = model.corners[6];
 
-    const QString familyText = QString::number(inputs.family == 1   ? 111
-                                               : inputs.family == 2 ? 110
-                                                                    : 100);
+    const QString familyText = familyDigits(model.inputs.family);
     bool selectedSeen = false;
     for (const QStringList &row : rowsOf(run.out)) {
         const double x = row[5].toDouble(), y = row[6].toDouble(), z = row[7].toDouble();
@@ -549,7 +475,7 @@ void TestCli::turnedCellPoles()
                                         .arg(expected[k], 0, 'f', 6)));
         }
         QVERIFY2(std::abs(std::sqrt(x * x + y * y + z * z) - 100.0) <= 1e-3, qPrintable(where));
-        QVERIFY2(std::abs(row[8].toDouble() - std::acos(z / 100.0) * 180.0 / Pi) <= 0.01,
+        QVERIFY2(std::abs(row[8].toDouble() - degrees(std::acos(z / 100.0))) <= 0.01,
                  qPrintable(where));
         if (std::hypot(x, y) >= 1.0) // else the printed x, y do not fix the azimuth
             QVERIFY2(azimuthDifference(row[9].toDouble(), azimuthOf(x, y)) <= 0.01,
@@ -563,13 +489,9 @@ void TestCli::turnedCellPoles()
         // The plane's Miller indices, up to sign, with each index along the pole's
         // component on its edge.
         const int h = row[2].toInt(), k = row[3].toInt(), l = row[4].toInt();
-        const Indices3 table = tableIndices(row[0] == QLatin1String("111")   ? 1
-                                            : row[0] == QLatin1String("110") ? 2
-                                                                             : 3,
-                                            row[1].toInt());
-        QVERIFY2((h == table.h && k == table.k && l == table.l) ||
-                     (h == -table.h && k == -table.k && l == -table.l),
-                 qPrintable(where));
+        const int rowFamily = row[0] == familyDigits(1) ? 1 : row[0] == familyDigits(2) ? 2 : 3;
+        const Indices found{h, k, l}, nominal = startCubeIndices(rowFamily, row[1].toInt());
+        QVERIFY2(found == nominal || found == negated(nominal), qPrintable(where));
         const double along[] = {x * a.x + y * a.y + z * a.z, x * b.x + y * b.y + z * b.z,
                                 x * c.x + y * c.y + z * c.z};
         const int indices[] = {h, k, l};
@@ -625,22 +547,18 @@ void TestCli::exportFormats()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(file);
-    if (existing) {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("not a figure");
-    }
+    if (existing)
+        writeFile(path, "not a figure");
     const Run run =
         runProgram(QStringList{QStringLiteral("--export"), path} + options, folder.path());
     QCOMPARE(run.status, QProcess::NormalExit);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.isEmpty());
-    QCOMPARE(contents(folder.path()), QStringList{file});
+    QCOMPARE(entries(folder.path()), QStringList{file});
 
-    QFile written(path);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
+    const QByteArray bytes = contentsOf(path);
+    QVERIFY(!bytes.isEmpty());
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("png")) {
         QImageReader reader(path);
@@ -684,7 +602,7 @@ void TestCli::exportFailingWhileWriting()
     const QByteArray last = run.err.left(run.err.size() - 1).split('\n').constLast() + '\n';
     QString why;
     QVERIFY2(oneLineNaming(last, {QStringLiteral("--export"), path}, why), qPrintable(why));
-    QCOMPARE(contents(folder.path()), QStringList());
+    QCOMPARE(entries(folder.path()), QStringList());
 }
 
 void TestCli::windowWithoutDisplay_data()

@@ -5,6 +5,7 @@
 
 #include "FigurePainter.h"
 #include "PoleFigure.h"
+#include "StereogramTestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,11 +20,13 @@ namespace figuretest
 // The start cube's model with `family` and its plane `number`, turned by the Euler angles.
 inline Crystal crystalOf(int family, int number, EulerAngles euler = {})
 {
-    CrystalInputs in;
-    in.euler = euler;
-    in.family = family;
-    (family == 1 ? in.number111 : family == 2 ? in.number110 : in.number100) = number;
-    return computeCrystal(in);
+    return computeCrystal(modeltest::inputsOf({{}, euler}, family, number));
+}
+
+// The figure's title: its window's caption and its files' title.
+inline QString figureTitle(bool english)
+{
+    return english ? QStringLiteral("Pole figure") : QStringLiteral("Figura biegunowa");
 }
 
 // The figure painted into an image of `size` logical pixels at `ratio` device pixels each.
@@ -38,9 +41,12 @@ inline QImage paintImage(const FigureScene &scene, QSize size, bool english = fa
     return image;
 }
 
+// The selected plane's colour, the 3-D view's cyan.
+inline constexpr QRgb Cyan = 0x00ffff;
+
 inline bool isCyan(QRgb c)
 {
-    return (c & 0xffffff) == (SelectedColour & 0xffffff);
+    return (c & 0xffffff) == Cyan;
 }
 
 // Near the 3-D view's cyan: blue-green with little red.

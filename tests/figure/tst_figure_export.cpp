@@ -6,6 +6,7 @@
 #include "FigureExport.h"
 #include "FigureTestSupport.h"
 #include "FigureTexts.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 
 using namespace figuretest;
+using namespace modeltest;
 
 Q_DECLARE_METATYPE(std::optional<ExportFormat>)
 
@@ -28,25 +30,6 @@ namespace
 FigureScene startScene()
 {
     return buildScene(crystalOf(1, 1), {});
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-// The names in a folder, hidden ones too.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // Caps the size of any file this process writes while it lives.
@@ -144,8 +127,7 @@ void TestFigureExport::eachFormatReadable()
         QVERIFY(image.loadFromData(data, "PNG"));
         QCOMPARE(image.size(), QSize(size, size));
         const FigureLayout layout = figureLayout(QSizeF(size, size), false);
-        const double r = 100 / (1 + std::sqrt(3.0));
-        QVERIFY(isCyan(pixelAt(image, layout.toPixel({r, r}))));
+        QVERIFY(isCyan(pixelAt(image, layout.toPixel({R, R}))));
         break;
     }
     case ExportFormat::Svg: {
@@ -195,8 +177,7 @@ void TestFigureExport::textsInTheLanguageAsked()
 {
     QTemporaryDir dir;
     for (bool english : {false, true}) {
-        const QString title =
-            english ? QStringLiteral("Pole figure") : QStringLiteral("Figura biegunowa");
+        const QString title = figureTitle(english);
         for (const char *name : {"figure.svg", "figure.pdf"}) {
             const QString path = dir.filePath(QString::fromLatin1(name));
             QString error;

@@ -9,30 +9,41 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 using namespace figuretest;
-
-Q_DECLARE_METATYPE(EulerAngles)
+using namespace modeltest;
 
 namespace
 {
 
 const QSize Size(800, 800);
-const double R = 100 / (1 + std::numbers::sqrt3); // the start cube's {111} place, 36.60
 
 QString pointText(QPointF p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
 }
 
-// The equal-angle place of a direction, from the reference formula.
-Point2 wulff(TVertex v)
+// How two images of one size differ: in how many pixels, and by how much at
+// most in a channel.
+struct Difference {
+    int pixels = 0, worst = 0;
+};
+
+Difference difference(const QImage &a, const QImage &b)
 {
-    const double n = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
-    const double z = std::abs(v.z / n);
-    return {100 * v.x / n / (1 + z), 100 * v.y / n / (1 + z)};
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int channel =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+            d.pixels += channel > 0;
+            d.worst = std::max(d.worst, channel);
+        }
+    return d;
 }
 
 } // namespace
@@ -66,7 +77,7 @@ void TestFigurePaint::primitiveWhereTheLayoutSays()
     QVERIFY(layout.radius() > 300);
     // Every 10 degrees from the x axis: 5 degrees from where the trace of (1 1 1) meets it.
     for (int degrees = 0; degrees < 360; degrees += 10) {
-        const double t = degrees * std::numbers::pi / 180;
+        const double t = radians(degrees);
         const QPointF direction(std::cos(t), -std::sin(t));
         const QPointF on = layout.centre + layout.radius() * direction;
         QVERIFY2(isInk(pixelAt(image, on)),
@@ -183,7 +194,7 @@ void TestFigurePaint::upperFilledLowerOpen()
     for (std::size_t i = 0; i < planes.size(); ++i) {
         if (int(i) + 1 == scene.number)
             continue;
-        const QPointF at = layout.toPixel(wulff(planes[i].pole));
+        const QPointF at = layout.toPixel(place(Net::EqualAngle, toVec3(planes[i].pole)));
         const bool upper = planes[i].pole.z >= 0;
         QVERIFY2(isInk(pixelAt(image, at)) == upper,
                  qPrintable(QStringLiteral("plane %1 at %2: centre %3")
@@ -194,7 +205,7 @@ void TestFigurePaint::upperFilledLowerOpen()
             int inked = 0;
             // Each of 16 directions meets ink between 4 and 9 nominal pixels out.
             for (int k = 0; k < 16; ++k) {
-                const double t = k * std::numbers::pi / 8;
+                const double t = k * Pi / 8;
                 bool ink = false;
                 for (double r = 4; r <= 9 && !ink; r += 0.5)
                     ink = isInk(
@@ -210,13 +221,13 @@ void TestFigurePaint::upperFilledLowerOpen()
 // centre, not at the Wulff net's 51.76.
 void TestFigurePaint::schmidtNetMovesThePoles()
 {
-    const double schmidt = 65.0115 / std::numbers::sqrt2, wulffPlace = R;
+    const double schmidt = SchmidtRadius111 / Sqrt2, wulff = R;
     const FigureLayout layout = figureLayout(QSizeF(Size), false);
     for (Net net : {Net::EqualAngle, Net::EqualArea}) {
         const QImage image = paintImage(buildScene(crystalOf(1, 1), {net}), Size);
         const bool equalArea = net == Net::EqualArea;
         QCOMPARE(isInk(pixelAt(image, layout.toPixel({schmidt, -schmidt}))), equalArea);
-        QCOMPARE(isInk(pixelAt(image, layout.toPixel({wulffPlace, -wulffPlace}))), !equalArea);
+        QCOMPARE(isInk(pixelAt(image, layout.toPixel({wulff, -wulff}))), !equalArea);
     }
 }
 
@@ -224,13 +235,12 @@ void TestFigurePaint::schmidtNetMovesThePoles()
 // primitive at 45 degrees, drawn only with the option.
 void TestFigurePaint::oppositeEndsShownOrNot()
 {
-    const double q = 100 / std::numbers::sqrt2;
     const FigureLayout layout = figureLayout(QSizeF(Size), false);
     for (bool opposite : {true, false}) {
         const QImage image =
             paintImage(buildScene(crystalOf(2, 3), {Net::EqualAngle, opposite}), Size);
-        QCOMPARE(isInk(pixelAt(image, layout.toPixel({q, q}) + QPointF(-2, 2))), opposite);
-        QVERIFY(isInk(pixelAt(image, layout.toPixel({-q, -q}) + QPointF(2, -2))));
+        QCOMPARE(isInk(pixelAt(image, layout.toPixel({Q, Q}) + QPointF(-2, 2))), opposite);
+        QVERIFY(isInk(pixelAt(image, layout.toPixel({-Q, -Q}) + QPointF(2, -2))));
     }
 }
 
@@ -273,30 +283,10 @@ void TestFigurePaint::cacheChangesNoPixel()
                !english, 3 - ratio, &cache);
     const QImage cached = paintImage(scene, Size, english, ratio, &cache);
     const QImage direct = paintImage(scene, Size, english, ratio);
-    int differing = 0, worst = 0;
-    for (int y = 0; y < cached.height(); ++y)
-        for (int x = 0; x < cached.width(); ++x) {
-            const QRgb a = cached.pixel(x, y), b = direct.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            differing += d > 0;
-            worst = std::max(worst, d);
-        }
-    QVERIFY2(worst <= 2,
-             qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
-}
-
-// The largest difference of a channel between two images of one size.
-int worstDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
+    const Difference d = difference(cached, direct);
+    QVERIFY2(
+        d.worst <= 2,
+        qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.worst)));
 }
 
 // A path painted from the cache as it grows, step by step across the equator
@@ -315,14 +305,14 @@ void TestFigurePaint::pathGrownInTheCache()
         paintImage(scene, size, false, 1, &cache);
     }
     QVERIFY(scene.trail.size() >= 2); // both hemispheres
-    QVERIFY(worstDifference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)) <=
+    QVERIFY(difference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)).worst <=
             2);
 
     trail.clear();
     const Crystal now = crystalOf(1, 1);
     trail.add(now.plane.pole);
     scene = buildScene(now, {}, trail);
-    QVERIFY(worstDifference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)) <=
+    QVERIFY(difference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)).worst <=
             2);
 
     // A full path that loses its oldest steps.
@@ -332,7 +322,7 @@ void TestFigurePaint::pathGrownInTheCache()
     paintImage(scene, size, false, 1, &cache);
     trail.add(crystalOf(1, 1, {1, 2, 3}).plane.pole);
     scene = buildScene(now, {}, trail);
-    QVERIFY(worstDifference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)) <=
+    QVERIFY(difference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)).worst <=
             2);
 }
 

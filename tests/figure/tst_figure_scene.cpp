@@ -4,8 +4,8 @@
 // model puts it, its trace, the path, the measurement and the hit testing.
 // Expected values come from the stereographic formulas and the lattice facts,
 // not from the code under test.
-#include "ModelTestSupport.h"
 #include "PoleFigure.h"
+#include "StereogramTestSupport.h"
 
 #include <QtTest>
 
@@ -14,48 +14,8 @@
 
 using namespace modeltest;
 
-Q_DECLARE_METATYPE(Indices)
-Q_DECLARE_METATYPE(CrystalInputs)
-
 namespace
 {
-
-const double SqrtHalf = 1.0 / Sqrt2, SqrtThird = 1.0 / Sqrt3;
-
-// Equal-angle and equal-area places of a direction, from the reference formulas.
-Vec2 wulff(Vec v)
-{
-    const double n = length(v);
-    const double x = v.x / n, y = v.y / n, z = v.z / n;
-    return {100 * x / (1 + std::abs(z)), 100 * y / (1 + std::abs(z))};
-}
-
-Vec2 schmidt(Vec v)
-{
-    const double n = length(v);
-    const double x = v.x / n, y = v.y / n, z = v.z / n;
-    return {100 * x / std::sqrt(1 + std::abs(z)), 100 * y / std::sqrt(1 + std::abs(z))};
-}
-
-// The upper direction at a figure point, by the inverse formulas of each net.
-Vec unproject(Net net, Point2 p)
-{
-    const double X = p.x / 100, Y = p.y / 100, rho2 = X * X + Y * Y;
-    if (net == Net::EqualAngle)
-        return {2 * X / (1 + rho2), 2 * Y / (1 + rho2), (1 - rho2) / (1 + rho2)};
-    const double k = std::sqrt(std::max(0.0, 2 - rho2));
-    return {k * X, k * Y, 1 - rho2};
-}
-
-CrystalInputs inputsFor(const Cell &cell, int family, int number)
-{
-    CrystalInputs in;
-    in.cell = {cell.a, cell.b, cell.c, cell.alfa, cell.beta, cell.gamma};
-    in.euler = {cell.fi1, cell.FI, cell.fi2};
-    in.family = family;
-    (family == 1 ? in.number111 : family == 2 ? in.number110 : in.number100) = number;
-    return in;
-}
 
 const FigurePole *find(const FigureScene &scene, PoleRef ref)
 {
@@ -63,32 +23,6 @@ const FigurePole *find(const FigureScene &scene, PoleRef ref)
                                  [ref](const FigurePole &p) { return p.ref == ref; });
     return it == scene.poles.end() ? nullptr : &*it;
 }
-
-QString indicesString(Indices i)
-{
-    return QStringLiteral("(%1 %2 %3)").arg(i.h).arg(i.k).arg(i.l);
-}
-
-// The nominal indices of every plane of the start cube, its pole's direction
-// (the model's start-cube table), in plane order.
-struct PlaneRow {
-    int family, number;
-    Vec direction;
-    Indices indices;
-};
-
-const PlaneRow StartCubePlanes[] = {
-    {1, 1, {1, 1, 1}, {1, 1, 1}},       {1, 2, {-1, -1, 1}, {-1, -1, 1}},
-    {1, 3, {1, -1, 1}, {1, -1, 1}},     {1, 4, {-1, 1, 1}, {-1, 1, 1}},
-    {1, 5, {-1, -1, -1}, {-1, -1, -1}}, {1, 6, {1, 1, -1}, {1, 1, -1}},
-    {1, 7, {-1, 1, -1}, {-1, 1, -1}},   {1, 8, {1, -1, -1}, {1, -1, -1}},
-    {2, 1, {-1, -1, 0}, {-1, -1, 0}},   {2, 2, {-1, 1, 0}, {-1, 1, 0}},
-    {2, 3, {-1, 0, 1}, {-1, 0, 1}},     {2, 4, {-1, 0, -1}, {-1, 0, -1}},
-    {2, 5, {0, -1, -1}, {0, -1, -1}},   {2, 6, {0, 1, -1}, {0, 1, -1}},
-    {3, 1, {0, 1, 0}, {0, 1, 0}},       {3, 2, {0, -1, 0}, {0, -1, 0}},
-    {3, 3, {-1, 0, 0}, {-1, 0, 0}},     {3, 4, {1, 0, 0}, {1, 0, 0}},
-    {3, 5, {0, 0, -1}, {0, 0, -1}},     {3, 6, {0, 0, 1}, {0, 0, 1}},
-};
 
 } // namespace
 
@@ -123,15 +57,11 @@ void TestFigureScene::startCubePoles_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("number");
-    QTest::addColumn<Vec>("direction");
+    QTest::addColumn<Vec3>("direction");
     QTest::addColumn<Indices>("indices");
-    for (const PlaneRow &row : StartCubePlanes)
-        QTest::addRow("{%s} %d",
-                      row.family == 1   ? "111"
-                      : row.family == 2 ? "110"
-                                        : "100",
-                      row.number)
-            << row.family << row.number << row.direction << row.indices;
+    for (const StartCubePlane &p : StartCubePlanes)
+        QTest::addRow("%s", qPrintable(planeName(p.family, p.number)))
+            << p.family << p.number << p.pole << startCubeIndices(p.family, p.number);
 }
 
 // Every plane's pole at its equal-angle and equal-area place, in its hemisphere
@@ -140,19 +70,17 @@ void TestFigureScene::startCubePoles()
 {
     QFETCH(int, family);
     QFETCH(int, number);
-    QFETCH(Vec, direction);
+    QFETCH(Vec3, direction);
     QFETCH(Indices, indices);
-    const Crystal crystal = computeCrystal(inputsFor(Cell(), family, 1));
+    const Crystal crystal = computeCrystal(inputsOf(Cell(), family, 1));
     for (Net net : {Net::EqualAngle, Net::EqualArea}) {
         const FigureScene scene = buildScene(crystal, {net, false});
         const FigurePole *p = find(scene, {number, false});
         QVERIFY(p);
-        const Vec2 expected = net == Net::EqualAngle ? wulff(direction) : schmidt(direction);
-        MODEL_CHECK(vec2Mismatch(QStringLiteral("place"), {p->place.x, p->place.y}, expected));
+        const Point2 expected = place(net, direction);
+        MODEL_CHECK(vec2Mismatch(QStringLiteral("place"), p->place, expected));
         QCOMPARE(p->upper, direction.z >= 0);
-        QVERIFY2(p->indices == indices,
-                 qPrintable(QStringLiteral("indices %1, expected %2")
-                                .arg(indicesString(p->indices), indicesString(indices))));
+        MODEL_CHECK(indicesMismatch(QStringLiteral("indices"), p->indices, indices));
     }
 }
 
@@ -173,20 +101,18 @@ void TestFigureScene::indicesInTurnedCells()
 {
     QFETCH(Cell, cell);
     QFETCH(int, sign);
-    const Crystal crystal = computeCrystal(inputsFor(cell, 1, 1));
+    const Crystal crystal = computeCrystal(inputsOf(cell, 1, 1));
     const double handedness =
-        triple(toVec(crystal.corners[0]), toVec(crystal.corners[2]), toVec(crystal.corners[6]));
+        triple(toVec3(crystal.corners[0]), toVec3(crystal.corners[2]), toVec3(crystal.corners[6]));
     QCOMPARE(handedness > 0 ? 1 : -1, sign);
-    for (const PlaneRow &row : StartCubePlanes) {
-        const FigureScene scene = buildScene(computeCrystal(inputsFor(cell, row.family, 1)), {});
+    for (const StartCubePlane &row : StartCubePlanes) {
+        const FigureScene scene = buildScene(computeCrystal(inputsOf(cell, row.family, 1)), {});
         const FigurePole *p = find(scene, {row.number, false});
+        const Indices indices = startCubeIndices(row.family, row.number);
         QVERIFY(p);
-        const Indices expected{sign * row.indices.h, sign * row.indices.k, sign * row.indices.l};
-        QVERIFY2(p->indices == expected,
-                 qPrintable(QStringLiteral("family %1 plane %2: indices %3, expected %4")
-                                .arg(row.family)
-                                .arg(row.number)
-                                .arg(indicesString(p->indices), indicesString(expected))));
+        const Indices expected{sign * indices.h, sign * indices.k, sign * indices.l};
+        MODEL_CHECK(
+            indicesMismatch(planeName(row.family, row.number) + " indices", p->indices, expected));
     }
 }
 
@@ -216,10 +142,10 @@ void TestFigureScene::poleCounts()
     QFETCH(bool, opposite);
     QFETCH(int, count);
     const FigureScene scene =
-        buildScene(computeCrystal(inputsFor(cell, family, 1)), {Net::EqualAngle, opposite});
+        buildScene(computeCrystal(inputsOf(cell, family, 1)), {Net::EqualAngle, opposite});
     QCOMPARE(int(scene.poles.size()), count);
     const auto unitOf = [](TVertex v) {
-        const Vec u = toVec(v);
+        const Vec3 u = toVec3(v);
         return (1.0 / length(u)) * u;
     };
     for (const FigurePole &a : scene.poles) {
@@ -232,7 +158,7 @@ void TestFigureScene::poleCounts()
         if (opposite)
             QVERIFY2(
                 inverse,
-                qPrintable(QStringLiteral("no pole opposite to %1").arg(indicesString(a.indices))));
+                qPrintable(QStringLiteral("no pole opposite to (%1)").arg(indicesText(a.indices))));
     }
 }
 
@@ -274,7 +200,7 @@ void TestFigureScene::selectedPoleIsTheModels()
 // ends on the primitive at -+(100, -100)/sqrt 2.
 void TestFigureScene::traceOf111()
 {
-    const FigureScene scene = buildScene(computeCrystal(inputsFor(Cell(), 1, 1)), {});
+    const FigureScene scene = buildScene(computeCrystal(inputsOf(Cell(), 1, 1)), {});
     QVERIFY(scene.trace.size() > 100);
     for (const Point2 &p : scene.trace) {
         const double r = std::hypot(p.x - 100, p.y - 100);
@@ -286,7 +212,7 @@ void TestFigureScene::traceOf111()
         QVERIFY(std::hypot(p.x, p.y) <= 100 + 1e-9);
     }
     const Point2 a = scene.trace.front(), b = scene.trace.back();
-    const double e = 100 * SqrtHalf;
+    const double e = Q;
     QVERIFY(std::hypot(a.x + e, a.y - e) < 1e-6 || std::hypot(a.x - e, a.y + e) < 1e-6);
     QVERIFY(std::hypot(a.x + b.x, a.y + b.y) < 1e-6);
 }
@@ -316,15 +242,15 @@ void TestFigureScene::traceIsTheGreatCircle()
     QFETCH(int, number);
     QFETCH(int, net);
     const Net n = net == 0 ? Net::EqualAngle : Net::EqualArea;
-    const FigureScene scene = buildScene(computeCrystal(inputsFor(cell, family, number)), {n});
-    const Vec pole = toVec(scene.selectedPole()->pole);
+    const FigureScene scene = buildScene(computeCrystal(inputsOf(cell, family, number)), {n});
+    const Vec3 pole = toVec3(scene.selectedPole()->pole);
     QVERIFY(scene.trace.size() > 100);
     for (const Point2 &p : scene.trace)
-        QVERIFY2(std::abs(angleDeg(unproject(n, p), pole) - 90) < 1e-3,
+        QVERIFY2(std::abs(angleDeg(upperDirection(n, p), pole) - 90) < 1e-3,
                  qPrintable(QStringLiteral("(%1, %2) lies %3 degrees from the pole")
                                 .arg(p.x)
                                 .arg(p.y)
-                                .arg(angleDeg(unproject(n, p), pole))));
+                                .arg(angleDeg(upperDirection(n, p), pole))));
 }
 
 void TestFigureScene::measurementInTheCube_data()
@@ -333,16 +259,16 @@ void TestFigureScene::measurementInTheCube_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<PoleRef>("to");
     QTest::addColumn<double>("angle");
-    QTest::addColumn<Vec>("axis"); // in the cube's edges: a zone axis [u v w] up to sign
-    QTest::newRow("(1 1 1) - (1 -1 1)") << 1 << 1 << PoleRef{3, false} << 70.5288 << Vec{1, 0, -1};
-    QTest::newRow("(1 1 1) - (1 1 -1)") << 1 << 1 << PoleRef{6, false} << 70.5288 << Vec{1, -1, 0};
-    QTest::newRow("(0 1 0) - (1 0 0)") << 3 << 1 << PoleRef{4, false} << 90.0 << Vec{0, 0, 1};
-    QTest::newRow("(-1 -1 0) - (-1 0 1)") << 2 << 1 << PoleRef{3, false} << 60.0 << Vec{1, -1, 1};
+    QTest::addColumn<Vec3>("axis"); // in the cube's edges: a zone axis [u v w] up to sign
+    QTest::newRow("(1 1 1) - (1 -1 1)") << 1 << 1 << PoleRef{3, false} << 70.5288 << Vec3{1, 0, -1};
+    QTest::newRow("(1 1 1) - (1 1 -1)") << 1 << 1 << PoleRef{6, false} << 70.5288 << Vec3{1, -1, 0};
+    QTest::newRow("(0 1 0) - (1 0 0)") << 3 << 1 << PoleRef{4, false} << 90.0 << Vec3{0, 0, 1};
+    QTest::newRow("(-1 -1 0) - (-1 0 1)") << 2 << 1 << PoleRef{3, false} << 60.0 << Vec3{1, -1, 1};
     QTest::newRow("(-1 -1 0) - the other end of (-1 1 0)")
-        << 2 << 1 << PoleRef{2, true} << 90.0 << Vec{0, 0, 1};
-    QTest::newRow("(0 -1 -1) - (-1 0 -1)") << 2 << 5 << PoleRef{4, false} << 60.0 << Vec{1, 1, -1};
+        << 2 << 1 << PoleRef{2, true} << 90.0 << Vec3{0, 0, 1};
+    QTest::newRow("(0 -1 -1) - (-1 0 -1)") << 2 << 5 << PoleRef{4, false} << 60.0 << Vec3{1, 1, -1};
     QTest::newRow("(1 1 1) - (-1 1 -1), lower")
-        << 1 << 1 << PoleRef{7, false} << 109.4712 << Vec{1, 0, -1};
+        << 1 << 1 << PoleRef{7, false} << 109.4712 << Vec3{1, 0, -1};
 }
 
 // The angle, the zone axis up to sign, the zone through both poles, and the
@@ -353,9 +279,9 @@ void TestFigureScene::measurementInTheCube()
     QFETCH(int, from);
     QFETCH(PoleRef, to);
     QFETCH(double, angle);
-    QFETCH(Vec, axis);
+    QFETCH(Vec3, axis);
     const FigureScene scene =
-        buildScene(computeCrystal(inputsFor(Cell(), family, from)), {}, PoleTrail(), to);
+        buildScene(computeCrystal(inputsOf(Cell(), family, from)), {}, PoleTrail(), to);
     QVERIFY(scene.measurement);
     const FigureMeasurement &m = *scene.measurement;
     QCOMPARE(m.from, scene.selected);
@@ -365,13 +291,13 @@ void TestFigureScene::measurementInTheCube()
     const Indices plus{int(axis.x), int(axis.y), int(axis.z)};
     const Indices minus{-plus.h, -plus.k, -plus.l};
     QVERIFY2(m.zoneAxis == plus || m.zoneAxis == minus,
-             qPrintable(QStringLiteral("zone axis %1, expected %2 up to sign")
-                            .arg(indicesString(m.zoneAxis), indicesString(plus))));
+             qPrintable(QStringLiteral("zone axis [%1], expected [%2] up to sign")
+                            .arg(indicesText(m.zoneAxis), indicesText(plus))));
     QVERIFY(m.axisLabel == plus || m.axisLabel == minus);
-    const Vec upperAxis = m.axisLabel == plus ? axis : -1.0 * axis;
+    const Vec3 upperAxis = m.axisLabel == plus ? axis : -1.0 * axis;
     QVERIFY(upperAxis.z >= 0);
-    MODEL_CHECK(vec2Mismatch(QStringLiteral("zone axis' place"), {m.axisPlace.x, m.axisPlace.y},
-                             wulff(upperAxis)));
+    MODEL_CHECK(vec2Mismatch(QStringLiteral("zone axis' place"), m.axisPlace,
+                             place(Net::EqualAngle, upperAxis)));
     // An upper pole lies on the zone's upper half, a lower one on its lower half.
     for (int end : {m.from, m.to}) {
         const FigurePole &pole = scene.poles[std::size_t(end)];
@@ -389,10 +315,10 @@ void TestFigureScene::zoneLawInATriclinicCell()
 {
     const Cell cell{40, 50, 60, 70, 80, 100, 17, 101, 250};
     for (int family = 1; family <= 3; ++family) {
-        const CrystalInputs inputs = inputsFor(cell, family, 1);
+        const CrystalInputs inputs = inputsOf(cell, family, 1);
         const Crystal crystal = computeCrystal(inputs);
-        const Vec a = toVec(crystal.corners[0]), b = toVec(crystal.corners[2]),
-                  c = toVec(crystal.corners[6]);
+        const Vec3 a = toVec3(crystal.corners[0]), b = toVec3(crystal.corners[2]),
+                   c = toVec3(crystal.corners[6]);
         const FigureScene all = buildScene(crystal, {});
         for (const FigurePole &target : all.poles) {
             const FigureScene scene = buildScene(crystal, {}, PoleTrail(), target.ref);
@@ -402,9 +328,9 @@ void TestFigureScene::zoneLawInATriclinicCell()
             const Indices h1 = scene.selectedPole()->indices, h2 = target.indices;
             QCOMPARE(h1.h * z.h + h1.k * z.k + h1.l * z.l, 0);
             QCOMPARE(h2.h * z.h + h2.k * z.k + h2.l * z.l, 0);
-            const Vec direction = double(z.h) * a + double(z.k) * b + double(z.l) * c;
+            const Vec3 direction = double(z.h) * a + double(z.k) * b + double(z.l) * c;
             for (TVertex pole : {scene.selectedPole()->pole, target.pole})
-                QVERIFY(std::abs(angleDeg(direction, toVec(pole)) - 90) < 0.01);
+                QVERIFY(std::abs(angleDeg(direction, toVec3(pole)) - 90) < 0.01);
         }
     }
 }
@@ -416,13 +342,14 @@ void TestFigureScene::pathOfASweep()
 {
     PoleTrail trail;
     for (int phi1 = 0; phi1 < 360; ++phi1) {
-        CrystalInputs in = inputsFor(Cell(), 1, 1);
+        CrystalInputs in = inputsOf(Cell(), 1, 1);
         in.euler.phi1 = float(phi1);
         trail.add(computeCrystal(in).plane.pole);
     }
     QCOMPARE(int(trail.points().size()), 360);
-    const Crystal now = computeCrystal(inputsFor(Cell(), 1, 1));
-    for (auto [net, radius] : {std::pair{Net::EqualAngle, 51.7638}, {Net::EqualArea, 65.0115}}) {
+    const Crystal now = computeCrystal(inputsOf(Cell(), 1, 1));
+    for (auto [net, radius] :
+         {std::pair{Net::EqualAngle, WulffRadius111}, {Net::EqualArea, SchmidtRadius111}}) {
         const FigureScene scene = buildScene(now, {net}, trail);
         QCOMPARE(int(scene.trail.size()), 1);
         QVERIFY(scene.trail.front().upper);
@@ -442,11 +369,11 @@ void TestFigureScene::pathAcrossTheEquator()
 {
     PoleTrail trail;
     for (int Phi = 0; Phi <= 359; ++Phi) {
-        CrystalInputs in = inputsFor(Cell(), 1, 1);
+        CrystalInputs in = inputsOf(Cell(), 1, 1);
         in.euler.Phi = float(Phi);
         trail.add(computeCrystal(in).plane.pole);
     }
-    CrystalInputs reset = inputsFor(Cell(), 1, 1);
+    CrystalInputs reset = inputsOf(Cell(), 1, 1);
     reset.euler.Phi = 180;
     trail.add(computeCrystal(reset).plane.pole);
     const FigureScene scene = buildScene(computeCrystal(reset), {}, trail);
@@ -500,17 +427,17 @@ void TestFigureScene::clickSelectsAndSteps()
     };
     for (const Click &click : clicks) {
         const FigureScene scene =
-            buildScene(computeCrystal(inputsFor(Cell(), 1, click.selected)), {});
+            buildScene(computeCrystal(inputsOf(Cell(), 1, click.selected)), {});
         const std::optional<int> plane = planeAt(scene, click.at, 4.0);
         QVERIFY(plane);
         QCOMPARE(*plane, click.expected);
     }
-    const FigureScene scene = buildScene(computeCrystal(inputsFor(Cell(), 1, 1)), {});
+    const FigureScene scene = buildScene(computeCrystal(inputsOf(Cell(), 1, 1)), {});
     QVERIFY(!planeAt(scene, {0, 0}, 4.0));
     QVERIFY(!planeAt(scene, {r + 5, r}, 4.0));
 
     // {110}: the other end of plane 1's normal, (1 1 0), selects plane 1.
-    const FigureScene family110 = buildScene(computeCrystal(inputsFor(Cell(), 2, 3)), {});
+    const FigureScene family110 = buildScene(computeCrystal(inputsOf(Cell(), 2, 3)), {});
     const std::optional<int> plane = planeAt(family110, {Q, Q}, 4.0);
     QVERIFY(plane);
     QCOMPARE(*plane, 1);
@@ -520,7 +447,7 @@ void TestFigureScene::clickSelectsAndSteps()
 // each further Shift+click steps to the next.
 void TestFigureScene::shiftClickTargets()
 {
-    const FigureScene scene = buildScene(computeCrystal(inputsFor(Cell(), 1, 1)), {});
+    const FigureScene scene = buildScene(computeCrystal(inputsOf(Cell(), 1, 1)), {});
     const Point2 at{R, R};
     const std::optional<PoleRef> first = measureTargetAt(scene, at, 4.0, std::nullopt);
     QVERIFY(first);
@@ -538,7 +465,7 @@ void TestFigureScene::shiftClickTargets()
 // no selected pole, and no failure.
 void TestFigureScene::degenerateCellDrawsNoPole()
 {
-    Crystal crystal = computeCrystal(inputsFor(Cell(), 2, 3));
+    Crystal crystal = computeCrystal(inputsOf(Cell(), 2, 3));
     crystal.corners.fill({0, 0, 0});
     PoleTrail trail;
     trail.add({NAN, NAN, NAN});

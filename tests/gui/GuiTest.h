@@ -6,17 +6,20 @@
 #include "Camera.h"
 #include "Crystal.h"
 #include "KeyState.h"
+#include "ModelTestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "View.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +35,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <iterator>
 
 // main() for a GUI test: the program's own application object and key state.
 #define STEREON_GUI_TEST_MAIN(TestClass)                                                           \
@@ -97,6 +101,93 @@ inline QRadioButton *FamilyItem(int family)
     return family == 1 ? Form1->RGhkl111 : family == 2 ? Form1->RGhkl110 : Form1->RGhkl100;
 }
 
+// The scroll bars, A to phi2: their model variables, value labels, ranges and
+// start (and reset) values.
+struct TBar {
+    const char *name;
+    float *variable;
+    const char *label;
+    int minimum, maximum, reset;
+};
+
+inline const TBar Bars[] = {
+    {"SBA", &EdgeA, "LA", 20, 60, 50},
+    {"SBB", &EdgeB, "LB", 20, 60, 50},
+    {"SBC", &EdgeC, "LC", 20, 60, 50},
+    {"SBalfa", &AngleAlfa, "Lalfa", 20, 160, 90},
+    {"SBbeta", &AngleBeta, "Lbeta", 20, 160, 90},
+    {"SBgamma", &AngleGamma, "Lgamma", 20, 160, 90},
+    {"SBfi1", &EulerFi1, "Lfi1", 0, 359, 0},
+    {"SBFI", &EulerFI, "LFI", 0, 359, 0},
+    {"SBfi2", &EulerFi2, "Lfi2", 0, 359, 0},
+};
+inline constexpr int BarCount = int(std::size(Bars));
+
+inline QScrollBar *BarWidget(int row)
+{
+    return Form1->findChild<QScrollBar *>(QLatin1String(Bars[row].name));
+}
+
+inline TLabel *BarLabel(int row)
+{
+    return Form1->findChild<TLabel *>(QLatin1String(Bars[row].label));
+}
+
+// The texts the language button sets, in the order it sets them; "Form1" stands
+// for the window's caption.
+struct TText {
+    const char *control;
+    const char *polish;
+    const char *english;
+};
+
+inline const TText Texts[] = {
+    {"Form1", "Stereon OpenGL - W.Z. (ver 0.9)", "Stereon OpenGL - W.Z. (ver 0.9)"},
+    {"Label1", "Parametry komórki elementarnej.", "Select elementary cell parameters."},
+    {"Label2", "Długości krawędzi:", "Edges length:"},
+    {"Label3", "Kąty między krawędziami:", "Angles between edges:"},
+    {"Label4", "Kąty Euler'a:", "Eulers angle:"},
+    {"CBhkl_visible", "Pokaż powierzchnie {hkl}", "Show {hkl} surfaces"},
+    {"RGhkl", "Rodzina {hkl}", "{hkl} family"},
+    {"Label14", "Numer powierzchni:", "Surfaces number:"},
+    {"Button2", "O programie", "About"},
+    {"Button1", "English", "Polski"},
+};
+
+// The entries of the 3-D view's context menu, in their order, named by their actions.
+inline const TText ViewMenuEntries[] = {
+    {"resetViewAction", "Widok początkowy", "Reset view"},
+    {"copyViewAction", "Kopiuj widok", "Copy view"},
+    {"saveViewAction", "Zapisz widok jako PNG…", "Save view as PNG…"},
+};
+
+// The text of a control of Texts or of an entry of ViewMenuEntries, in the
+// language asked for.
+inline QString WindowText(const char *name, bool english = false)
+{
+    const auto find = [name](const auto &table) -> const TText * {
+        for (const TText &t : table)
+            if (qstrcmp(t.control, name) == 0)
+                return &t;
+        return nullptr;
+    };
+    const TText *text = find(Texts);
+    if (!text)
+        text = find(ViewMenuEntries);
+    if (!text)
+        qFatal("no text of %s in the tests' tables", name);
+    return QString::fromUtf8(english ? text->english : text->polish);
+}
+
+// The entry of the 3-D view's context menu that reads `text`, or nullptr.
+inline QAction *MenuAction(const QString &text)
+{
+    for (QAction *action : Form1->viewMenu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 inline QString FocusName()
 {
     const QWidget *focus = QApplication::focusWidget();
@@ -146,6 +237,9 @@ inline QImage Frame()
     return Form1->OGLPanel->LastFrame();
 }
 
+// One frame's turn of the camera while an arrow key is held: 2 degrees.
+inline const double ArrowKeyTurn = modeltest::radians(2);
+
 // One tick of the view's timer, as Timer1 gives it (the tests stop the timer itself).
 inline void Tick()
 {
@@ -184,6 +278,39 @@ inline bool Near(const QColor &a, const QColor &b, int tolerance)
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
+
+// The scene's flat colours.
+inline const QColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), Yellow(255, 255, 0),
+    White(255, 255, 255), Black(0, 0, 0);
+
+// A translucent colour (alpha 0.5) over what lies behind, as the blend function
+// (source alpha, one minus source alpha) makes it, in 0..255.
+inline QColor Over(double r, double g, double b, const QColor &behind)
+{
+    return QColor::fromRgbF(float(0.5 * r + 0.5 * behind.redF()),
+                            float(0.5 * g + 0.5 * behind.greenF()),
+                            float(0.5 * b + 0.5 * behind.blueF()));
+}
+
+// The equatorial disk's colour (0.7, 0, 0.7) over black.
+inline const QColor DiskTint = Over(0.7, 0, 0.7, Black);
+
+// Pixels of `area` within 8 of white: the key hint's glyphs are drawn unsmoothed in
+// pure white, so only the disk's faint tint (at most a few levels) may lie under them.
+inline int WhitePixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += Near(image.pixelColor(x, y), White, 8);
+    return count;
+}
+
+// The key hint's two lines of text, on baselines 20 and 40 from x 20. Shown, they
+// hold several hundred white pixels; gone, only a few white scene pixels (sphere
+// points, edges) fall in the box: fewer than 20.
+inline const QRect KeyHintArea(20, 9, 250, 32);
+inline constexpr int KeyHintShown = 300, KeyHintGone = 20;
 
 // Whether a pixel within `radius` of `at` has the colour `expected`; `message`
 // names the pixel, the expected and the found colour when none has.
@@ -243,6 +370,13 @@ inline QPointF ProjectToView(double x, double y, double z, double elevation, dou
     const double depth = forward[0] * d[0] + forward[1] * d[1] + forward[2] * d[2]; // -z_eye
     const double xn = 3.0 * xe / depth, yn = 3.0 * ye / depth;
     return {(xn + 1.0) * 250.0, 500.0 - (yn + 1.0) * 250.0};
+}
+
+// Where a world point appears at the start camera: elevation and azimuth 0.6 radian
+// (as 32-bit floats) at distance 380.
+inline QPointF AtStartCamera(double x, double y, double z)
+{
+    return ProjectToView(x, y, z, 0.6f, 0.6f);
 }
 
 // The style option a scroll bar or the track bar paints itself with.

@@ -4,7 +4,6 @@
 // the track bar, the keyboard focus after each of them, and the arrow keys
 // that belong to the camera and never to a control.
 #include "GuiTest.h"
-#include "ModelTestSupport.h"
 
 #include "Crystal.h"
 #include "View.h"
@@ -26,46 +25,10 @@
 #include <cmath>
 #include <vector>
 
-using modeltest::ExpectedCornerCount;
-using modeltest::ExpectedPlaneCorners;
-using modeltest::StartCube;
+using namespace modeltest;
 
 namespace
 {
-
-constexpr double Pi = 3.14159265358979323846;
-constexpr double CameraTurn = 2.0 * Pi / 180.0; // one frame's turn per held arrow key
-
-// The scroll bars, their model variables, value labels, ranges and reset values.
-struct TBar {
-    const char *name;
-    float *variable;
-    const char *label;
-    int minimum, maximum, reset;
-};
-
-const TBar Bars[] = {
-    {"SBA", &EdgeA, "LA", 20, 60, 50},
-    {"SBB", &EdgeB, "LB", 20, 60, 50},
-    {"SBC", &EdgeC, "LC", 20, 60, 50},
-    {"SBalfa", &AngleAlfa, "Lalfa", 20, 160, 90},
-    {"SBbeta", &AngleBeta, "Lbeta", 20, 160, 90},
-    {"SBgamma", &AngleGamma, "Lgamma", 20, 160, 90},
-    {"SBfi1", &EulerFi1, "Lfi1", 0, 359, 0},
-    {"SBFI", &EulerFI, "LFI", 0, 359, 0},
-    {"SBfi2", &EulerFi2, "Lfi2", 0, 359, 0},
-};
-constexpr int BarCount = int(std::size(Bars));
-
-QScrollBar *BarWidget(int row)
-{
-    return Form1->findChild<QScrollBar *>(QLatin1String(Bars[row].name));
-}
-
-TLabel *BarLabel(int row)
-{
-    return Form1->findChild<TLabel *>(QLatin1String(Bars[row].label));
-}
 
 using TMatrix = std::array<std::array<double, 3>, 3>;
 
@@ -82,13 +45,13 @@ TMatrix Multiply(const TMatrix &a, const TMatrix &b)
 // Right-handed turns about the fixed z and x axes, acting on column vectors.
 TMatrix TurnZ(double degrees)
 {
-    const double t = degrees * Pi / 180.0, c = std::cos(t), s = std::sin(t);
+    const double t = radians(degrees), c = std::cos(t), s = std::sin(t);
     return {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
 }
 
 TMatrix TurnX(double degrees)
 {
-    const double t = degrees * Pi / 180.0, c = std::cos(t), s = std::sin(t);
+    const double t = radians(degrees), c = std::cos(t), s = std::sin(t);
     return {{{1, 0, 0}, {0, c, -s}, {0, s, c}}};
 }
 
@@ -98,42 +61,25 @@ TMatrix Orientation(double phi1, double Phi, double phi2)
     return Multiply(TurnZ(phi1), Multiply(TurnX(Phi), TurnZ(phi2)));
 }
 
-QString Vertex(double x, double y, double z)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4).arg(z, 0, 'f', 4);
-}
-
 // Whether every corner of the cell is the start cube's turned by `m`.
 bool CellIsTurnedCube(const TMatrix &m, QString &message)
 {
     for (int k = 0; k < 8; ++k) {
-        double e[3];
-        for (int i = 0; i < 3; ++i)
-            e[i] =
-                m[i][0] * StartCube[k][0] + m[i][1] * StartCube[k][1] + m[i][2] * StartCube[k][2];
+        const Vec3 c = StartCube[k];
+        const Vec3 e{m[0][0] * c.x + m[0][1] * c.y + m[0][2] * c.z,
+                     m[1][0] * c.x + m[1][1] * c.y + m[1][2] * c.z,
+                     m[2][0] * c.x + m[2][1] * c.y + m[2][2] * c.z};
         const TVertex &v = CellVertex[k];
         // Corners up to ~90 units stored as 32-bit floats after a few turns: 1e-3 is ~100 ulps.
-        if (std::abs(v.x - e[0]) > 1e-3 || std::abs(v.y - e[1]) > 1e-3 ||
-            std::abs(v.z - e[2]) > 1e-3) {
+        if (std::abs(v.x - e.x) > 1e-3 || std::abs(v.y - e.y) > 1e-3 ||
+            std::abs(v.z - e.z) > 1e-3) {
             message = QStringLiteral("corner %1: expected %2, found %3")
                           .arg(k)
-                          .arg(Vertex(e[0], e[1], e[2]))
-                          .arg(Vertex(v.x, v.y, v.z));
+                          .arg(vecText(e), vecText(toVec3(v)));
             return false;
         }
     }
     return true;
-}
-
-double Length(const TVertex &v)
-{
-    return std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
-}
-
-double AngleBetween(const TVertex &u, const TVertex &v)
-{
-    const double dot = double(u.x) * v.x + double(u.y) * v.y + double(u.z) * v.z;
-    return std::acos(dot / (Length(u) * Length(v))) * 180.0 / Pi;
 }
 
 // The cell as it must be with every scroll bar at its reset value but bar `row`
@@ -145,7 +91,7 @@ bool CellFollows(int row, int value, QString &message)
     static const int anglePair[3][2] = {
         {2, 6}, {0, 6}, {0, 2}}; // alpha (b, c), beta (a, c), gamma (a, b)
     if (row < 3) {
-        const double length = Length(CellVertex[edgeEnd[row]]);
+        const double length = modeltest::length(toVec3(CellVertex[edgeEnd[row]]));
         if (std::abs(length - value) > 1e-3) {
             message = QStringLiteral("length of edge to corner %1: expected %2, found %3")
                           .arg(edgeEnd[row])
@@ -157,7 +103,7 @@ bool CellFollows(int row, int value, QString &message)
     }
     if (row < 6) {
         const int *pair = anglePair[row - 3];
-        const double angle = AngleBetween(CellVertex[pair[0]], CellVertex[pair[1]]);
+        const double angle = angleDeg(toVec3(CellVertex[pair[0]]), toVec3(CellVertex[pair[1]]));
         if (std::abs(angle - value) > 1e-3) {
             message = QStringLiteral("angle between corners %1 and %2: expected %3, found %4")
                           .arg(pair[0])
@@ -207,46 +153,21 @@ QString ClickTrackThumb()
     return {};
 }
 
-QString CornersText()
-{
-    return QStringLiteral("%1, %2, %3, %4")
-        .arg(HklCorner[0])
-        .arg(HklCorner[1])
-        .arg(HklCorner[2])
-        .arg(HklCorner[3]);
-}
-
-QString ExpectedCornersText(const int *corners, int count)
-{
-    QStringList parts;
-    for (int k = 0; k < count; ++k)
-        parts << QString::number(corners[k]);
-    return parts.join(QStringLiteral(", "));
-}
-
 // The corners the model must hold for plane `number` of `family` (entry 3 not
 // compared for {111}).
 bool PlaneCornersAre(int family, int number, QString &message)
 {
-    const int *corners = ExpectedPlaneCorners[family - 1][number - 1];
-    const int count = ExpectedCornerCount[family - 1];
-    for (int k = 0; k < count; ++k)
-        if (HklCorner[k] != corners[k]) {
-            message = QStringLiteral("plane %1 of family %2: expected corners %3, found %4")
-                          .arg(number)
-                          .arg(family)
-                          .arg(ExpectedCornersText(corners, count))
-                          .arg(CornersText());
-            return false;
-        }
-    return true;
+    const QString mismatch = cornersMismatch(expectedCorners(family, number));
+    if (!mismatch.isEmpty())
+        message = QStringLiteral("plane %1 of family %2: %3").arg(number).arg(family).arg(mismatch);
+    return mismatch.isEmpty();
 }
 
 // The track bar, its label and the model all show plane `number` of `family`.
 bool TrackShows(int family, int number, QString &message)
 {
     const int kept = family == 1 ? HklNumber111 : family == 2 ? HklNumber110 : HklNumber100;
-    const int maximum = family == 1 ? 8 : 6;
+    const int maximum = ExpectedPlaneCount[family - 1];
     if (HklFamily != family || Form1->TBhkl->value() != number ||
         Form1->TBhkl->maximum() != maximum || Form1->Lhkl->text() != QString::number(number) ||
         kept != number) {
@@ -641,7 +562,7 @@ void TestControls::resetButtons()
     } else if (edges) {
         const int ends[3] = {0, 2, 6};
         for (int k = 0; k < 3; ++k) {
-            const double length = Length(CellVertex[ends[k]]);
+            const double length = modeltest::length(toVec3(CellVertex[ends[k]]));
             QVERIFY2(std::abs(length - *Bars[k].variable) < 1e-3,
                      qPrintable(QStringLiteral("edge to corner %1: expected %2, found %3")
                                     .arg(ends[k])
@@ -698,13 +619,12 @@ void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
 
     // Plane 1 of {111} cuts corner 7 off the start cube: its unit normal is
     // (1, 1, 1)/sqrt 3, so its pole lies at 100/sqrt 3 on each axis.
-    const double p = 100.0 / std::sqrt(3.0);
-    const QColor yellow(255, 255, 0);
+    const Vec3 p = startCubePlane(1, 1).pole;
     // Shown: the marker's flat yellow within 1 pixel of its projected centre. Hidden: nothing
     // within 3 pixels (the marker's radius on screen) comes within 10 of yellow.
     QString message;
-    QVERIFY2(!ColourNear(Frame(), ProjectToView(p, p, p, CameraElevation, CameraAzimuth), yellow, 3,
-                         10, message),
+    QVERIFY2(!ColourNear(Frame(), ProjectToView(p.x, p.y, p.z, CameraElevation, CameraAzimuth),
+                         Yellow, 3, 10, message),
              "a yellow pole is drawn while the plane is hidden");
 
     QWidget *groupControls[] = {Form1->RGhkl,    Form1->RGhkl111, Form1->RGhkl110,
@@ -715,13 +635,13 @@ void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
         ClickCheckBox();
         QVERIFY2(Form1->OGLPanel->FrameCount() > frames, "the click painted no frame");
         const QImage picture = Form1->OGLPanel->LastFrame();
-        const QPointF pole = ProjectToView(p, p, p, CameraElevation, CameraAzimuth);
+        const QPointF pole = ProjectToView(p.x, p.y, p.z, CameraElevation, CameraAzimuth);
         QCOMPARE(ShowHkl, shown);
         QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
         if (shown)
-            QVERIFY2(ColourNear(picture, pole, yellow, 1, 0, message), qPrintable(message));
+            QVERIFY2(ColourNear(picture, pole, Yellow, 1, 0, message), qPrintable(message));
         else
-            QVERIFY2(!ColourNear(picture, pole, yellow, 3, 10, message),
+            QVERIFY2(!ColourNear(picture, pole, Yellow, 3, 10, message),
                      "the pole is still drawn after the second click");
         for (QWidget *w : groupControls)
             QVERIFY2(w->isEnabled() == shown,
@@ -776,12 +696,7 @@ void TestControls::keptPlaneShownOnReturn()
     QVERIFY2(TrackShows(1, 7, message), qPrintable(message));
     QCOMPARE(HklNumber110, std::int8_t(6));
     // Plane 7 (corners 0, 4, 6) cuts corner 3 off the start cube: its pole is (-p, p, -p).
-    const double p = 100.0 / std::sqrt(3.0);
-    QVERIFY2(std::abs(Pole.x + p) < 1e-3 && std::abs(Pole.y - p) < 1e-3 &&
-                 std::abs(Pole.z + p) < 1e-3,
-             qPrintable(QStringLiteral("pole: expected %1, found %2")
-                            .arg(Vertex(-p, p, -p))
-                            .arg(Vertex(Pole.x, Pole.y, Pole.z))));
+    MODEL_CHECK(vecMismatch(QStringLiteral("pole"), toVec3(Pole), startCubePlane(1, 7).pole));
 }
 
 // A click on the item that is already selected runs nothing: the plane's corners
@@ -804,7 +719,7 @@ void TestControls::clickingSelectedItemRunsNothing()
         QVERIFY(FamilyItem(family)->isChecked());
         QCOMPARE(Form1->ItemIndex(), family - 1);
         QCOMPARE(HklFamily, std::int8_t(family));
-        QCOMPARE(CornersText(), QStringLiteral("7, 7, 7, 7"));
+        QCOMPARE(hklCorners(), (QList<int>{7, 7, 7, 7}));
         QCOMPARE(Form1->Lhkl->text(), QStringLiteral("?"));
         QCOMPARE(Form1->TBhkl->value(), 2);
         QCOMPARE(Form1->TBhkl->maximum(), maximum);
@@ -821,10 +736,10 @@ void TestControls::fourthCornerKeptByThreeCornerPlane()
     ClickItem(Form1->RGhkl110);
     QString message;
     QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
-    QCOMPARE(CornersText(), QStringLiteral("5, 3, 0, 2"));
+    QCOMPARE(hklCorners(), (QList<int>{5, 3, 0, 2}));
     ClickItem(Form1->RGhkl111);
     QVERIFY2(TrackShows(1, 1, message), qPrintable(message));
-    QCOMPARE(CornersText(), QStringLiteral("2, 0, 6, 2"));
+    QCOMPARE(hklCorners(), (QList<int>{2, 0, 6, 2}));
 }
 
 // A click in the track bar's channel right of the thumb moves it by the page step 2.
@@ -1006,8 +921,8 @@ void TestControls::arrowKeysAfterTrackBarClick()
                  qPrintable(QStringLiteral("press %1: focus on %2").arg(press).arg(FocusName())));
         Frame();
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
-        const double expectedElevation = elevation + elevationTurn * CameraTurn;
-        const double expectedAzimuth = azimuth + azimuthTurn * CameraTurn;
+        const double expectedElevation = elevation + elevationTurn * ArrowKeyTurn;
+        const double expectedAzimuth = azimuth + azimuthTurn * ArrowKeyTurn;
         QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5 &&
                      std::abs(CameraAzimuth - expectedAzimuth) < 1e-5,
                  qPrintable(QStringLiteral("press %1: camera at elevation %2, azimuth %3; "

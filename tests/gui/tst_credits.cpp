@@ -106,11 +106,11 @@ void TestCredits::textsFollowLanguage_data()
     QTest::addColumn<int>("languageClicks");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("says"); // what L1, L3 and L4 speak of, in that language
-    QTest::newRow("Polish") << 0 << QStringLiteral("O programie")
+    QTest::newRow("Polish") << 0 << WindowText("Button2", false)
                             << QStringList{QStringLiteral("autor|napisa"),
                                            QStringLiteral("magistersk"),
                                            QStringLiteral("promotor|opiekun|kierunkiem")};
-    QTest::newRow("English") << 1 << QStringLiteral("About")
+    QTest::newRow("English") << 1 << WindowText("Button2", true)
                              << QStringList{QStringLiteral("author|written|wrote"),
                                             QStringLiteral("master"), QStringLiteral("supervis")};
 }
@@ -194,13 +194,13 @@ void TestCredits::authorNamedByInitialsOnly()
 void TestCredits::reopeningAfterSwitchShowsOtherLanguage()
 {
     Open();
-    QCOMPARE(Form2->windowTitle(), QStringLiteral("O programie"));
+    QCOMPARE(Form2->windowTitle(), WindowText("Button2", false));
     const QStringList polish = LineTexts();
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
 
     ClickLanguage();
     Open();
-    QCOMPARE(Form2->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(Form2->windowTitle(), WindowText("Button2", true));
     QCOMPARE(Form2->L5->text(), QString());
     const QStringList english = LineTexts();
     for (int k : {0, 2, 3}) // the program's name and version (L2) may read alike
@@ -212,7 +212,7 @@ void TestCredits::reopeningAfterSwitchShowsOtherLanguage()
 
     ClickLanguage();
     Open();
-    QCOMPARE(Form2->windowTitle(), QStringLiteral("O programie"));
+    QCOMPARE(Form2->windowTitle(), WindowText("Button2", false));
     QCOMPARE(LineTexts(), polish);
 }
 
@@ -240,7 +240,7 @@ void TestCredits::closing()
 
     ClickLanguage();
     QCOMPARE(EnglishShown, true);
-    QCOMPARE(Form1->Button2->text(), QStringLiteral("About"));
+    QCOMPARE(Form1->Button2->text(), WindowText("Button2", true));
 }
 
 // While the dialog is open the main window takes no clicks.
@@ -261,7 +261,7 @@ void TestCredits::mainWindowDisabledExactlyWhileOpen()
         QCOMPARE(EnglishShown, false);
         QCOMPARE(Form2->windowTitle(), caption);
         QCOMPARE(Form2->L5->text(), QStringLiteral("?")); // not opened again
-        QCOMPARE(Form1->Button1->text(), QStringLiteral("English"));
+        QCOMPARE(Form1->Button1->text(), WindowText("Button1", false));
         QCOMPARE(Form1->SBA->value(), sba - 1); // not reset
         QVERIFY(Form2->isVisible());
         if (round == 1)

@@ -23,26 +23,6 @@
 namespace
 {
 
-struct TText {
-    const char *control;
-    const char *polish;
-    const char *english;
-};
-
-// In the order the button sets them; "Form1" stands for the window's caption.
-const TText Texts[] = {
-    {"Form1", "Stereon OpenGL - W.Z. (ver 0.9)", "Stereon OpenGL - W.Z. (ver 0.9)"},
-    {"Label1", "Parametry komórki elementarnej.", "Select elementary cell parameters."},
-    {"Label2", "Długości krawędzi:", "Edges length:"},
-    {"Label3", "Kąty między krawędziami:", "Angles between edges:"},
-    {"Label4", "Kąty Euler'a:", "Eulers angle:"},
-    {"CBhkl_visible", "Pokaż powierzchnie {hkl}", "Show {hkl} surfaces"},
-    {"RGhkl", "Rodzina {hkl}", "{hkl} family"},
-    {"Label14", "Numer powierzchni:", "Surfaces number:"},
-    {"Button2", "O programie", "About"},
-    {"Button1", "English", "Polski"},
-};
-
 QWidget *Control(const QString &name)
 {
     if (name == QLatin1String("Form1"))
@@ -107,9 +87,8 @@ struct TState {
 TState State()
 {
     TState s;
-    for (QScrollBar *bar : {Form1->SBA, Form1->SBB, Form1->SBC, Form1->SBalfa, Form1->SBbeta,
-                            Form1->SBgamma, Form1->SBfi1, Form1->SBFI, Form1->SBfi2})
-        s.bars << bar->value();
+    for (int row = 0; row < BarCount; ++row)
+        s.bars << BarWidget(row)->value();
     s.checked = Form1->CBhkl_visible->isChecked();
     s.item = Form1->ItemIndex();
     s.trackValue = Form1->TBhkl->value();
@@ -345,8 +324,7 @@ void TestLanguage::clicksAlternate()
         ClickLanguage();
         const bool englishNow = click % 2 == 1;
         QCOMPARE(EnglishShown, englishNow);
-        QCOMPARE(Form1->Button1->text(),
-                 englishNow ? QStringLiteral("Polski") : QStringLiteral("English"));
+        QCOMPARE(Form1->Button1->text(), WindowText("Button1", englishNow));
         const QString differences = Differences(englishNow ? english : StartLook, Look());
         QVERIFY2(differences.isEmpty(),
                  qPrintable(QStringLiteral("after click %1:\n%2").arg(click).arg(differences)));

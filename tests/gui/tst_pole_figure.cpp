@@ -4,6 +4,7 @@
 // control and the language at once, a click on a pole selects its plane as
 // the track bar would, Shift+click measures, the cursor reads its direction,
 // the net switches, and the figure is saved and copied.
+#include "FigureTestSupport.h"
 #include "GuiTest.h"
 
 #include "PoleFigureWindow.h"
@@ -20,16 +21,11 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <numbers>
 
-Q_DECLARE_METATYPE(Point2)
+using namespace modeltest;
 
 namespace
 {
-
-const double Sqrt3 = std::numbers::sqrt3, Sqrt2 = std::numbers::sqrt2;
-const double R = 100 / (1 + Sqrt3); // the start cube's {111} poles on the Wulff net
-const double Q = 100 / Sqrt2;       // {110} poles on the primitive
 
 PoleFigureWindow *Figure()
 {
@@ -95,22 +91,6 @@ MainLook LookOfMain()
     look.model = {EdgeA,  AngleAlfa, EulerFi1,       Pole.x,
                   Pole.y, Pole.z,    float(ShowHkl), float(HklFamily)};
     return look;
-}
-
-// The centre of the exactly cyan pixels of the canvas' picture near `at` (logical pixels).
-QPointF CyanNear(const QImage &image, QPointF at, int radius)
-{
-    const qreal ratio = image.devicePixelRatio();
-    double sx = 0, sy = 0;
-    int count = 0;
-    for (int y = int((at.y() - radius) * ratio); y <= int((at.y() + radius) * ratio); ++y)
-        for (int x = int((at.x() - radius) * ratio); x <= int((at.x() + radius) * ratio); ++x)
-            if (image.rect().contains(x, y) && (image.pixel(x, y) & 0xffffff) == 0x00ffff) {
-                sx += x + 0.5;
-                sy += y + 0.5;
-                ++count;
-            }
-    return count ? QPointF(sx / count, sy / count) / ratio : QPointF(-100, -100);
 }
 
 } // namespace
@@ -185,7 +165,7 @@ void TestPoleFigure::f2OpensBesideAndCloses()
                             .arg(frame.height())));
     const QRect panel(Form1->mapToGlobal(QPoint(500, 0)), QSize(256, 501));
     QVERIFY2(!frame.intersects(panel), "the figure covers the control panel");
-    QCOMPARE(Figure()->windowTitle(), QStringLiteral("Figura biegunowa"));
+    QCOMPARE(Figure()->windowTitle(), figuretest::figureTitle(false));
 
     Figure()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Figure()));
@@ -223,12 +203,12 @@ void TestPoleFigure::viewMenuEntryFirst()
     QVERIFY(action);
     QCOMPARE(action->objectName(), QStringLiteral("poleFigureAction"));
     QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(action->text(), QStringLiteral("Figura biegunowa"));
+    QCOMPARE(action->text(), figuretest::figureTitle(false));
     ClickLanguage();
-    QCOMPARE(action->text(), QStringLiteral("Pole figure"));
+    QCOMPARE(action->text(), figuretest::figureTitle(true));
     action->trigger();
     QVERIFY(Figure()->isVisible());
-    QCOMPARE(Figure()->windowTitle(), QStringLiteral("Pole figure"));
+    QCOMPARE(Figure()->windowTitle(), figuretest::figureTitle(true));
     action->trigger();
     QVERIFY(!Figure()->isVisible());
 }
@@ -286,12 +266,12 @@ void TestPoleFigure::titleAndReadoutInBothLanguages_data()
     QTest::addColumn<QString>("plane");
     QTest::addColumn<QString>("pole");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("Polish") << false << "Figura biegunowa"
+    QTest::newRow("Polish") << false << figuretest::figureTitle(false)
                             << "Płaszczyzna {111} nr 1: biegun (1 1 1), górna półkula"
                             << "θ = 54.7°, azymut = 45.0°; rzut X = 36.6, Y = 36.6"
                             << "Komórka: a = 50.0, b = 50.0, c = 50.0; α = 90.0°, β = 90.0°, "
                                "γ = 90.0°";
-    QTest::newRow("English") << true << "Pole figure"
+    QTest::newRow("English") << true << figuretest::figureTitle(true)
                              << "Plane {111} no. 1: pole (1 1 1), upper hemisphere"
                              << "θ = 54.7°, azimuth = 45.0°; projection X = 36.6, Y = 36.6"
                              << "Cell as drawn: a = 50.0, b = 50.0, c = 50.0; α = 90.0°, "
@@ -418,10 +398,8 @@ void TestPoleFigure::cursorReadsItsDirection()
     QCursor::setPos(canvas->mapToGlobal(pixel));
     QTRY_VERIFY(reading.match(LabelText("cursorLabel")).hasMatch());
     const Point2 p = layout.toFigure(QPointF(pixel));
-    const double theta = 2 * std::atan(std::hypot(p.x, p.y) / 100) * 180 / std::numbers::pi;
-    double azimuth = std::atan2(p.y, p.x) * 180 / std::numbers::pi;
-    if (azimuth < 0)
-        azimuth += 360;
+    const double theta = degrees(2 * std::atan(std::hypot(p.x, p.y) / 100));
+    const double azimuth = azimuthOf(p.x, p.y);
     const QString text = LabelText("cursorLabel");
     const QRegularExpressionMatch match = reading.match(text);
     QVERIFY2(std::abs(match.captured(1).toDouble() - theta) <= 0.051,
@@ -449,8 +427,9 @@ void TestPoleFigure::followsTheScrollBarsLive()
                                      .replace(QLatin1Char('-'), QChar(0x2212));
         QVERIFY2(LabelText("poleLabel").endsWith(expected), qPrintable(LabelText("poleLabel")));
         const QImage picture = Figure()->canvas()->grab().toImage();
-        const QPointF at = Figure()->canvasLayout().toPixel({PoleProjection.x, PoleProjection.y});
-        const QPointF cyan = CyanNear(picture, at, 12);
+        const QPointF at = Figure()->canvasLayout().toPixel(toPoint2(PoleProjection));
+        const qreal ratio = picture.devicePixelRatio();
+        const QPointF cyan = figuretest::cyanCentre(picture, at * ratio, int(12 * ratio)) / ratio;
         QVERIFY2(std::hypot(cyan.x() - at.x(), cyan.y() - at.y()) < 0.5,
                  qPrintable(QStringLiteral("cyan at %1, %2, expected %3, %4")
                                 .arg(cyan.x())
@@ -493,11 +472,11 @@ void TestPoleFigure::schmidtNetFromTheMenu()
     FigureAction("schmidtAction")->trigger();
     QCOMPARE(Figure()->options().net, Net::EqualArea);
     Point2 p = Figure()->scene().selectedPole()->place;
-    QVERIFY(std::abs(std::hypot(p.x, p.y) - 65.0115) < 1e-3);
+    QVERIFY(std::abs(std::hypot(p.x, p.y) - SchmidtRadius111) < 1e-3);
     QVERIFY(std::abs(p.x - p.y) < 1e-4);
     FigureAction("wulffAction")->trigger();
     p = Figure()->scene().selectedPole()->place;
-    QVERIFY(std::abs(std::hypot(p.x, p.y) - 51.7638) < 1e-3);
+    QVERIFY(std::abs(std::hypot(p.x, p.y) - WulffRadius111) < 1e-3);
 }
 
 // With the figure the active window, a held arrow key still turns the camera.
@@ -531,7 +510,7 @@ void TestPoleFigure::savedAndCopied()
     QCOMPARE(copied.size(), Figure()->canvas()->size() * Figure()->canvas()->devicePixelRatioF());
     const FigureLayout layout = Figure()->canvasLayout();
     const QPointF pole = layout.toPixel({R, R}) * Figure()->canvas()->devicePixelRatioF();
-    QCOMPARE(copied.pixel(pole.toPoint()) & 0xffffff, 0x00ffffu);
+    QCOMPARE(copied.pixel(pole.toPoint()) & 0xffffff, figuretest::Cyan);
 }
 
 // A save that cannot be done says why in a message box and writes nothing.

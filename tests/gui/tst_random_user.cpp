@@ -24,7 +24,6 @@
 #include <QStyleOptionSlider>
 
 #include <cmath>
-#include <cstring>
 #include <deque>
 
 namespace
@@ -37,16 +36,6 @@ constexpr int DefaultSteps = 10000;
 QPoint PartCentre(const QAbstractSlider *slider, QStyle::SubControl part)
 {
     return SliderPart(slider, part).center();
-}
-
-bool Same(float a, float b)
-{
-    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool Same(const TVertex &a, const TVertex &b)
-{
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
 }
 
 } // namespace
@@ -75,7 +64,8 @@ private:
     QRandomGenerator Random;
     quint32 Seed = 0;
     std::deque<QString> LastSteps;
-    QList<QScrollBar *> Bars;
+    QList<QScrollBar *> ScrollBars; // A to phi2, as Bars lists them
+    QList<TLabel *> ValueLabels;
     int Kept[4] = {0, 1, 1, 1}; // plane number chosen in each family, as the user saw it
     int LastFamily = 1;
     bool FocusShouldBeOnWindow = false;
@@ -88,8 +78,10 @@ void TestRandomUser::initTestCase()
     QVERIFY2(StartForms(), "the view painted no frame");
     Form1->OGLPanel->SetKeepLastFrame(false); // no pixels are read: the program as users run it
     Form1->Timer1->start();                   // the real frame loop runs throughout
-    Bars = {Form1->SBA,     Form1->SBB,   Form1->SBC,  Form1->SBalfa, Form1->SBbeta,
-            Form1->SBgamma, Form1->SBfi1, Form1->SBFI, Form1->SBfi2};
+    for (int row = 0; row < BarCount; ++row) {
+        ScrollBars << BarWidget(row);
+        ValueLabels << BarLabel(row);
+    }
     const QByteArray seed = qgetenv("STEREON_RANDOM_SEED");
     Seed = seed.isEmpty() ? DefaultSeed : seed.toUInt();
     Random.seed(Seed);
@@ -261,9 +253,9 @@ void TestRandomUser::Step()
         return;
     }
     if (what < 25) {
-        ClickScrollBar(Bars[Random.bounded(int(Bars.size()))]);
+        ClickScrollBar(ScrollBars[Random.bounded(int(ScrollBars.size()))]);
     } else if (what < 35) {
-        DragThumb(Bars[Random.bounded(int(Bars.size()))]);
+        DragThumb(ScrollBars[Random.bounded(int(ScrollBars.size()))]);
     } else if (what < 42) {
         QPushButton *resets[] = {Form1->Button3, Form1->Button4, Form1->Button5};
         QPushButton *reset = resets[Random.bounded(3)];
@@ -294,20 +286,17 @@ void TestRandomUser::Check()
     if (Failed)
         return;
     // Value labels and model inputs follow the scroll bars.
-    const float inputs[] = {EdgeA,      EdgeB,    EdgeC,   AngleAlfa, AngleBeta,
-                            AngleGamma, EulerFi1, EulerFI, EulerFi2};
-    const TLabel *labels[] = {Form1->LA,     Form1->LB,   Form1->LC,  Form1->Lalfa, Form1->Lbeta,
-                              Form1->Lgamma, Form1->Lfi1, Form1->LFI, Form1->Lfi2};
-    for (int i = 0; i < 9; ++i) {
-        const int value = Bars[i]->value();
-        if (labels[i]->text() != QString::number(value))
+    for (int i = 0; i < BarCount; ++i) {
+        const int value = ScrollBars[i]->value();
+        const TLabel *label = ValueLabels[i];
+        if (label->text() != QString::number(value))
             return Fail(QStringLiteral("%1 shows %2, its scroll bar %3")
-                            .arg(labels[i]->objectName(), labels[i]->text())
+                            .arg(label->objectName(), label->text())
                             .arg(value));
-        if (inputs[i] != float(value))
+        if (*Bars[i].variable != float(value))
             return Fail(QStringLiteral("model input %1 is %2, its scroll bar %3")
                             .arg(i)
-                            .arg(inputs[i])
+                            .arg(*Bars[i].variable)
                             .arg(value));
     }
     // The plane group.
@@ -315,7 +304,7 @@ void TestRandomUser::Check()
     if (HklFamily != family)
         return Fail(QStringLiteral("HklFamily %1, radio item %2").arg(HklFamily).arg(family - 1));
     const QSlider *track = Form1->TBhkl;
-    if (track->maximum() != (family == 1 ? 8 : 6))
+    if (track->maximum() != modeltest::ExpectedPlaneCount[family - 1])
         return Fail(QStringLiteral("track bar range 1..%1 for family %2")
                         .arg(track->maximum())
                         .arg(family));
@@ -369,14 +358,14 @@ void TestRandomUser::Check()
     std::copy(std::begin(HklCorner), std::end(HklCorner), planeCorners);
     SelectHklCorners();
     BuildCell(EulerFi1, EulerFI, EulerFi2);
+    using modeltest::sameBits;
     for (int k = 0; k < 8; ++k)
-        if (!Same(corners[k], CellVertex[k]))
+        if (!sameBits(corners[k], CellVertex[k]))
             return Fail(QStringLiteral("corner %1 was stale").arg(k));
     if (!std::equal(std::begin(planeCorners), std::end(planeCorners), std::begin(HklCorner)))
         return Fail(QStringLiteral("HklCorner was stale"));
-    if (!Same(centre, PlaneCentre) || !Same(tip, NormalTip) || !Same(pole, Pole) ||
-        !Same(projection.x, PoleProjection.x) || !Same(projection.y, PoleProjection.y) ||
-        !Same(centreZ, ProjectionCentreZ))
+    if (!sameBits(centre, PlaneCentre) || !sameBits(tip, NormalTip) || !sameBits(pole, Pole) ||
+        !sameBits(projection, PoleProjection) || !sameBits(centreZ, ProjectionCentreZ))
         return Fail(QStringLiteral("the plane's centre, normal, pole or projection was stale"));
     for (float v : {pole.x, pole.y, pole.z, tip.x, projection.x, projection.y, centre.x})
         if (!std::isfinite(v))

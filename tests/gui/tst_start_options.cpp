@@ -3,6 +3,7 @@
 // control as the user would, so the value labels, the plane group's enabled
 // state, the texts and the model follow; without options nothing changes.
 #include "GuiTest.h"
+#include "TestSupport.h"
 
 #include "CommandLine.h"
 #include "Crystal.h"
@@ -11,16 +12,10 @@
 #include <QCheckBox>
 #include <QSignalSpy>
 
-#include <cstring>
+using namespace modeltest;
 
 namespace
 {
-
-// Whether two values are the same bit for bit.
-template <class T> bool sameBits(const T &a, const T &b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 StartOptions parsed(const QStringList &options)
 {
@@ -32,16 +27,13 @@ StartOptions parsed(const QStringList &options)
     return *result;
 }
 
-QList<QScrollBar *> bars()
+// The scroll bars' start values, A to phi2.
+QList<int> startValues()
 {
-    return {Form1->SBA,     Form1->SBB,   Form1->SBC,  Form1->SBalfa, Form1->SBbeta,
-            Form1->SBgamma, Form1->SBfi1, Form1->SBFI, Form1->SBfi2};
-}
-
-QList<QLabel *> valueLabels()
-{
-    return {Form1->LA,     Form1->LB,   Form1->LC,  Form1->Lalfa, Form1->Lbeta,
-            Form1->Lgamma, Form1->Lfi1, Form1->LFI, Form1->Lfi2};
+    QList<int> values;
+    for (const TBar &bar : Bars)
+        values << bar.reset;
+    return values;
 }
 
 } // namespace
@@ -85,10 +77,9 @@ void TestStartOptions::noOptionsChangeNothing()
 
     QCOMPARE(modelChanges.count(), 0);
     QCOMPARE(languageChanges.count(), 0);
-    const int start[] = {50, 50, 50, 90, 90, 90, 0, 0, 0};
-    for (int k = 0; k < 9; ++k) {
-        QCOMPARE(bars()[k]->value(), start[k]);
-        QCOMPARE(valueLabels()[k]->text(), QString::number(start[k]));
+    for (int k = 0; k < BarCount; ++k) {
+        QCOMPARE(BarWidget(k)->value(), Bars[k].reset);
+        QCOMPARE(BarLabel(k)->text(), QString::number(Bars[k].reset));
     }
     QVERIFY(!Form1->CBhkl_visible->isChecked());
     QVERIFY(!Form1->RGhkl->isEnabled());
@@ -96,7 +87,7 @@ void TestStartOptions::noOptionsChangeNothing()
     QCOMPARE(Form1->ItemIndex(), 0);
     QCOMPARE(Form1->TBhkl->value(), 1);
     QCOMPARE(Form1->Lhkl->text(), QStringLiteral("1"));
-    QCOMPARE(Form1->Button1->text(), QStringLiteral("English"));
+    QCOMPARE(Form1->Button1->text(), WindowText("Button1", false));
     QVERIFY(!EnglishShown);
     QVERIFY(currentInputs() == CrystalInputs());
     const Crystal after = currentCrystal();
@@ -113,10 +104,7 @@ void TestStartOptions::controlsFollowOptions_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("english");
 
-    const QList<int> start = {50, 50, 50, 90, 90, 90, 0, 0, 0};
-    auto listed = [](const char *text) {
-        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    };
+    const QList<int> start = startValues();
     QTest::newRow("cell and turn")
         << listed("--cell 30,45,60,70,100,120 --euler 30,45,60")
         << QList<int>{30, 45, 60, 70, 100, 120, 30, 45, 60} << 1 << 1 << false << false;
@@ -148,9 +136,9 @@ void TestStartOptions::controlsFollowOptions()
 
     applyToWindow(parsed(options), *Form1);
 
-    for (int k = 0; k < 9; ++k) {
-        QCOMPARE(bars()[k]->value(), values[k]);
-        QCOMPARE(valueLabels()[k]->text(), QString::number(values[k]));
+    for (int k = 0; k < BarCount; ++k) {
+        QCOMPARE(BarWidget(k)->value(), values[k]);
+        QCOMPARE(BarLabel(k)->text(), QString::number(values[k]));
     }
     QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
     QCOMPARE(ShowHkl, shown);
@@ -158,29 +146,22 @@ void TestStartOptions::controlsFollowOptions()
     QCOMPARE(Form1->TBhkl->isEnabled(), shown);
     QCOMPARE(Form1->Lhkl->isEnabled(), shown);
     QCOMPARE(Form1->ItemIndex(), family - 1);
-    QCOMPARE(Form1->TBhkl->maximum(), family == 1 ? 8 : 6);
+    QCOMPARE(Form1->TBhkl->maximum(), ExpectedPlaneCount[family - 1]);
     QCOMPARE(Form1->TBhkl->value(), plane);
     QCOMPARE(Form1->Lhkl->text(), QString::number(plane));
 
     QCOMPARE(EnglishShown, english);
-    QCOMPARE(Form1->Button1->text(),
-             english ? QStringLiteral("Polski") : QStringLiteral("English"));
-    QCOMPARE(Form1->Label1->text(), english ? QStringLiteral("Select elementary cell parameters.")
-                                            : QStringLiteral("Parametry komórki elementarnej."));
-    QCOMPARE(Form1->CBhkl_visible->text(), english ? QStringLiteral("Show {hkl} surfaces")
-                                                   : QStringLiteral("Pokaż powierzchnie {hkl}"));
+    for (const char *control : {"Button1", "Label1", "CBhkl_visible"})
+        QCOMPARE(TextOf(Form1->findChild<QWidget *>(QLatin1String(control))),
+                 WindowText(control, english));
 
     // The model holds what the controls show: the given plane in its family,
     // plane 1 in the others.
-    CrystalInputs expected;
-    expected.cell = {float(values[0]), float(values[1]), float(values[2]),
-                     float(values[3]), float(values[4]), float(values[5])};
-    expected.euler = {float(values[6]), float(values[7]), float(values[8])};
+    const Cell cell{float(values[0]), float(values[1]), float(values[2]),
+                    float(values[3]), float(values[4]), float(values[5]),
+                    float(values[6]), float(values[7]), float(values[8])};
+    CrystalInputs expected = inputsOf(cell, family, plane);
     expected.showPlane = shown;
-    expected.family = family;
-    (family == 1   ? expected.number111
-     : family == 2 ? expected.number110
-                   : expected.number100) = plane;
     QVERIFY(currentInputs() == expected);
     const Crystal model = currentCrystal(), computed = computeCrystal(expected);
     QVERIFY(sameBits(model.corners, computed.corners));
@@ -195,9 +176,6 @@ void TestStartOptions::poleFigureFollowsOptions_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("plane");
 
-    auto listed = [](const char *text) {
-        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    };
     QTest::newRow("none") << QStringList() << false << false << 1 << 1;
     QTest::newRow("window") << listed("--pole-figure") << true << false << 1 << 1;
     QTest::newRow("schmidt, hidden") << listed("--net schmidt") << false << true << 1 << 1;

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <stdexcept>
@@ -27,8 +28,8 @@ struct TControl {
     const char *name;
     const char *kind;
     int left, top, width, height; // width -1: a label as wide as its text
-    const char *text;
-    int minimum, maximum, value; // value -1: none
+    const char *text;             // nullptr: its Polish text of Texts, or its bar's value
+    int minimum, maximum, value;  // value -1: none, or a scroll bar's of Bars
     bool enabled;
     bool rightAligned;
 };
@@ -36,53 +37,53 @@ struct TControl {
 // clang-format off
 const TControl StartControls[] = {
     {"OGLPanel", "TOpenGLPanel", 0, 0, 500, 500, "", 0, 0, -1, true, false},
-    {"Label1", "TLabel", 544, 8, -1, 13, "Parametry komórki elementarnej.", 0, 0, -1, true, false},
-    {"Label2", "TLabel", 568, 32, -1, 13, "Długości krawędzi:", 0, 0, -1, true, false},
+    {"Label1", "TLabel", 544, 8, -1, 13, nullptr, 0, 0, -1, true, false},
+    {"Label2", "TLabel", 568, 32, -1, 13, nullptr, 0, 0, -1, true, false},
     {"Label5", "TLabel", 528, 56, -1, 13, "A", 0, 0, -1, true, false},
     {"Label6", "TLabel", 528, 80, -1, 13, "B", 0, 0, -1, true, false},
     {"Label7", "TLabel", 528, 104, -1, 13, "C", 0, 0, -1, true, false},
-    {"SBA", "QScrollBar", 552, 56, 121, 16, "", 20, 60, 50, true, false},
-    {"SBB", "QScrollBar", 552, 80, 121, 16, "", 20, 60, 50, true, false},
-    {"SBC", "QScrollBar", 552, 104, 121, 16, "", 20, 60, 50, true, false},
-    {"LA", "TLabel", 690, 56, -1, 13, "50", 0, 0, -1, true, false},
-    {"LB", "TLabel", 690, 80, -1, 13, "50", 0, 0, -1, true, false},
-    {"LC", "TLabel", 690, 104, -1, 13, "50", 0, 0, -1, true, false},
+    {"SBA", "QScrollBar", 552, 56, 121, 16, "", 0, 0, -1, true, false},
+    {"SBB", "QScrollBar", 552, 80, 121, 16, "", 0, 0, -1, true, false},
+    {"SBC", "QScrollBar", 552, 104, 121, 16, "", 0, 0, -1, true, false},
+    {"LA", "TLabel", 690, 56, -1, 13, nullptr, 0, 0, -1, true, false},
+    {"LB", "TLabel", 690, 80, -1, 13, nullptr, 0, 0, -1, true, false},
+    {"LC", "TLabel", 690, 104, -1, 13, nullptr, 0, 0, -1, true, false},
     {"Button3", "QPushButton", 720, 72, 25, 25, "|<--", 0, 0, -1, true, false},
-    {"Label3", "TLabel", 552, 136, -1, 13, "Kąty między krawędziami:", 0, 0, -1, true, false},
+    {"Label3", "TLabel", 552, 136, -1, 13, nullptr, 0, 0, -1, true, false},
     {"Label8", "TLabel", 528, 160, -1, 16, "α", 0, 0, -1, true, false},
     {"Label9", "TLabel", 528, 184, -1, 16, "β", 0, 0, -1, true, false},
     {"Label10", "TLabel", 528, 208, -1, 16, "γ", 0, 0, -1, true, false},
-    {"SBalfa", "QScrollBar", 552, 160, 121, 16, "", 20, 160, 90, true, false},
-    {"SBbeta", "QScrollBar", 552, 184, 121, 16, "", 20, 160, 90, true, false},
-    {"SBgamma", "QScrollBar", 552, 208, 121, 16, "", 20, 160, 90, true, false},
-    {"Lalfa", "TLabel", 690, 160, -1, 13, "90", 0, 0, -1, true, true},
-    {"Lbeta", "TLabel", 690, 184, -1, 13, "90", 0, 0, -1, true, true},
-    {"Lgamma", "TLabel", 690, 208, -1, 13, "90", 0, 0, -1, true, true},
+    {"SBalfa", "QScrollBar", 552, 160, 121, 16, "", 0, 0, -1, true, false},
+    {"SBbeta", "QScrollBar", 552, 184, 121, 16, "", 0, 0, -1, true, false},
+    {"SBgamma", "QScrollBar", 552, 208, 121, 16, "", 0, 0, -1, true, false},
+    {"Lalfa", "TLabel", 690, 160, -1, 13, nullptr, 0, 0, -1, true, true},
+    {"Lbeta", "TLabel", 690, 184, -1, 13, nullptr, 0, 0, -1, true, true},
+    {"Lgamma", "TLabel", 690, 208, -1, 13, nullptr, 0, 0, -1, true, true},
     {"Label15", "TLabel", 704, 155, -1, 13, "o", 0, 0, -1, true, false},
     {"Label16", "TLabel", 704, 179, -1, 13, "o", 0, 0, -1, true, false},
     {"Label17", "TLabel", 704, 203, -1, 13, "o", 0, 0, -1, true, false},
     {"Button4", "QPushButton", 720, 176, 27, 25, "|<--", 0, 0, -1, true, false},
-    {"Label4", "TLabel", 584, 240, -1, 13, "Kąty Euler'a:", 0, 0, -1, true, false},
+    {"Label4", "TLabel", 584, 240, -1, 13, nullptr, 0, 0, -1, true, false},
     {"Label11", "TLabel", 528, 264, -1, 16, "φ", 0, 0, -1, true, false},
     {"Label12", "TLabel", 528, 288, -1, 16, "Φ", 0, 0, -1, true, false},
     {"Label13", "TLabel", 528, 312, -1, 16, "φ", 0, 0, -1, true, false},
-    {"SBfi1", "QScrollBar", 552, 264, 121, 16, "", 0, 359, 0, true, false},
-    {"SBFI", "QScrollBar", 552, 288, 121, 16, "", 0, 359, 0, true, false},
-    {"SBfi2", "QScrollBar", 552, 312, 121, 16, "", 0, 359, 0, true, false},
-    {"Lfi1", "TLabel", 696, 264, -1, 13, "0", 0, 0, -1, true, true},
-    {"LFI", "TLabel", 696, 288, -1, 13, "0", 0, 0, -1, true, true},
-    {"Lfi2", "TLabel", 696, 312, -1, 13, "0", 0, 0, -1, true, true},
+    {"SBfi1", "QScrollBar", 552, 264, 121, 16, "", 0, 0, -1, true, false},
+    {"SBFI", "QScrollBar", 552, 288, 121, 16, "", 0, 0, -1, true, false},
+    {"SBfi2", "QScrollBar", 552, 312, 121, 16, "", 0, 0, -1, true, false},
+    {"Lfi1", "TLabel", 696, 264, -1, 13, nullptr, 0, 0, -1, true, true},
+    {"LFI", "TLabel", 696, 288, -1, 13, nullptr, 0, 0, -1, true, true},
+    {"Lfi2", "TLabel", 696, 312, -1, 13, nullptr, 0, 0, -1, true, true},
     {"Label18", "TLabel", 704, 259, -1, 13, "o", 0, 0, -1, true, false},
     {"Label19", "TLabel", 704, 283, -1, 13, "o", 0, 0, -1, true, false},
     {"Label20", "TLabel", 704, 307, -1, 13, "o", 0, 0, -1, true, false},
     {"Button5", "QPushButton", 720, 280, 25, 25, "|<--", 0, 0, -1, true, false},
-    {"CBhkl_visible", "QCheckBox", 568, 344, 145, 17, "Pokaż powierzchnie {hkl}", 0, 0, 0, true, false},
-    {"RGhkl", "QGroupBox", 520, 376, 81, 73, "Rodzina {hkl}", 0, 2, 0, false, false},
-    {"Label14", "TLabel", 632, 376, -1, 13, "Numer powierzchni:", 0, 0, -1, true, false},
+    {"CBhkl_visible", "QCheckBox", 568, 344, 145, 17, nullptr, 0, 0, 0, true, false},
+    {"RGhkl", "QGroupBox", 520, 376, 81, 73, nullptr, 0, 2, 0, false, false},
+    {"Label14", "TLabel", 632, 376, -1, 13, nullptr, 0, 0, -1, true, false},
     {"TBhkl", "QSlider", 624, 400, 105, 25, "", 1, 8, 1, false, false},
     {"Lhkl", "TLabel", 672, 432, -1, 13, "1", 0, 0, -1, false, false},
-    {"Button1", "QPushButton", 544, 464, 75, 25, "English", 0, 0, -1, true, false},
-    {"Button2", "QPushButton", 640, 464, 75, 25, "O programie", 0, 0, -1, true, false},
+    {"Button1", "QPushButton", 544, 464, 75, 25, nullptr, 0, 0, -1, true, false},
+    {"Button2", "QPushButton", 640, 464, 75, 25, nullptr, 0, 0, -1, true, false},
 };
 // clang-format on
 
@@ -140,7 +141,7 @@ void TestStartup::creatingTheWindowRunsNoHandler()
     QCOMPARE(ShowHkl, false);
     QCOMPARE(CellVertex[4].x, 0.0f);
     QCOMPARE(form.Lhkl->text(), QStringLiteral("1"));
-    QCOMPARE(form.LA->text(), QStringLiteral("50"));
+    QCOMPARE(form.LA->text(), QString::number(Bars[0].reset));
 }
 
 void TestStartup::divisionByZeroGivesInfinityAfterFormCreate()
@@ -179,14 +180,21 @@ void TestStartup::startControls()
     auto *w = Form1->findChild<QWidget *>(QLatin1String(c.name));
     QVERIFY2(w, c.name);
     QCOMPARE(w->metaObject()->className(), c.kind);
-    QCOMPARE(TextOf(w), QString::fromUtf8(c.text));
+    const TBar *bar = std::find_if(std::begin(Bars), std::end(Bars), [&c](const TBar &b) {
+        return qstrcmp(b.name, c.name) == 0 || qstrcmp(b.label, c.name) == 0;
+    });
+    const bool ofBar = bar != std::end(Bars); // a scroll bar or its value label
+    const QString text = c.text  ? QString::fromUtf8(c.text)
+                         : ofBar ? QString::number(bar->reset)
+                                 : WindowText(c.name);
+    QCOMPARE(TextOf(w), text);
     QCOMPARE(w->isEnabled(), c.enabled);
     QCOMPARE(w->y(), c.top);
     QCOMPARE(w->height(), c.width < 0 ? QFontMetrics(w->font()).height() : c.height);
     if (c.width >= 0) {
         QCOMPARE(w->geometry(), QRect(c.left, c.top, c.width, c.height));
     } else {
-        const int textWidth = QFontMetrics(w->font()).horizontalAdvance(QString::fromUtf8(c.text));
+        const int textWidth = QFontMetrics(w->font()).horizontalAdvance(text);
         QCOMPARE(w->width(), textWidth);
         if (c.rightAligned)
             QCOMPARE(w->x() + w->width(), 702);
@@ -194,9 +202,9 @@ void TestStartup::startControls()
             QCOMPARE(w->x(), c.left);
     }
     if (auto *slider = qobject_cast<QAbstractSlider *>(w)) {
-        QCOMPARE(slider->minimum(), c.minimum);
-        QCOMPARE(slider->maximum(), c.maximum);
-        QCOMPARE(slider->value(), c.value);
+        QCOMPARE(slider->minimum(), ofBar ? bar->minimum : c.minimum);
+        QCOMPARE(slider->maximum(), ofBar ? bar->maximum : c.maximum);
+        QCOMPARE(slider->value(), ofBar ? bar->reset : c.value);
         QCOMPARE(slider->orientation(), Qt::Horizontal);
     }
     if (auto *box = qobject_cast<QCheckBox *>(w))
@@ -209,7 +217,7 @@ void TestStartup::windowIsFixed()
     QCOMPARE(Form1->minimumSize(), QSize(756, 501));
     QCOMPARE(Form1->maximumSize(), QSize(756, 501));
     QCOMPARE(Form1->pos(), QPoint(211, 107));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Stereon OpenGL - W.Z. (ver 0.9)"));
+    QCOMPARE(Form1->windowTitle(), WindowText("Form1"));
     Form1->resize(900, 600);
     QCOMPARE(Form1->size(), QSize(756, 501));
     QVERIFY(!Form2->isVisible());
@@ -256,9 +264,9 @@ void TestStartup::screenReadersSeeValuesAndNames()
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 90);
     QVERIFY(!bar->text(QAccessible::Name).isEmpty());
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Form1->Button2);
-    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("O programie"));
+    QCOMPARE(button->text(QAccessible::Name), WindowText("Button2"));
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(Form1->CBhkl_visible);
-    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Pokaż powierzchnie {hkl}"));
+    QCOMPARE(box->text(QAccessible::Name), WindowText("CBhkl_visible"));
 }
 
 // A value label keeps its right edge at 702, left of the degree sign at 704.

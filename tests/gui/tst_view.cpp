@@ -2,7 +2,6 @@
 // The live view, read back pixel by pixel: the scene at the start camera, the
 // key hint, and the arrow-key camera.
 #include "GuiTest.h"
-#include "ModelTestSupport.h"
 
 #include "Crystal.h"
 #include "View.h"
@@ -14,29 +13,6 @@
 
 namespace
 {
-
-constexpr double Step = 2.0 * 3.14159265358979323846 / 180.0;
-
-const QColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), White(255, 255, 255),
-    Black(0, 0, 0);
-// The disk's colour (0.7, 0, 0.7) at alpha 0.5 over black.
-const QColor DiskTint(89, 0, 89);
-
-QPointF AtStartCamera(double x, double y, double z)
-{
-    return ProjectToView(x, y, z, 0.6, 0.6);
-}
-
-// Pixels of `area` within 8 of white: the glyphs are drawn unsmoothed in pure
-// white, so only the disk's faint tint (at most a few levels) may lie under them.
-int WhitePixels(const QImage &image, const QRect &area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += Near(image.pixelColor(x, y), White, 8);
-    return count;
-}
 
 void Press(QWidget *target, Qt::Key key)
 {
@@ -96,9 +72,9 @@ void TestView::startScene_data()
     QTest::newRow("x axis shaft in the cube") << AtStartCamera(25, 0, 0) << Red << 1 << 0;
     // The red markers of the corners of the start cube.
     for (int k = 0; k < 8; ++k) {
-        const double *corner = modeltest::StartCube[k];
+        const Vec3 corner = modeltest::StartCube[k];
         QTest::addRow("corner %d", k)
-            << AtStartCamera(corner[0], corner[1], corner[2]) << Red << 1 << 0;
+            << AtStartCamera(corner.x, corner.y, corner.z) << Red << 1 << 0;
     }
     // The translucent disk over black, away from the cell and the axes.
     QTest::newRow("disk at (-60, -30)") << AtStartCamera(-60, -30, 0) << DiskTint << 0 << 2;
@@ -158,19 +134,16 @@ void TestView::keyHint()
 void TestView::hintGoesAfterFirstArrowFrame()
 {
     QCOMPARE(ShowKeyHint, 1);
-    // Both lines hold several hundred white pixels (see keyHint); with the hint gone only a
-    // few white scene pixels (sphere points, edges) may fall in its box: fewer than 20.
-    const QRect hint(20, 9, 250, 32);
-    QVERIFY(WhitePixels(Frame(), hint) > 300);
+    QVERIFY(WhitePixels(Frame(), KeyHintArea) > KeyHintShown);
     Press(Form1, Qt::Key_Up);
     Press(Form1, Qt::Key_Down);
-    QVERIFY2(WhitePixels(Frame(), hint) > 300,
+    QVERIFY2(WhitePixels(Frame(), KeyHintArea) > KeyHintShown,
              "the frame in which the key is found still shows it");
     QCOMPARE(ShowKeyHint, 0);
     Release(Form1, Qt::Key_Up);
     Release(Form1, Qt::Key_Down);
-    const int left = WhitePixels(Frame(), hint);
-    QVERIFY2(left < 20,
+    const int left = WhitePixels(Frame(), KeyHintArea);
+    QVERIFY2(left < KeyHintGone,
              qPrintable(QStringLiteral("%1 white pixels left in the hint's area").arg(left)));
 }
 
@@ -209,8 +182,8 @@ void TestView::arrowKeysTurnCamera()
         Release(Form1, Qt::Key(key));
 
     // The angles are 32-bit floats near 1 radian summed a few times: 1e-5 is ~100 ulps.
-    const double expectedElevation = elevation + frames * elevationTurn * Step;
-    const double expectedAzimuth = azimuth + frames * azimuthTurn * Step;
+    const double expectedElevation = elevation + frames * elevationTurn * ArrowKeyTurn;
+    const double expectedAzimuth = azimuth + frames * azimuthTurn * ArrowKeyTurn;
     QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5,
              qPrintable(QStringLiteral("elevation %1, expected %2")
                             .arg(CameraElevation, 0, 'g', 9)
@@ -288,10 +261,10 @@ void TestView::arrowsReachCameraWhateverHasFocus()
     Frame();
     Release(target, Qt::Key_Left);
     Frame();
-    QVERIFY2(
-        std::abs(CameraAzimuth - (azimuth + 2 * Step)) < 1e-5,
-        qPrintable(
-            QStringLiteral("azimuth %1, expected %2").arg(CameraAzimuth).arg(azimuth + 2 * Step)));
+    QVERIFY2(std::abs(CameraAzimuth - (azimuth + 2 * ArrowKeyTurn)) < 1e-5,
+             qPrintable(QStringLiteral("azimuth %1, expected %2")
+                            .arg(CameraAzimuth)
+                            .arg(azimuth + 2 * ArrowKeyTurn)));
     QCOMPARE(Form1->SBA->value(), sba);
 }
 

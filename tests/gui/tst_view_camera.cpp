@@ -4,17 +4,13 @@
 // twice the start distance; the far plane follows the eye out; the look-at
 // keeps its direction at any distance.
 #include "Camera.h"
+#include "ModelTestSupport.h"
 
 #include <QTest>
 
 #include <cmath>
 
-namespace
-{
-
-constexpr double Degree = 3.14159265358979323846 / 180.0;
-
-} // namespace
+using modeltest::radians;
 
 class TestViewCamera : public QObject
 {
@@ -61,9 +57,9 @@ void TestViewCamera::dragTurnsLikeArrowKeys()
     QFETCH(double, azimuthTurn);
     const float azimuth = 0.6f;
     const TOrbit turned = DragOrbit({float(elevation), azimuth}, dx, dy);
-    QVERIFY2(std::abs(turned.elevation - (float(elevation) + elevationTurn * Degree)) < 1e-6,
+    QVERIFY2(std::abs(turned.elevation - (float(elevation) + radians(elevationTurn))) < 1e-6,
              qPrintable(QStringLiteral("elevation %1").arg(turned.elevation, 0, 'g', 9)));
-    QVERIFY2(std::abs(turned.azimuth - (azimuth + azimuthTurn * Degree)) < 1e-6,
+    QVERIFY2(std::abs(turned.azimuth - (azimuth + radians(azimuthTurn))) < 1e-6,
              qPrintable(QStringLiteral("azimuth %1").arg(turned.azimuth, 0, 'g', 9)));
 }
 

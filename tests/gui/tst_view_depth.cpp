@@ -12,26 +12,10 @@
 namespace
 {
 
-// A translucent colour (alpha 0.5) over what lies behind, as the blend function
-// (source alpha, one minus source alpha) makes it, in 0..255.
-QColor Over(double r, double g, double b, const QColor &behind)
-{
-    return QColor::fromRgbF(float(0.5 * r + 0.5 * behind.redF()),
-                            float(0.5 * g + 0.5 * behind.greenF()),
-                            float(0.5 * b + 0.5 * behind.blueF()));
-}
-
-const QColor Black(0, 0, 0);
 // The plane face (0, 0.7, 0.7) and the disk (0.7, 0, 0.7), each at alpha 0.5.
 const QColor FaceOverBlack = Over(0, 0.7, 0.7, Black);
-const QColor DiskOverBlack = Over(0.7, 0, 0.7, Black);
 const QColor DiskOverFace = Over(0.7, 0, 0.7, FaceOverBlack);
-const QColor FaceOverDisk = Over(0, 0.7, 0.7, DiskOverBlack);
-
-QPointF AtStartCamera(double x, double y, double z)
-{
-    return ProjectToView(x, y, z, StartCameraAngle, StartCameraAngle);
-}
+const QColor FaceOverDisk = Over(0, 0.7, 0.7, DiskTint);
 
 // Shows plane `number` of `family` through the controls.
 void ShowPlane(int family, int number)
@@ -97,7 +81,7 @@ void TestViewDepth::planeInDiskPlaneIsSteady()
         for (const QPoint &p : inside) {
             const QColor c = picture.pixelColor(p);
             blended += Near(c, DiskOverFace, 3) || Near(c, FaceOverDisk, 3);
-            speckles += Near(c, FaceOverBlack, 3) || Near(c, DiskOverBlack, 3);
+            speckles += Near(c, FaceOverBlack, 3) || Near(c, DiskTint, 3);
         }
         // What else may lie inside: the plane's normal in front, sphere points behind.
         QVERIFY2(speckles == 0 && blended > 0.9 * inside.size(),
@@ -109,7 +93,7 @@ void TestViewDepth::planeInDiskPlaneIsSteady()
                                 .arg(Describe(DiskOverFace))
                                 .arg(speckles)
                                 .arg(Describe(FaceOverBlack))
-                                .arg(Describe(DiskOverBlack))));
+                                .arg(Describe(DiskTint))));
         if (frame == 0)
             first = picture;
         for (const QPoint &p : inside)
@@ -155,9 +139,9 @@ void TestViewDepth::linesInTranslucentSurfacesStayInFront_data()
     QTest::addColumn<int>("tolerance");
     // The start cube's bottom edges lie in the disk's plane.
     QTest::newRow("cell edge a + b .. a in the disk")
-        << false << QVector3D(50, 25, 0) << QColor(255, 255, 255) << 0;
+        << false << QVector3D(50, 25, 0) << White << 0;
     QTest::newRow("cell edge a + b .. b in the disk")
-        << false << QVector3D(25, 50, 0) << QColor(255, 255, 255) << 0;
+        << false << QVector3D(25, 50, 0) << White << 0;
     // The {111} plane's outline (0.7, 0.7, 0), two pixels wide and smoothed: its edge
     // from a to b lies in the disk, its other edges in the plane's own face.
     QTest::newRow("outline in the disk")

@@ -11,8 +11,6 @@
 namespace
 {
 
-const QColor White(255, 255, 255);
-
 double Ratio()
 {
     return Form1->devicePixelRatioF();
@@ -21,7 +19,7 @@ double Ratio()
 // Where a world point appears in the frame's device pixels, at the start camera.
 QPoint Seen(double x, double y, double z)
 {
-    const QPointF p = ProjectToView(x, y, z, StartCameraAngle, StartCameraAngle) * Ratio();
+    const QPointF p = AtStartCamera(x, y, z) * Ratio();
     return {int(std::floor(p.x())), int(std::floor(p.y()))};
 }
 

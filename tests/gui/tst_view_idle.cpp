@@ -139,22 +139,14 @@ void TestViewIdle::heldArrowKeyDrawsEveryTick()
 // draws the picture without it, even with the key already let go.
 void TestViewIdle::hintGoesAtNextTickAfterKey()
 {
-    const QRect hint(20, 9, 250, 32);
-    auto whiteIn = [&hint](const QImage &image) {
-        int count = 0;
-        for (int y = hint.top(); y <= hint.bottom(); ++y)
-            for (int x = hint.left(); x <= hint.right(); ++x)
-                count += Near(image.pixelColor(x, y), QColor(255, 255, 255), 8);
-        return count;
-    };
     QTest::keyPress(Form1, Qt::Key_Up);
     Tick();
     QTest::keyRelease(Form1, Qt::Key_Up);
-    QVERIFY(whiteIn(Form1->OGLPanel->LastFrame()) > 300);
+    QVERIFY(WhitePixels(Form1->OGLPanel->LastFrame(), KeyHintArea) > KeyHintShown);
     const quint64 before = Frames();
     Tick();
     QCOMPARE(Frames(), before + 1);
-    QVERIFY(whiteIn(Form1->OGLPanel->LastFrame()) < 20);
+    QVERIFY(WhitePixels(Form1->OGLPanel->LastFrame(), KeyHintArea) < KeyHintGone);
 }
 
 void TestViewIdle::homeAfterTurnDrawsStartCamera()

@@ -6,26 +6,17 @@
 // name following the language.
 #include "FigureExport.h"
 #include "GuiTest.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
 namespace
 {
-
-QAction *MenuAction(const QString &text)
-{
-    for (QAction *action : Form1->viewMenu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
 
 void SetLanguage(bool english)
 {
@@ -46,12 +37,6 @@ void AnswerNextDialog(std::function<void(QWidget *)> answer)
         }
     });
     poll->start(20);
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -80,14 +65,12 @@ void TestViewMenu::entriesFollowLanguage_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("Polish") << false
-                            << QStringList{QStringLiteral("Widok początkowy"),
-                                           QStringLiteral("Kopiuj widok"),
-                                           QStringLiteral("Zapisz widok jako PNG…")};
-    QTest::newRow("English") << true
-                             << QStringList{QStringLiteral("Reset view"),
-                                            QStringLiteral("Copy view"),
-                                            QStringLiteral("Save view as PNG…")};
+    for (bool english : {false, true}) {
+        QStringList texts;
+        for (const TText &entry : ViewMenuEntries)
+            texts << WindowText(entry.control, english);
+        QTest::newRow(english ? "English" : "Polish") << english << texts;
+    }
 }
 
 void TestViewMenu::entriesFollowLanguage()
@@ -126,14 +109,14 @@ void TestViewMenu::accessibleNamesFollowLanguage_data()
         {"SBfi2", "Kąt Eulera φ2", "Euler angle φ2"},
         {"Button5", "Przywróć φ1, Φ, φ2", "Reset φ1, Φ, φ2"},
         {"TBhkl", "Numer powierzchni", "Surfaces number"},
-        // Controls with texts of their own are named by them.
-        {"CBhkl_visible", "Pokaż powierzchnie {hkl}", "Show {hkl} surfaces"},
-        {"Button1", "English", "Polski"},
-        {"Button2", "O programie", "About"},
     };
     for (const auto &name : names)
         QTest::newRow(name[0]) << QString::fromUtf8(name[0]) << QString::fromUtf8(name[1])
                                << QString::fromUtf8(name[2]);
+    // Controls with texts of their own are named by them.
+    for (const char *control : {"CBhkl_visible", "Button1", "Button2"})
+        QTest::newRow(control) << QString::fromLatin1(control) << WindowText(control, false)
+                               << WindowText(control, true);
 }
 
 void TestViewMenu::accessibleNamesFollowLanguage()
@@ -166,7 +149,7 @@ void TestViewMenu::copyPutsFrameOnClipboard()
     Form1->CBhkl_visible->click(); // a picture that differs from the start one
     QGuiApplication::clipboard()->clear();
     if (how == QLatin1String("menu")) {
-        MenuAction(QStringLiteral("Kopiuj widok"))->trigger();
+        MenuAction(WindowText("copyViewAction"))->trigger();
     } else {
         QWidget *target = how == QLatin1String("Form1") ? static_cast<QWidget *>(Form1)
                                                         : Form1->findChild<QWidget *>(how);
@@ -192,12 +175,12 @@ void TestViewMenu::saveWritesFrame()
         files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
     });
-    MenuAction(QStringLiteral("Zapisz widok jako PNG…"))->trigger();
+    MenuAction(WindowText("saveViewAction"))->trigger();
     QImage saved(path);
     QVERIFY2(!saved.isNull(), "no PNG written");
     const QImage frame = Frame();
     QCOMPARE(saved.convertToFormat(frame.format()), frame);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"view.png"});
+    QCOMPARE(entries(folder.path()), QStringList{"view.png"});
 }
 
 void TestViewMenu::failedSaveSaysWhy()
@@ -221,7 +204,7 @@ void TestViewMenu::failedSaveSaysWhy()
                  said.contains(QDir::toNativeSeparators(path)),
              qPrintable(QStringLiteral("the message said \"%1\"").arg(said)));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(entries(folder.path()), QStringList());
 }
 
 void TestViewMenu::pngWrittenWholeOrNotAtAll_data()
@@ -250,13 +233,9 @@ void TestViewMenu::pngWrittenWholeOrNotAtAll()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     const QString path = folder.filePath(target);
     const QByteArray before("what was there before");
-    if (existing) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
-    const QStringList entriesBefore =
-        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (existing)
+        writeFile(path, before);
+    const QStringList entriesBefore = entries(folder.path());
     QImage image;
     if (picture) {
         image = QImage(40, 30, QImage::Format_RGB32);
@@ -269,14 +248,14 @@ void TestViewMenu::pngWrittenWholeOrNotAtAll()
     } else {
         QVERIFY2(!failure.isEmpty(), "a failed write gave no reason");
         if (existing)
-            QCOMPARE(Contents(path), before);
+            QCOMPARE(contentsOf(path), before);
     }
     // No temporary file left behind, and nothing else made.
-    QStringList entries = entriesBefore;
+    QStringList expected = entriesBefore;
     if (written && !existing)
-        entries << target;
-    entries.sort();
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+        expected << target;
+    expected.sort();
+    QCOMPARE(entries(folder.path()), expected);
 }
 
 STEREON_GUI_TEST_MAIN(TestViewMenu)

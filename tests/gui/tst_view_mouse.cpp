@@ -6,17 +6,8 @@
 // picture, while the focused track bar keeps Home for itself.
 #include "GuiTest.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace
 {
-
-constexpr double Degree = 3.14159265358979323846 / 180.0;
-
-const QColor Red(255, 0, 0), Blue(0, 0, 255);
-// The disk's colour (0.7, 0, 0.7) at alpha 0.5 over black.
-const QColor DiskTint(89, 0, 89);
 
 // The picture shows the start cube's far corner and the z arrow's shaft above
 // the cube where a camera at these angles and this distance sees them.
@@ -30,14 +21,6 @@ void VerifyCameraSeen(const QImage &picture, double elevation, double azimuth,
     QVERIFY2(ColourNear(picture, ProjectToView(0, 0, 56, elevation, azimuth, distance), Blue, 1, 0,
                         message),
              qPrintable(QStringLiteral("z arrow: ") + message));
-}
-
-QAction *MenuAction(const QString &text)
-{
-    for (QAction *action : Form1->viewMenu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 } // namespace
@@ -89,8 +72,8 @@ void TestViewMouse::dragOrbitsCamera()
     QFETCH(double, elevationTurn);
     QFETCH(double, azimuthTurn);
     DragView({150, 150}, by, moves, Qt::MouseButton(button));
-    const double elevation = StartCameraAngle + elevationTurn * Degree;
-    const double azimuth = StartCameraAngle + azimuthTurn * Degree;
+    const double elevation = StartCameraAngle + modeltest::radians(elevationTurn);
+    const double azimuth = StartCameraAngle + modeltest::radians(azimuthTurn);
     QVERIFY2(std::abs(CameraElevation - elevation) < 1e-5 &&
                  std::abs(CameraAzimuth - azimuth) < 1e-5,
              qPrintable(QStringLiteral("elevation %1, azimuth %2; expected %3, %4")
@@ -150,7 +133,7 @@ void TestViewMouse::homeBringsBackStartPicture_data()
     QTest::newRow("language button") << QStringLiteral("Button1");
     QTest::newRow("check box") << QStringLiteral("CBhkl_visible");
     QTest::newRow("the view, under the pointer") << QStringLiteral("view");
-    QTest::newRow("menu entry, Polish") << QStringLiteral("Widok początkowy");
+    QTest::newRow("menu entry, Polish") << WindowText("resetViewAction");
 }
 
 void TestViewMouse::homeBringsBackStartPicture()

@@ -31,13 +31,13 @@ void TestModelBeforeStart::everythingZeroBeforeStart()
     QCOMPARE(int(HklNumber110), 0);
     QCOMPARE(int(HklNumber100), 0);
     for (int k = 0; k < 8; ++k)
-        MODEL_CHECK(vecMismatch(QString("corner %1").arg(k), toVec(CellVertex[k]), {0, 0, 0}));
+        MODEL_CHECK(vecMismatch(QString("corner %1").arg(k), toVec3(CellVertex[k]), {0, 0, 0}));
     for (int k = 0; k < 4; ++k)
         QCOMPARE(int(HklCorner[k]), 0);
-    MODEL_CHECK(vecMismatch("PlaneCentre", toVec(PlaneCentre), {0, 0, 0}));
-    MODEL_CHECK(vecMismatch("NormalTip", toVec(NormalTip), {0, 0, 0}));
-    MODEL_CHECK(vecMismatch("Pole", toVec(Pole), {0, 0, 0}));
-    MODEL_CHECK(vec2Mismatch("PoleProjection", {PoleProjection.x, PoleProjection.y}, {0, 0}));
+    MODEL_CHECK(vecMismatch("PlaneCentre", toVec3(PlaneCentre), {0, 0, 0}));
+    MODEL_CHECK(vecMismatch("NormalTip", toVec3(NormalTip), {0, 0, 0}));
+    MODEL_CHECK(vecMismatch("Pole", toVec3(Pole), {0, 0, 0}));
+    MODEL_CHECK(vec2Mismatch("PoleProjection", toPoint2(PoleProjection), {0, 0}));
     QCOMPARE(ProjectionCentreZ, 0.0f);
 }
 

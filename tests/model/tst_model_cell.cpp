@@ -20,38 +20,38 @@ private slots:
 
 void TestModelCell::rotateAbout_data()
 {
-    QTest::addColumn<Vec>("centre");
-    QTest::addColumn<Vec>("point");
+    QTest::addColumn<Vec3>("centre");
+    QTest::addColumn<Vec3>("point");
     QTest::addColumn<char>("axis");
     QTest::addColumn<double>("angle");
-    QTest::addColumn<Vec>("expected");
+    QTest::addColumn<Vec3>("expected");
 
     // A positive angle turns clockwise as seen from the positive end of the axis:
     // +y goes to -z about x, +z to -x about y, +x to -y about z.
-    QTest::addRow("X +90") << Vec{} << Vec{0, 10, 0} << 'X' << 90.0 << Vec{0, 0, -10};
-    QTest::addRow("x +90") << Vec{} << Vec{0, 10, 0} << 'x' << 90.0 << Vec{0, 0, -10};
-    QTest::addRow("Y +90") << Vec{} << Vec{0, 0, 10} << 'Y' << 90.0 << Vec{-10, 0, 0};
-    QTest::addRow("Z +90") << Vec{} << Vec{10, 0, 0} << 'Z' << 90.0 << Vec{0, -10, 0};
-    QTest::addRow("z -90") << Vec{} << Vec{10, 0, 0} << 'z' << -90.0 << Vec{0, 10, 0};
+    QTest::addRow("X +90") << Vec3{} << Vec3{0, 10, 0} << 'X' << 90.0 << Vec3{0, 0, -10};
+    QTest::addRow("x +90") << Vec3{} << Vec3{0, 10, 0} << 'x' << 90.0 << Vec3{0, 0, -10};
+    QTest::addRow("Y +90") << Vec3{} << Vec3{0, 0, 10} << 'Y' << 90.0 << Vec3{-10, 0, 0};
+    QTest::addRow("Z +90") << Vec3{} << Vec3{10, 0, 0} << 'Z' << 90.0 << Vec3{0, -10, 0};
+    QTest::addRow("z -90") << Vec3{} << Vec3{10, 0, 0} << 'z' << -90.0 << Vec3{0, 10, 0};
     // About a line through a centre off the origin; the centre's coordinate
     // along the axis does not enter, and the point keeps its own.
-    QTest::addRow("Z +30 off centre") << Vec{5, 5, 99} << Vec{15, 5, 7} << 'Z' << 30.0
-                                      << Vec{5 + 10 * Sqrt3 / 2, 5 - 10 * 0.5, 7};
-    QTest::addRow("X -45 off centre")
-        << Vec{100, 0, 10} << Vec{3, 10, 10} << 'X' << -45.0 << Vec{3, 10 / Sqrt2, 10 + 10 / Sqrt2};
-    QTest::addRow("y +60 off centre")
-        << Vec{10, -4, 0} << Vec{10, 3, 20} << 'y' << 60.0 << Vec{10 - 20 * Sqrt3 / 2, 3, 20 * 0.5};
+    QTest::addRow("Z +30 off centre") << Vec3{5, 5, 99} << Vec3{15, 5, 7} << 'Z' << 30.0
+                                      << Vec3{5 + 10 * Sqrt3 / 2, 5 - 10 * 0.5, 7};
+    QTest::addRow("X -45 off centre") << Vec3{100, 0, 10} << Vec3{3, 10, 10} << 'X' << -45.0
+                                      << Vec3{3, 10 / Sqrt2, 10 + 10 / Sqrt2};
+    QTest::addRow("y +60 off centre") << Vec3{10, -4, 0} << Vec3{10, 3, 20} << 'y' << 60.0
+                                      << Vec3{10 - 20 * Sqrt3 / 2, 3, 20 * 0.5};
     // Any other letter leaves the point as it is.
-    QTest::addRow("Q") << Vec{1, 2, 3} << Vec{7, -8, 9} << 'Q' << 45.0 << Vec{7, -8, 9};
+    QTest::addRow("Q") << Vec3{1, 2, 3} << Vec3{7, -8, 9} << 'Q' << 45.0 << Vec3{7, -8, 9};
 }
 
 void TestModelCell::rotateAbout()
 {
-    QFETCH(Vec, centre);
-    QFETCH(Vec, point);
+    QFETCH(Vec3, centre);
+    QFETCH(Vec3, point);
     QFETCH(char, axis);
     QFETCH(double, angle);
-    QFETCH(Vec, expected);
+    QFETCH(Vec3, expected);
     const auto f = [](double v) { return static_cast<float>(v); };
     const TVertex found = RotateAbout({f(centre.x), f(centre.y), f(centre.z)},
                                       {f(point.x), f(point.y), f(point.z)}, axis, angle);
@@ -59,40 +59,40 @@ void TestModelCell::rotateAbout()
                                 .arg(QChar(axis))
                                 .arg(angle)
                                 .arg(vecText(point), vecText(centre)),
-                            toVec(found), expected));
+                            toVec3(found), expected));
 }
 
 void TestModelCell::cellAngles_data()
 {
     QTest::addColumn<Cell>("cell");
-    QTest::addColumn<Vec>("expected"); // angles (b,c), (a,c), (a,b) in degrees
-    QTest::addColumn<bool>("approx");  // expected written to three significant digits
+    QTest::addColumn<Vec3>("expected"); // angles (b,c), (a,c), (a,b) in degrees
+    QTest::addColumn<bool>("approx");   // expected written to three significant digits
 
     // While at most one parameter differs from 90, the cell has exactly its parameters.
-    QTest::addRow("alpha 60") << Cell{50, 50, 50, 60, 90, 90} << Vec{60, 90, 90} << false;
-    QTest::addRow("beta 130") << Cell{50, 50, 50, 90, 130, 90} << Vec{90, 130, 90} << false;
+    QTest::addRow("alpha 60") << Cell{50, 50, 50, 60, 90, 90} << Vec3{60, 90, 90} << false;
+    QTest::addRow("beta 130") << Cell{50, 50, 50, 90, 130, 90} << Vec3{90, 130, 90} << false;
     QTest::addRow("gamma 25 edges 20,40,60")
-        << Cell{20, 40, 60, 90, 90, 25} << Vec{90, 90, 25} << false;
+        << Cell{20, 40, 60, 90, 90, 25} << Vec3{90, 90, 25} << false;
     // With two or three off 90, every angle comes out off.
-    QTest::addRow("60,60,60") << Cell{50, 50, 50, 60, 60, 60} << Vec{56.9, 57.4, 57.8} << true;
+    QTest::addRow("60,60,60") << Cell{50, 50, 50, 60, 60, 60} << Vec3{56.9, 57.4, 57.8} << true;
     QTest::addRow("60,60,60 edges 30,50,60")
-        << Cell{30, 50, 60, 60, 60, 60} << Vec{56.9, 57.4, 57.8} << true;
-    QTest::addRow("60,90,60") << Cell{50, 50, 50, 60, 90, 60} << Vec{60.6, 86.2, 61.1} << true;
-    QTest::addRow("20,20,20") << Cell{50, 50, 50, 20, 20, 20} << Vec{7.90, 14.2, 16.4} << true;
-    QTest::addRow("160,160,160") << Cell{50, 50, 50, 160, 160, 160} << Vec{123, 116, 108} << true;
+        << Cell{30, 50, 60, 60, 60, 60} << Vec3{56.9, 57.4, 57.8} << true;
+    QTest::addRow("60,90,60") << Cell{50, 50, 50, 60, 90, 60} << Vec3{60.6, 86.2, 61.1} << true;
+    QTest::addRow("20,20,20") << Cell{50, 50, 50, 20, 20, 20} << Vec3{7.90, 14.2, 16.4} << true;
+    QTest::addRow("160,160,160") << Cell{50, 50, 50, 160, 160, 160} << Vec3{123, 116, 108} << true;
     // A proper rotation leaves the angles as they are.
     QTest::addRow("60,60,60 Euler 30,45,60")
-        << Cell{50, 50, 50, 60, 60, 60, 30, 45, 60} << Vec{56.9, 57.4, 57.8} << true;
+        << Cell{50, 50, 50, 60, 60, 60, 30, 45, 60} << Vec3{56.9, 57.4, 57.8} << true;
 }
 
 void TestModelCell::cellAngles()
 {
     QFETCH(Cell, cell);
-    QFETCH(Vec, expected);
+    QFETCH(Vec3, expected);
     QFETCH(bool, approx);
     buildCell(cell);
-    const Vec a = toVec(CellVertex[0]), b = toVec(CellVertex[2]), c = toVec(CellVertex[6]);
-    const Vec found{angleDeg(b, c), angleDeg(a, c), angleDeg(a, b)};
+    const Vec3 a = toVec3(CellVertex[0]), b = toVec3(CellVertex[2]), c = toVec3(CellVertex[6]);
+    const Vec3 found{angleDeg(b, c), angleDeg(a, c), angleDeg(a, b)};
     const QString what = cellText(cell) + ": angles (b,c), (a,c), (a,b)";
     if (approx) {
         MODEL_CHECK(vecMismatch(what, found, expected, true));
@@ -127,8 +127,9 @@ void TestModelCell::handedness()
     QFETCH(Cell, cell);
     QFETCH(bool, rightHanded);
     buildCell(cell);
-    const double t = triple(toVec(CellVertex[0]), toVec(CellVertex[2]), toVec(CellVertex[6])) /
-                     (double(cell.a) * cell.b * cell.c);
+    const double t =
+        triple(toVec3(CellVertex[0]), toVec3(CellVertex[2]), toVec3(CellVertex[6])) /
+        (double(cell.parameters.edgeA) * cell.parameters.edgeB * cell.parameters.edgeC);
     // Well away from zero in every case here: a flat cell is no answer.
     QVERIFY2(std::fabs(t) > 0.1,
              qPrintable(QString("%1: a.(b x c)/(abc) = %2, expected clearly %3")

@@ -19,76 +19,37 @@ private slots:
     void alpha60FirstFace();
 };
 
-namespace
-{
-
-QString planeText(int family, int number)
-{
-    static const char *const names[] = {"?", "{111}", "{110}", "{100}"};
-    return QString("%1 %2").arg(names[family >= 1 && family <= 3 ? family : 0]).arg(number);
-}
-
-Vec2 projection()
-{
-    return {PoleProjection.x, PoleProjection.y};
-}
-
-} // namespace
-
 void TestModelPlanes::startCubePlanes_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("number");
-    QTest::addColumn<Vec>("centre");
-    QTest::addColumn<Vec>("pole");
-    QTest::addColumn<Vec2>("projection");
+    QTest::addColumn<Vec3>("centre");
+    QTest::addColumn<Vec3>("pole");
+    QTest::addColumn<Point2>("projection");
     QTest::addColumn<double>("projectionCentreZ");
 
-    const double t = 50.0 / 3, u = 100.0 / 3;
-    const auto row = [](int family, int number, Vec centre, Vec pole, Vec2 projection,
-                        double centreZ) {
-        QTest::addRow("%s", qPrintable(planeText(family, number)))
-            << family << number << centre << pole << projection << centreZ;
-    };
-    row(1, 1, {t, t, t}, {P, P, P}, {R, R}, -100);
-    row(1, 2, {u, u, t}, {-P, -P, P}, {-R, -R}, -100);
-    row(1, 3, {t, u, t}, {P, -P, P}, {R, -R}, -100);
-    row(1, 4, {u, t, t}, {-P, P, P}, {-R, R}, -100);
-    row(1, 5, {u, u, u}, {-P, -P, -P}, {-R, -R}, +100);
-    row(1, 6, {t, t, u}, {P, P, -P}, {R, R}, +100);
-    row(1, 7, {u, t, u}, {-P, P, -P}, {-R, R}, +100);
-    row(1, 8, {t, u, u}, {P, -P, -P}, {R, -R}, +100);
-    row(2, 1, {25, 25, 25}, {-Q, -Q, 0}, {-Q, -Q}, -100);
-    row(2, 2, {25, 25, 25}, {-Q, Q, 0}, {-Q, Q}, -100);
-    row(2, 3, {25, 25, 25}, {-Q, 0, Q}, {-S, 0}, -100);
-    row(2, 4, {25, 25, 25}, {-Q, 0, -Q}, {-S, 0}, +100);
-    row(2, 5, {25, 25, 25}, {0, -Q, -Q}, {0, -S}, +100);
-    row(2, 6, {25, 25, 25}, {0, Q, -Q}, {0, S}, +100);
-    row(3, 1, {25, 0, 25}, {0, 100, 0}, {0, 100}, -100);
-    row(3, 2, {25, 50, 25}, {0, -100, 0}, {0, -100}, -100);
-    row(3, 3, {50, 25, 25}, {-100, 0, 0}, {-100, 0}, -100);
-    row(3, 4, {0, 25, 25}, {100, 0, 0}, {100, 0}, -100);
-    row(3, 5, {25, 25, 50}, {0, 0, -100}, {0, 0}, +100);
-    row(3, 6, {25, 25, 0}, {0, 0, 100}, {0, 0}, -100);
+    for (const StartCubePlane &p : StartCubePlanes)
+        QTest::addRow("%s", qPrintable(planeName(p.family, p.number)))
+            << p.family << p.number << p.centre << p.pole << p.projection << p.projectionCentreZ;
 }
 
 void TestModelPlanes::startCubePlanes()
 {
     QFETCH(int, family);
     QFETCH(int, number);
-    QFETCH(Vec, centre);
-    QFETCH(Vec, pole);
-    QFETCH(Vec2, projection);
+    QFETCH(Vec3, centre);
+    QFETCH(Vec3, pole);
+    QFETCH(Point2, projection);
     QFETCH(double, projectionCentreZ);
 
     startFresh();
     selectPlane(family, number);
-    const QString plane = "start cube " + planeText(family, number);
-    MODEL_CHECK(vecMismatch(plane + " PlaneCentre", toVec(PlaneCentre), centre));
+    const QString plane = "start cube " + planeName(family, number);
+    MODEL_CHECK(vecMismatch(plane + " PlaneCentre", toVec3(PlaneCentre), centre));
     // The short normal: 20 units from the centre along the unit normal Pole/100.
-    MODEL_CHECK(vecMismatch(plane + " NormalTip", toVec(NormalTip), centre + 0.2 * pole));
-    MODEL_CHECK(vecMismatch(plane + " Pole", toVec(Pole), pole));
-    MODEL_CHECK(vec2Mismatch(plane + " PoleProjection", ::projection(), projection));
+    MODEL_CHECK(vecMismatch(plane + " NormalTip", toVec3(NormalTip), centre + 0.2 * pole));
+    MODEL_CHECK(vecMismatch(plane + " Pole", toVec3(Pole), pole));
+    MODEL_CHECK(vec2Mismatch(plane + " PoleProjection", toPoint2(PoleProjection), projection));
     MODEL_CHECK(numMismatch(plane + " ProjectionCentreZ", ProjectionCentreZ, projectionCentreZ));
 }
 
@@ -111,7 +72,7 @@ void TestModelPlanes::equatorPoles()
     QFETCH(int, number);
     startFresh();
     selectPlane(family, number);
-    const QString plane = "start cube " + planeText(family, number);
+    const QString plane = "start cube " + planeName(family, number);
 
     // z is 0 or -0; either way the pole counts as on or above the equator.
     QVERIFY2(
@@ -123,7 +84,8 @@ void TestModelPlanes::equatorPoles()
                             .arg(num(ProjectionCentreZ))));
     // Projected from the south pole, a point of the equator lands on itself,
     // on the circle of radius 100.
-    MODEL_CHECK(vec2Mismatch(plane + " PoleProjection", ::projection(), {Pole.x, Pole.y}));
+    MODEL_CHECK(
+        vec2Mismatch(plane + " PoleProjection", toPoint2(PoleProjection), {Pole.x, Pole.y}));
     MODEL_CHECK(numMismatch(plane + " |PoleProjection|",
                             std::hypot(PoleProjection.x, PoleProjection.y), 100.0));
 }
@@ -133,28 +95,28 @@ void TestModelPlanes::planeExamples_data()
     QTest::addColumn<Cell>("cell");
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("number");
-    QTest::addColumn<Vec>("pole");
-    QTest::addColumn<Vec2>("projection");
+    QTest::addColumn<Vec3>("pole");
+    QTest::addColumn<Point2>("projection");
     QTest::addColumn<bool>("approx"); // pole and projection written to three significant digits
     QTest::addColumn<double>("projectionCentreZ");
 
     const Cell alpha60{50, 50, 50, 60, 90, 90};
-    QTest::addRow("alpha 60 {100} 1") << alpha60 << 3 << 1 << Vec{0, 100 * Cos15, -100 * Sin15}
-                                      << Vec2{0, 100 * Cos15 / (1 + Sin15)} << false << 100.0;
+    QTest::addRow("alpha 60 {100} 1") << alpha60 << 3 << 1 << Vec3{0, 100 * Cos15, -100 * Sin15}
+                                      << Point2{0, 100 * Cos15 / (1 + Sin15)} << false << 100.0;
     QTest::addRow("alpha 60 {100} 1 rounded")
-        << alpha60 << 3 << 1 << Vec{0, 96.6, -25.9} << Vec2{0, 76.7} << true << 100.0;
+        << alpha60 << 3 << 1 << Vec3{0, 96.6, -25.9} << Point2{0, 76.7} << true << 100.0;
     QTest::addRow("alpha 60 {111} 1")
-        << alpha60 << 1 << 1 << Vec{65.5, 53.5, 53.5} << Vec2{42.7, 34.8} << true << -100.0;
+        << alpha60 << 1 << 1 << Vec3{65.5, 53.5, 53.5} << Point2{42.7, 34.8} << true << -100.0;
 
     // The start cube turned by phi1 30, Phi 45, phi2 60.
     const Cell turned{50, 50, 50, 90, 90, 90, 30, 45, 60};
     QTest::addRow("Euler 30,45,60 {111} 1")
-        << turned << 1 << 1 << Vec{-25.8, 2.37, 96.6} << Vec2{-13.1, 1.21} << true << -100.0;
+        << turned << 1 << 1 << Vec3{-25.8, 2.37, 96.6} << Point2{-13.1, 1.21} << true << -100.0;
     QTest::addRow("Euler 30,45,60 {100} 5")
-        << turned << 3 << 5 << Vec{-25 * Sqrt2, 25 * Sqrt6, -50 * Sqrt2}
-        << Vec2{-50 * (Sqrt2 - 1), 50 * (Sqrt6 - Sqrt3)} << false << 100.0;
+        << turned << 3 << 5 << Vec3{-25 * Sqrt2, 25 * Sqrt6, -50 * Sqrt2}
+        << Point2{-50 * (Sqrt2 - 1), 50 * (Sqrt6 - Sqrt3)} << false << 100.0;
     QTest::addRow("Euler 30,45,60 {100} 5 rounded")
-        << turned << 3 << 5 << Vec{-35.4, 61.2, -70.7} << Vec2{-20.7, 35.9} << true << 100.0;
+        << turned << 3 << 5 << Vec3{-35.4, 61.2, -70.7} << Point2{-20.7, 35.9} << true << 100.0;
 }
 
 void TestModelPlanes::planeExamples()
@@ -162,17 +124,18 @@ void TestModelPlanes::planeExamples()
     QFETCH(Cell, cell);
     QFETCH(int, family);
     QFETCH(int, number);
-    QFETCH(Vec, pole);
-    QFETCH(Vec2, projection);
+    QFETCH(Vec3, pole);
+    QFETCH(Point2, projection);
     QFETCH(bool, approx);
     QFETCH(double, projectionCentreZ);
 
     startFresh();
     selectPlane(family, number);
     buildCell(cell);
-    const QString plane = cellText(cell) + ", " + planeText(family, number);
-    MODEL_CHECK(vecMismatch(plane + " Pole", toVec(Pole), pole, approx));
-    MODEL_CHECK(vec2Mismatch(plane + " PoleProjection", ::projection(), projection, approx));
+    const QString plane = cellText(cell) + ", " + planeName(family, number);
+    MODEL_CHECK(vecMismatch(plane + " Pole", toVec3(Pole), pole, approx));
+    MODEL_CHECK(
+        vec2Mismatch(plane + " PoleProjection", toPoint2(PoleProjection), projection, approx));
     MODEL_CHECK(numMismatch(plane + " ProjectionCentreZ", ProjectionCentreZ, projectionCentreZ));
 }
 
@@ -182,9 +145,9 @@ void TestModelPlanes::alpha60FirstFace()
     startFresh();
     selectPlane(3, 1);
     buildCell({50, 50, 50, 60, 90, 90});
-    MODEL_CHECK(vecMismatch("alpha 60 {100} 1 PlaneCentre", toVec(PlaneCentre),
+    MODEL_CHECK(vecMismatch("alpha 60 {100} 1 PlaneCentre", toVec3(PlaneCentre),
                             {25, 25 * Sin15, 25 * Cos15}));
-    MODEL_CHECK(vecMismatch("alpha 60 {100} 1 NormalTip", toVec(NormalTip),
+    MODEL_CHECK(vecMismatch("alpha 60 {100} 1 NormalTip", toVec3(NormalTip),
                             {25, 25 * Sin15 + 20 * Cos15, 25 * Cos15 - 20 * Sin15}));
 }
 

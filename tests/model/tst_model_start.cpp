@@ -46,78 +46,60 @@ void TestModelStart::startInputs()
 void TestModelStart::startCorners_data()
 {
     QTest::addColumn<int>("corner");
-    QTest::addColumn<Vec>("expected");
+    QTest::addColumn<Vec3>("expected");
 
     // The cube of edge 50 in the octant of positive coordinates.
-    QTest::addRow("corner 0") << 0 << Vec{50, 0, 0};
-    QTest::addRow("corner 1") << 1 << Vec{50, 50, 0};
-    QTest::addRow("corner 2") << 2 << Vec{0, 50, 0};
-    QTest::addRow("corner 3") << 3 << Vec{50, 0, 50};
-    QTest::addRow("corner 4") << 4 << Vec{50, 50, 50};
-    QTest::addRow("corner 5") << 5 << Vec{0, 50, 50};
-    QTest::addRow("corner 6") << 6 << Vec{0, 0, 50};
-    QTest::addRow("corner 7") << 7 << Vec{0, 0, 0};
+    for (int k = 0; k < 8; ++k)
+        QTest::addRow("corner %d", k) << k << StartCube[k];
 }
 
 void TestModelStart::startCorners()
 {
     QFETCH(int, corner);
-    QFETCH(Vec, expected);
+    QFETCH(Vec3, expected);
     startFresh();
     MODEL_CHECK(
-        vecMismatch(QString("start corner %1").arg(corner), toVec(CellVertex[corner]), expected));
+        vecMismatch(QString("start corner %1").arg(corner), toVec3(CellVertex[corner]), expected));
 }
 
 void TestModelStart::startPlane()
 {
     startFresh();
-    const double centre = 50.0 / 3.0;
-    const double tip = 50.0 / 3.0 + 20.0 / Sqrt3;
-    const double pole = 100.0 / Sqrt3;
-    const double projection = 100.0 / (1.0 + Sqrt3);
-    MODEL_CHECK(vecMismatch("PlaneCentre", toVec(PlaneCentre), {centre, centre, centre}));
-    MODEL_CHECK(vecMismatch("NormalTip", toVec(NormalTip), {tip, tip, tip}));
-    MODEL_CHECK(vecMismatch("Pole", toVec(Pole), {pole, pole, pole}));
-    MODEL_CHECK(vec2Mismatch("PoleProjection", {PoleProjection.x, PoleProjection.y},
-                             {projection, projection}));
+    // Plane 1 of {111}, with its normal 20 units long.
+    const StartCubePlane &plane = startCubePlane(1, 1);
+    MODEL_CHECK(vecMismatch("PlaneCentre", toVec3(PlaneCentre), plane.centre));
+    MODEL_CHECK(vecMismatch("NormalTip", toVec3(NormalTip), plane.centre + 0.2 * plane.pole));
+    MODEL_CHECK(vecMismatch("Pole", toVec3(Pole), plane.pole));
+    MODEL_CHECK(vec2Mismatch("PoleProjection", toPoint2(PoleProjection), plane.projection));
     QCOMPARE(ProjectionCentreZ, -100.0f);
     // The rounded figures of the same values.
-    MODEL_CHECK(vecMismatch("PlaneCentre", toVec(PlaneCentre), {16.7, 16.7, 16.7}, true));
-    MODEL_CHECK(vecMismatch("NormalTip", toVec(NormalTip), {28.2, 28.2, 28.2}, true));
-    MODEL_CHECK(vecMismatch("Pole", toVec(Pole), {57.7, 57.7, 57.7}, true));
-    MODEL_CHECK(
-        vec2Mismatch("PoleProjection", {PoleProjection.x, PoleProjection.y}, {36.6, 36.6}, true));
+    MODEL_CHECK(vecMismatch("PlaneCentre", toVec3(PlaneCentre), {16.7, 16.7, 16.7}, true));
+    MODEL_CHECK(vecMismatch("NormalTip", toVec3(NormalTip), {28.2, 28.2, 28.2}, true));
+    MODEL_CHECK(vecMismatch("Pole", toVec3(Pole), {57.7, 57.7, 57.7}, true));
+    MODEL_CHECK(vec2Mismatch("PoleProjection", toPoint2(PoleProjection), {36.6, 36.6}, true));
 }
 
 void TestModelStart::cellCorners_data()
 {
     QTest::addColumn<Cell>("cell");
     QTest::addColumn<int>("corner");
-    QTest::addColumn<Vec>("expected");
+    QTest::addColumn<Vec3>("expected");
     QTest::addColumn<bool>("approx"); // expected written to three significant digits
 
-    auto rows = [](const char *name, Cell cell, std::initializer_list<std::pair<int, Vec>> corners,
+    auto rows = [](const char *name, Cell cell, std::initializer_list<std::pair<int, Vec3>> corners,
                    bool approx = false) {
         for (const auto &[k, v] : corners)
             QTest::addRow("%s, corner %d", name, k) << cell << k << v << approx;
     };
 
-    const Cell cube{};
-    rows("start cube", cube,
-         {{0, {50, 0, 0}},
-          {1, {50, 50, 0}},
-          {2, {0, 50, 0}},
-          {3, {50, 0, 50}},
-          {4, {50, 50, 50}},
-          {5, {0, 50, 50}},
-          {6, {0, 0, 50}},
-          {7, {0, 0, 0}}});
+    for (int k = 0; k < 8; ++k)
+        QTest::addRow("start cube, corner %d", k) << Cell{} << k << StartCube[k] << false;
 
     // Edges 60, 40, 50 turned by 30 degrees about z: a = 60 (cos 30, sin 30, 0),
     // b = 40 (-sin 30, cos 30, 0). While Phi is 0, phi1 and phi2 add, so the
     // turn may come from either.
     const double r3 = Sqrt3;
-    const std::initializer_list<std::pair<int, Vec>> turned30 = {
+    const std::initializer_list<std::pair<int, Vec3>> turned30 = {
         {0, {30 * r3, 30, 0}},
         {1, {30 * r3 - 20, 30 + 20 * r3, 0}},
         {2, {-20, 20 * r3, 0}},
@@ -170,11 +152,11 @@ void TestModelStart::cellCorners()
 {
     QFETCH(Cell, cell);
     QFETCH(int, corner);
-    QFETCH(Vec, expected);
+    QFETCH(Vec3, expected);
     QFETCH(bool, approx);
     buildCell(cell);
     MODEL_CHECK(vecMismatch(QString("%1: corner %2").arg(cellText(cell)).arg(corner),
-                            toVec(CellVertex[corner]), expected, approx));
+                            toVec3(CellVertex[corner]), expected, approx));
 }
 
 QTEST_APPLESS_MAIN(TestModelStart)

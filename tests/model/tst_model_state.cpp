@@ -26,27 +26,6 @@ private slots:
     void hiddenPlaneFollowsCell();
 };
 
-namespace
-{
-
-QList<int> hklCorners(int count = 4)
-{
-    QList<int> corners;
-    for (int k = 0; k < count; ++k)
-        corners << HklCorner[k];
-    return corners;
-}
-
-QString listText(const QList<int> &list)
-{
-    QStringList parts;
-    for (int k : list)
-        parts << QString::number(k);
-    return parts.join(", ");
-}
-
-} // namespace
-
 void TestModelState::init()
 {
     startFresh();
@@ -58,13 +37,10 @@ void TestModelState::cornerLists_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<int>>("corners"); // in outline order
 
-    const char *names[] = {"{111}", "{110}", "{100}"};
     for (int family = 1; family <= 3; ++family)
-        for (int n = 1; n <= ExpectedPlaneCount[family - 1]; ++n) {
-            const int *row = ExpectedPlaneCorners[family - 1][n - 1];
-            QTest::addRow("%s %d", names[family - 1], n)
-                << family << n << QList<int>(row, row + ExpectedCornerCount[family - 1]);
-        }
+        for (int n = 1; n <= ExpectedPlaneCount[family - 1]; ++n)
+            QTest::addRow("%s", qPrintable(planeName(family, n)))
+                << family << n << expectedCorners(family, n);
 }
 
 void TestModelState::cornerLists()
@@ -73,34 +49,30 @@ void TestModelState::cornerLists()
     QFETCH(int, number);
     QFETCH(QList<int>, corners);
     selectPlane(family, number);
-    const QList<int> found = hklCorners(int(corners.size()));
-    QVERIFY2(
-        found == corners,
-        qPrintable(
-            QString("HklCorner: expected %1, found %2").arg(listText(corners), listText(found))));
+    MODEL_CHECK(cornersMismatch(corners));
 }
 
 void TestModelState::familyKeepsNumber_data()
 {
     QTest::addColumn<QList<int>>("families"); // chosen one after the other
     QTest::addColumn<QList<int>>("corners");  // HklCorner after the last
-    QTest::addColumn<Vec>("pole");            // on the start cube
+    QTest::addColumn<Vec3>("pole");           // on the start cube
 
     // Numbers set beforehand: {111} 4, {110} 5, {100} 3.
     QTest::addRow("{110} then {111} then {110}")
-        << QList<int>{2, 1, 2} << QList<int>{6, 3, 1, 2} << Vec{0, -Q, -Q};
+        << QList<int>{2, 1, 2} << QList<int>{6, 3, 1, 2} << Vec3{0, -Q, -Q};
     QTest::addRow("{110} then {100}")
-        << QList<int>{2, 3} << QList<int>{4, 3, 0, 1} << Vec{-100, 0, 0};
+        << QList<int>{2, 3} << QList<int>{4, 3, 0, 1} << Vec3{-100, 0, 0};
     // {111} 4 after {100} 3: entry 3 keeps the 1 of {100} 3.
     QTest::addRow("{110} then {100} then {111}")
-        << QList<int>{2, 3, 1} << QList<int>{7, 1, 3, 1} << Vec{-P, P, P};
+        << QList<int>{2, 3, 1} << QList<int>{7, 1, 3, 1} << Vec3{-P, P, P};
 }
 
 void TestModelState::familyKeepsNumber()
 {
     QFETCH(QList<int>, families);
     QFETCH(QList<int>, corners);
-    QFETCH(Vec, pole);
+    QFETCH(Vec3, pole);
 
     // The track bar writes the number of the family selected at the time.
     selectPlane(1, 4);
@@ -112,12 +84,8 @@ void TestModelState::familyKeepsNumber()
         QCOMPARE(int(HklNumber110), 5);
         QCOMPARE(int(HklNumber100), 3);
     }
-    const QList<int> found = hklCorners();
-    QVERIFY2(
-        found == corners,
-        qPrintable(
-            QString("HklCorner: expected %1, found %2").arg(listText(corners), listText(found))));
-    MODEL_CHECK(vecMismatch("Pole", toVec(Pole), pole));
+    MODEL_CHECK(cornersMismatch(corners));
+    MODEL_CHECK(vecMismatch("Pole", toVec3(Pole), pole));
 }
 
 void TestModelState::threeCornerPlaneLeavesEntry3()
@@ -129,8 +97,8 @@ void TestModelState::threeCornerPlaneLeavesEntry3()
     QCOMPARE(hklCorners(), (QList<int>{2, 0, 6, 2}));
     // The centre is that of the triangle, whatever entry 3 holds.
     const double t = 50.0 / 3;
-    MODEL_CHECK(vecMismatch("{111} 1 PlaneCentre", toVec(PlaneCentre), {t, t, t}));
-    MODEL_CHECK(vecMismatch("{111} 1 Pole", toVec(Pole), {P, P, P}));
+    MODEL_CHECK(vecMismatch("{111} 1 PlaneCentre", toVec3(PlaneCentre), {t, t, t}));
+    MODEL_CHECK(vecMismatch("{111} 1 Pole", toVec3(Pole), {P, P, P}));
 }
 
 void TestModelState::outsideTablesLeavesCorners_data()
@@ -168,46 +136,44 @@ void TestModelState::outsideTablesLeavesCorners()
     HklNumber110 = static_cast<std::int8_t>(number110);
     HklNumber100 = static_cast<std::int8_t>(number100);
     SelectHklCorners();
-    const QList<int> found = hklCorners();
-    QVERIFY2(found == before, qPrintable(QString("HklCorner: expected %1 unchanged, found %2")
-                                             .arg(listText(before), listText(found))));
+    MODEL_CHECK(cornersMismatch(before));
 }
 
 void TestModelState::hiddenPlaneFollowsCell_data()
 {
     QTest::addColumn<Cell>("cell");
-    QTest::addColumn<Vec>("centre");
-    QTest::addColumn<Vec>("pole");
+    QTest::addColumn<Vec3>("centre");
+    QTest::addColumn<Vec3>("pole");
 
     // {111} 1 through a = (A, 0, 0), b = (0, 50, 0), c = (0, 0, 50): the plane
     // x/A + y/50 + z/50 = 1, with normal (1/A, 1/50, 1/50).
     const double n20 = std::sqrt(25.0 + 4 + 4); // (5, 2, 2) for A = 20
-    QTest::addRow("edge a 20") << Cell{20, 50, 50} << Vec{20.0 / 3, 50.0 / 3, 50.0 / 3}
-                               << Vec{500 / n20, 200 / n20, 200 / n20};
+    QTest::addRow("edge a 20") << Cell{20, 50, 50} << Vec3{20.0 / 3, 50.0 / 3, 50.0 / 3}
+                               << Vec3{500 / n20, 200 / n20, 200 / n20};
     const double n60 = std::sqrt(25.0 + 36 + 36); // (5, 6, 6) for A = 60
-    QTest::addRow("edge a 60") << Cell{60, 50, 50} << Vec{20, 50.0 / 3, 50.0 / 3}
-                               << Vec{500 / n60, 600 / n60, 600 / n60};
+    QTest::addRow("edge a 60") << Cell{60, 50, 50} << Vec3{20, 50.0 / 3, 50.0 / 3}
+                               << Vec3{500 / n60, 600 / n60, 600 / n60};
     // Phi 90 carries (x, y, z) to (x, -z, y).
     const double t = 50.0 / 3;
-    QTest::addRow("Euler 0,90,0") << Cell{50, 50, 50, 90, 90, 90, 0, 90, 0} << Vec{t, -t, t}
-                                  << Vec{P, -P, P};
+    QTest::addRow("Euler 0,90,0") << Cell{50, 50, 50, 90, 90, 90, 0, 90, 0} << Vec3{t, -t, t}
+                                  << Vec3{P, -P, P};
 }
 
 void TestModelState::hiddenPlaneFollowsCell()
 {
     QFETCH(Cell, cell);
-    QFETCH(Vec, centre);
-    QFETCH(Vec, pole);
+    QFETCH(Vec3, centre);
+    QFETCH(Vec3, pole);
 
     QCOMPARE(ShowHkl, false);
     buildCell(cell);
     QCOMPARE(ShowHkl, false);
-    MODEL_CHECK(vecMismatch("hidden {111} 1 PlaneCentre", toVec(PlaneCentre), centre));
-    MODEL_CHECK(vecMismatch("hidden {111} 1 NormalTip", toVec(NormalTip), centre + 0.2 * pole));
-    MODEL_CHECK(vecMismatch("hidden {111} 1 Pole", toVec(Pole), pole));
+    MODEL_CHECK(vecMismatch("hidden {111} 1 PlaneCentre", toVec3(PlaneCentre), centre));
+    MODEL_CHECK(vecMismatch("hidden {111} 1 NormalTip", toVec3(NormalTip), centre + 0.2 * pole));
+    MODEL_CHECK(vecMismatch("hidden {111} 1 Pole", toVec3(Pole), pole));
     // Above the equator: projected from the south pole, x and y times 100/(100 + z).
     const double k = 100.0 / (100.0 + pole.z);
-    MODEL_CHECK(vec2Mismatch("hidden {111} 1 PoleProjection", {PoleProjection.x, PoleProjection.y},
+    MODEL_CHECK(vec2Mismatch("hidden {111} 1 PoleProjection", toPoint2(PoleProjection),
                              {pole.x * k, pole.y * k}));
 }
 

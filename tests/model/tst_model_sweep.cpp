@@ -21,9 +21,9 @@ private slots:
 void TestModelSweep::everyDegree_data()
 {
     QTest::addColumn<Cell>("edges");
-    QTest::addColumn<Vec>("euler");
+    QTest::addColumn<EulerAngles>("euler");
     const Cell cube{50, 50, 50}, uneven{20, 60, 35};
-    const Vec none{0, 0, 0}, turned{123, 77, 301};
+    const EulerAngles none{0, 0, 0}, turned{123, 77, 301};
     QTest::newRow("cube") << cube << none;
     QTest::newRow("cube turned") << cube << turned;
     QTest::newRow("uneven") << uneven << none;
@@ -33,7 +33,7 @@ void TestModelSweep::everyDegree_data()
 void TestModelSweep::everyDegree()
 {
     QFETCH(Cell, edges);
-    QFETCH(Vec, euler);
+    QFETCH(EulerAngles, euler);
     QElapsedTimer clock;
     clock.start();
     long cells = 0, planes = 0;

@@ -2,83 +2,14 @@
 // Great and small circles on both figures, and the Wulff and Schmidt nets:
 // each point checked against the circle the notes give or against the
 // direction it stands for, found again with the notes' radius formulas.
-#include "Stereogram.h"
+#include "StereogramTestSupport.h"
 
-#include <QtTest>
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <set>
 
-Q_DECLARE_METATYPE(Net)
-Q_DECLARE_METATYPE(Vec3)
-Q_DECLARE_METATYPE(Point2)
+using namespace modeltest;
 
 namespace
 {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double Sqrt2 = std::numbers::sqrt2;
-constexpr double Sqrt3 = std::numbers::sqrt3;
-
-double radians(double degrees)
-{
-    return degrees * Pi / 180.0;
-}
-
-double degrees(double radians)
-{
-    return radians * 180.0 / Pi;
-}
-
-const char *netName(Net net)
-{
-    return net == Net::EqualAngle ? "Wulff" : "Schmidt";
-}
-
-QString text(Point2 p)
-{
-    return QString("(%1, %2)").arg(p.x, 0, 'g', 12).arg(p.y, 0, 'g', 12);
-}
-
-QString text(Vec3 v)
-{
-    return QString("(%1, %2, %3)").arg(v.x, 0, 'g', 10).arg(v.y, 0, 'g', 10).arg(v.z, 0, 'g', 10);
-}
-
-double dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 unit(Vec3 v)
-{
-    const double l = std::sqrt(dot(v, v));
-    return {v.x / l, v.y / l, v.z / l};
-}
-
-// The unit direction at polar angle theta and azimuth psi (degrees).
-Vec3 direction(double theta, double psi)
-{
-    const double t = radians(theta), p = radians(psi);
-    return {std::sin(t) * std::cos(p), std::sin(t) * std::sin(p), std::cos(t)};
-}
-
-double distance(Point2 p, Point2 q)
-{
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
-
-// The upper-hemisphere direction that the figure shows at p: its angle t from
-// +z from r = R tan(t/2) or r = R sqrt2 sin(t/2), its azimuth that of p.
-Vec3 upperDirection(Net net, Point2 p, double radius)
-{
-    const double rho = std::min(std::hypot(p.x, p.y) / radius, 1.0);
-    const double t = net == Net::EqualAngle ? 2 * std::atan(rho) : 2 * std::asin(rho / Sqrt2);
-    const double psi = std::atan2(p.y, p.x);
-    return {std::sin(t) * std::cos(psi), std::sin(t) * std::sin(psi), std::cos(t)};
-}
 
 Vec3 mirrored(Vec3 v)
 {
@@ -154,21 +85,20 @@ void TestStereogramCircles::equalAngleGreatCircle()
 
     for (double R : {1.0, 100.0}) {
         const std::optional<Circle> c = ::equalAngleGreatCircle(n, R);
-        QVERIFY2(
-            bool(c) == exists,
-            qPrintable(
-                QString("trace of %1: expected %2").arg(text(n), exists ? "a circle" : "nothing")));
+        QVERIFY2(bool(c) == exists,
+                 qPrintable(QString("trace of %1: expected %2")
+                                .arg(vecText(n), exists ? "a circle" : "nothing")));
         if (!c)
             continue;
         QVERIFY2(distance(c->centre, {R * centre.x, R * centre.y}) <= 1e-12 * R &&
                      std::fabs(c->radius - R * radius) <= 1e-12 * R,
                  qPrintable(QString("trace of %1, R %2: expected centre %3 radius %4, found %5 "
                                     "radius %6")
-                                .arg(text(n))
+                                .arg(vecText(n))
                                 .arg(R)
-                                .arg(text(Point2{R * centre.x, R * centre.y}))
+                                .arg(vecText(Point2{R * centre.x, R * centre.y}))
                                 .arg(R * radius)
-                                .arg(text(c->centre))
+                                .arg(vecText(c->centre))
                                 .arg(c->radius)));
     }
 }
@@ -183,7 +113,7 @@ void TestStereogramCircles::startCubeTrace()
     QVERIFY2(outsidePrimitive(arc, 100) <= 1e-12, "a point outside the primitive");
     QVERIFY2(distance(arc.front(), {-70.71, 70.71}) <= 0.01 &&
                  distance(arc.back(), {70.71, -70.71}) <= 0.01,
-             qPrintable("ends " + text(arc.front()) + " and " + text(arc.back())));
+             qPrintable("ends " + vecText(arc.front()) + " and " + vecText(arc.back())));
 }
 
 void TestStereogramCircles::greatCircleArc_data()
@@ -214,7 +144,7 @@ void TestStereogramCircles::greatCircleArc()
     const double R = 100;
     const Vec3 m = unit(n);
     const Polyline arc = ::greatCircleArc(net, n, R, samples);
-    const QString what = QString("%1 trace of %2").arg(netName(net), text(n));
+    const QString what = QString("%1 trace of %2").arg(netName(net), vecText(n));
 
     QCOMPARE(int(arc.size()), samples);
     // From R (-ny, nx) / sqrt(nx^2 + ny^2) on the primitive to the opposite point.
@@ -223,8 +153,8 @@ void TestStereogramCircles::greatCircleArc()
     QVERIFY2(distance(arc.front(), end) <= 1e-12 * R &&
                  distance(arc.back(), {-end.x, -end.y}) <= 1e-12 * R,
              qPrintable(QString("%1: expected ends %2 and %3, found %4 and %5")
-                            .arg(what, text(end), text(Point2{-end.x, -end.y}), text(arc.front()),
-                                 text(arc.back()))));
+                            .arg(what, vecText(end), vecText(Point2{-end.x, -end.y}),
+                                 vecText(arc.front()), vecText(arc.back()))));
     QVERIFY2(outsidePrimitive(arc, R) <= 1e-12 * R, qPrintable(what + ": a point lies outside"));
 
     // Every point stands for a direction of the upper hemisphere in the plane, and
@@ -236,7 +166,7 @@ void TestStereogramCircles::greatCircleArc()
                  qPrintable(QString("%1: point %2 %3 stands for %4, not in the plane")
                                 .arg(what)
                                 .arg(i)
-                                .arg(text(arc[i]), text(v))));
+                                .arg(vecText(arc[i]), vecText(v))));
         if (i > 0) {
             const Vec3 u = upperDirection(net, arc[i - 1], R);
             const double apart = degrees(std::acos(std::clamp(dot(u, v), -1.0, 1.0)));
@@ -260,12 +190,12 @@ void TestStereogramCircles::greatCircleArc()
                      qPrintable(QString("%1: %2 off the circle about %3 of radius %4")
                                     .arg(what)
                                     .arg(off)
-                                    .arg(text(centre))
+                                    .arg(vecText(centre))
                                     .arg(R / std::fabs(m.z))));
         } else {
             for (const Point2 &p : arc)
                 QVERIFY2(std::fabs(p.x * m.x + p.y * m.y) <= 1e-12 * R,
-                         qPrintable(QString("%1: %2 off the diameter").arg(what, text(p))));
+                         qPrintable(QString("%1: %2 off the diameter").arg(what, vecText(p))));
         }
     }
 }
@@ -288,7 +218,7 @@ void TestStereogramCircles::horizontalPlaneIsThePrimitive()
     const Polyline arc = ::greatCircleArc(net, n, 100, 73);
     QCOMPARE(int(arc.size()), 73);
     QVERIFY2(arc.front().x == arc.back().x && arc.front().y == arc.back().y,
-             qPrintable("not closed: " + text(arc.front()) + " and " + text(arc.back())));
+             qPrintable("not closed: " + vecText(arc.front()) + " and " + vecText(arc.back())));
     QVERIFY2(offCircle(arc, {0, 0}, 100) <= 1e-12, "a point off the primitive");
     // Round the whole circle: 72 steps of 5 degrees.
     for (std::size_t i = 1; i < arc.size(); ++i)
@@ -391,7 +321,7 @@ void TestStereogramCircles::smallCircle()
             const double apart = degrees(std::acos(std::clamp(dot(v, axis), -1.0, 1.0)));
             QVERIFY2(std::fabs(apart - alpha) <= 1e-6,
                      qPrintable(QString("%1: %2 stands for %3, %4 degrees from the axis")
-                                    .arg(piece, text(p), text(v))
+                                    .arg(piece, vecText(p), vecText(v))
                                     .arg(apart)));
         }
 
@@ -409,7 +339,7 @@ void TestStereogramCircles::smallCircle()
                      qPrintable(QString("%1: %2 off the circle about %3")
                                     .arg(piece)
                                     .arg(off)
-                                    .arg(text(centre))));
+                                    .arg(vecText(centre))));
         }
     }
     QVERIFY2(points >= 361 && points <= 363,
@@ -464,7 +394,7 @@ void TestStereogramCircles::wulffNetCircles()
     QVERIFY2(onCircle.size() == 1,
              qPrintable(QString("%1 lines on the circle about %2 of radius %3")
                             .arg(onCircle.size())
-                            .arg(text(c))
+                            .arg(vecText(c))
                             .arg(R * radius)));
     const Polyline &line = *onCircle.front();
     QCOMPARE(int(line.size()), 91);
@@ -472,13 +402,13 @@ void TestStereogramCircles::wulffNetCircles()
     if (meridian) {
         QVERIFY2(distance(line.front(), {0, R}) <= 1e-12 * R &&
                      distance(line.back(), {0, -R}) <= 1e-12 * R,
-                 qPrintable("meridian from " + text(line.front()) + " to " + text(line.back()) +
-                            ", expected N to S"));
+                 qPrintable("meridian from " + vecText(line.front()) + " to " +
+                            vecText(line.back()) + ", expected N to S"));
     } else {
         QVERIFY2(std::fabs(std::hypot(line.front().x, line.front().y) - R) <= 1e-12 * R &&
                      std::fabs(std::hypot(line.back().x, line.back().y) - R) <= 1e-12 * R,
-                 qPrintable("parallel from " + text(line.front()) + " to " + text(line.back()) +
-                            ", expected ends on the primitive"));
+                 qPrintable("parallel from " + vecText(line.front()) + " to " +
+                            vecText(line.back()) + ", expected ends on the primitive"));
     }
 }
 
@@ -522,7 +452,7 @@ void TestStereogramCircles::netLinesStandForTheirDirections()
                 return QString("M %1 not from N to S").arg(b);
             return QString("M %1").arg(std::lround(b));
         }
-        return "unknown line through " + text(line.front()) + ", " + text(middle);
+        return "unknown line through " + vecText(line.front()) + ", " + vecText(middle);
     };
 
     // Every 2 degrees; multiples of 10, the primitive and the diameters in major.

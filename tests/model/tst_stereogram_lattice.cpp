@@ -1,50 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The lattice facts of poles: Miller indices of the model's planes, angles
 // between poles, zone axes by the zone law, and the shape of the built cell.
-#include "Stereogram.h"
+#include "StereogramTestSupport.h"
 
-#include <QtTest>
-
-#include <cmath>
-#include <numbers>
 #include <numeric>
 
-Q_DECLARE_METATYPE(Vec3)
-Q_DECLARE_METATYPE(Indices)
-Q_DECLARE_METATYPE(CellParameters)
-Q_DECLARE_METATYPE(EulerAngles)
-Q_DECLARE_METATYPE(CellShape)
+using namespace modeltest;
 
 namespace
 {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double Sqrt3 = std::numbers::sqrt3;
-
-double dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 cross(Vec3 a, Vec3 b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-Vec3 combine(double h, Vec3 a, double k, Vec3 b, double l, Vec3 c)
-{
-    return {h * a.x + k * b.x + l * c.x, h * a.y + k * b.y + l * c.y, h * a.z + k * b.z + l * c.z};
-}
-
-QString text(Indices i)
-{
-    return QString("%1 %2 %3").arg(i.h).arg(i.k).arg(i.l);
-}
-
-QString text(Vec3 v)
-{
-    return QString("(%1, %2, %3)").arg(v.x, 0, 'g', 10).arg(v.y, 0, 'g', 10).arg(v.z, 0, 'g', 10);
-}
 
 // The cell as built, its edges a, b, c read off corners 0, 2, 6 and 7, and its
 // reciprocal vectors a* = (b x c) / V, b* = (c x a) / V, c* = (a x b) / V.
@@ -70,14 +34,12 @@ struct Lattice {
         cStar = over(cross(a, b));
     }
     // The pole of the plane (h k l).
-    Vec3 pole(Indices i) const { return combine(i.h, aStar, i.k, bStar, i.l, cStar); }
+    Vec3 pole(Indices i) const
+    {
+        return double(i.h) * aStar + double(i.k) * bStar + double(i.l) * cStar;
+    }
     double volume() const { return dot(a, cross(b, c)); }
 };
-
-Indices negated(Indices i)
-{
-    return {-i.h, -i.k, -i.l};
-}
 
 // [u v w] with u a + v b + w c along n1 x n2 for the planes (h1 k1 l1) and
 // (h2 k2 l2): the zone law, reduced, turned round in a left-handed cell, where
@@ -89,29 +51,6 @@ Indices zoneLaw(Indices p, Indices q, double volume)
     const int sign = volume < 0 ? -1 : 1;
     return {sign * u / g, sign * v / g, sign * w / g};
 }
-
-struct NamedCell {
-    const char *name;
-    CellParameters cell;
-    EulerAngles euler;
-};
-
-// The start cube, a triclinic cell turned, a flat cell and a left-handed one.
-const NamedCell Cells[] = {
-    {"start cube", {}, {}},
-    {"triclinic turned", {30, 45, 60, 70, 100, 115}, {30, 45, 60}},
-    {"angles 20,20,20 turned", {50, 50, 50, 20, 20, 20}, {200, 35, 310}},
-    {"left-handed 160,160,160 turned", {40, 60, 20, 160, 160, 160}, {10, 20, 30}},
-};
-
-// The planes' nominal indices, numbered as the model's corner tables.
-const Indices Nominal[3][8] = {
-    {{1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}},
-    {{1, 1, 0}, {1, -1, 0}, {1, 0, -1}, {1, 0, 1}, {0, 1, 1}, {0, 1, -1}},
-    {{0, 1, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}},
-};
-
-const char *FamilyNames[] = {"", "{111}", "{110}", "{100}"};
 
 } // namespace
 
@@ -141,10 +80,10 @@ private slots:
 
 void TestStereogramLattice::cellsAreAsNamed()
 {
-    // The cells above: right-handed edges but for the one named left-handed.
-    for (const NamedCell &c : Cells) {
+    // The named cells: right-handed edges but for the one named left-handed.
+    for (const NamedCell &c : NamedCells) {
         const bool leftHanded = QByteArray(c.name).startsWith("left-handed");
-        QVERIFY2((Lattice(c.cell, c.euler).volume() < 0) == leftHanded, c.name);
+        QVERIFY2((Lattice(c.cell.parameters, c.cell.euler).volume() < 0) == leftHanded, c.name);
     }
 }
 
@@ -156,11 +95,10 @@ void TestStereogramLattice::edgeVectorsOfCell()
     const Vec3 expected[3] = {{30 * Sqrt3, 30, 0}, {-20, 20 * Sqrt3, 0}, {0, 0, 50}};
     const Vec3 found[3] = {e.a, e.b, e.c};
     for (int i = 0; i < 3; ++i) {
-        const double apart = std::hypot(found[i].x - expected[i].x, found[i].y - expected[i].y,
-                                        found[i].z - expected[i].z);
-        QVERIFY2(apart <= 1e-4, qPrintable(QString("edge %1: expected %2, found %3")
-                                               .arg("abc"[i])
-                                               .arg(text(expected[i]), text(found[i]))));
+        QVERIFY2(distance(found[i], expected[i]) <= ExactTolerance,
+                 qPrintable(QString("edge %1: expected %2, found %3")
+                                .arg("abc"[i])
+                                .arg(vecText(expected[i]), vecText(found[i]))));
     }
 }
 
@@ -171,11 +109,11 @@ void TestStereogramLattice::millerIndicesOfPlanes_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("number");
 
-    for (const NamedCell &c : Cells) {
+    for (const NamedCell &c : NamedCells) {
         for (int family = 1; family <= 3; ++family) {
-            for (int number = 1; number <= planeCount(family); ++number)
-                QTest::addRow("%s %s %d", c.name, FamilyNames[family], number)
-                    << c.cell << c.euler << family << number;
+            for (int number = 1; number <= ExpectedPlaneCount[family - 1]; ++number)
+                QTest::addRow("%s %s", c.name, qPrintable(planeName(family, number)))
+                    << c.cell.parameters << c.cell.euler << family << number;
         }
     }
 }
@@ -191,11 +129,10 @@ void TestStereogramLattice::millerIndicesOfPlanes()
     // points: along h a* + k b* + l c* or against it.
     const Lattice lattice(cell, euler);
     const Vec3 pole = toVec3(familyPlanes(lattice.corners, family)[number - 1].pole);
-    const Indices nominal = Nominal[family - 1][number - 1];
+    const Indices nominal = startCubeIndices(family, number);
     const Indices expected = dot(pole, lattice.pole(nominal)) > 0 ? nominal : negated(nominal);
-    const Indices found = millerIndices(pole, edgeVectors(lattice.corners));
-    QVERIFY2(found == expected, qPrintable(QString("pole %1: expected (%2), found (%3)")
-                                               .arg(text(pole), text(expected), text(found))));
+    MODEL_CHECK(indicesMismatch("pole " + vecText(pole),
+                                millerIndices(pole, edgeVectors(lattice.corners)), expected));
 }
 
 void TestStereogramLattice::millerIndicesOfStartCube_data()
@@ -205,15 +142,9 @@ void TestStereogramLattice::millerIndicesOfStartCube_data()
     QTest::addColumn<Indices>("expected");
 
     // The start cube's poles: (p, p, p) for {111} 1, (-q, -q, 0) for {110} 1, ...
-    QTest::addRow("{111} 1") << 1 << 1 << Indices{1, 1, 1};
-    QTest::addRow("{111} 2") << 1 << 2 << Indices{-1, -1, 1};
-    QTest::addRow("{111} 5") << 1 << 5 << Indices{-1, -1, -1};
-    QTest::addRow("{110} 1") << 2 << 1 << Indices{-1, -1, 0};
-    QTest::addRow("{110} 3") << 2 << 3 << Indices{-1, 0, 1};
-    QTest::addRow("{110} 6") << 2 << 6 << Indices{0, 1, -1};
-    QTest::addRow("{100} 1") << 3 << 1 << Indices{0, 1, 0};
-    QTest::addRow("{100} 2") << 3 << 2 << Indices{0, -1, 0};
-    QTest::addRow("{100} 5") << 3 << 5 << Indices{0, 0, -1};
+    for (const StartCubePlane &p : StartCubePlanes)
+        QTest::addRow("%s", qPrintable(planeName(p.family, p.number)))
+            << p.family << p.number << startCubeIndices(p.family, p.number);
 }
 
 void TestStereogramLattice::millerIndicesOfStartCube()
@@ -224,9 +155,8 @@ void TestStereogramLattice::millerIndicesOfStartCube()
 
     const CellCorners cube = constructCell({}, 0, 0, 0);
     const Vec3 pole = toVec3(familyPlanes(cube, family)[number - 1].pole);
-    const Indices found = millerIndices(pole, edgeVectors(cube));
-    QVERIFY2(found == expected, qPrintable(QString("pole %1: expected (%2), found (%3)")
-                                               .arg(text(pole), text(expected), text(found))));
+    MODEL_CHECK(
+        indicesMismatch("pole " + vecText(pole), millerIndices(pole, edgeVectors(cube)), expected));
 }
 
 void TestStereogramLattice::millerIndicesOfDirections_data()
@@ -239,8 +169,7 @@ void TestStereogramLattice::millerIndicesOfDirections_data()
     QTest::addRow("(-2 4 0)") << Vec3{-0.2, 0.4, 0} << Indices{-1, 2, 0};
     QTest::addRow("(0 0 -7)") << Vec3{0, 0, -7} << Indices{0, 0, -1};
     QTest::addRow("(3 -3 6), length 100")
-        << Vec3{100 / std::sqrt(6.0), -100 / std::sqrt(6.0), 200 / std::sqrt(6.0)}
-        << Indices{1, -1, 2};
+        << Vec3{100 / Sqrt6, -100 / Sqrt6, 200 / Sqrt6} << Indices{1, -1, 2};
     QTest::addRow("(1 0 0) with a rounding in y") << Vec3{1, 1e-9, 0} << Indices{1, 0, 0};
     QTest::addRow("(1 2 0) with a rounding in y") << Vec3{1, 1.999999, 0} << Indices{1, 2, 0};
     QTest::addRow("zero") << Vec3{0, 0, 0} << Indices{0, 0, 0};
@@ -252,9 +181,8 @@ void TestStereogramLattice::millerIndicesOfDirections()
     QFETCH(Vec3, n);
     QFETCH(Indices, expected);
 
-    const Indices found = millerIndices(n, edgeVectors(constructCell({}, 0, 0, 0)));
-    QVERIFY2(found == expected, qPrintable(QString("pole %1: expected (%2), found (%3)")
-                                               .arg(text(n), text(expected), text(found))));
+    MODEL_CHECK(indicesMismatch(
+        "pole " + vecText(n), millerIndices(n, edgeVectors(constructCell({}, 0, 0, 0))), expected));
 }
 
 void TestStereogramLattice::angleBetween_data()
@@ -264,7 +192,6 @@ void TestStereogramLattice::angleBetween_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
-    const double deg = 180 / Pi;
     // In a cube the pole (h k l) points along (h, k, l); the notes' values and
     // their exact forms.
     QTest::addRow("(1 1 1)-(1 -1 1)") << Vec3{1, 1, 1} << Vec3{1, -1, 1} << 70.53 << 0.005;
@@ -272,11 +199,10 @@ void TestStereogramLattice::angleBetween_data()
     QTest::addRow("(1 0 0)-(1 1 1)") << Vec3{1, 0, 0} << Vec3{1, 1, 1} << 54.74 << 0.005;
     QTest::addRow("(1 1 0)-(1 1 1)") << Vec3{1, 1, 0} << Vec3{1, 1, 1} << 35.26 << 0.005;
     QTest::addRow("(1 1 1)-(1 -1 1) exact")
-        << Vec3{2, 2, 2} << Vec3{1, -1, 1} << std::acos(1.0 / 3) * deg << 1e-12;
-    QTest::addRow("(1 0 0)-(1 1 1) exact")
-        << Vec3{1, 0, 0} << Vec3{1, 1, 1} << std::acos(1 / Sqrt3) * deg << 1e-12;
+        << Vec3{2, 2, 2} << Vec3{1, -1, 1} << degrees(std::acos(1.0 / 3)) << 1e-12;
+    QTest::addRow("(1 0 0)-(1 1 1) exact") << Vec3{1, 0, 0} << Vec3{1, 1, 1} << Theta111 << 1e-12;
     QTest::addRow("(1 1 0)-(1 1 1) exact")
-        << Vec3{1, 1, 0} << Vec3{1, 1, 1} << std::acos(2 / std::sqrt(6.0)) * deg << 1e-12;
+        << Vec3{1, 1, 0} << Vec3{1, 1, 1} << degrees(std::acos(2 / Sqrt6)) << 1e-12;
     QTest::addRow("perpendicular") << Vec3{0, 0, 3} << Vec3{-4, 0, 0} << 90.0 << 1e-12;
     // Equal and opposite vectors whose cosine rounds beyond +-1.
     QTest::addRow("the same") << Vec3{1.6, 0.3, 0.7} << Vec3{1.6, 0.3, 0.7} << 0.0 << 1e-6;
@@ -293,7 +219,7 @@ void TestStereogramLattice::angleBetween()
     const double found = ::angleBetween(u, v);
     QVERIFY2(std::fabs(found - expected) <= tolerance,
              qPrintable(QString("%1 and %2: expected %3, found %4")
-                            .arg(text(u), text(v))
+                            .arg(vecText(u), vecText(v))
                             .arg(expected, 0, 'g', 12)
                             .arg(found, 0, 'g', 12)));
 }
@@ -304,7 +230,7 @@ void TestStereogramLattice::zoneAxisInCube()
     const Indices found =
         ::zoneAxis({1, 1, 1}, {1, -1, 1}, edgeVectors(constructCell({}, 0, 0, 0)));
     QVERIFY2(found == (Indices{1, 0, -1}) || found == (Indices{-1, 0, 1}),
-             qPrintable(QString("found [%1]").arg(text(found))));
+             qPrintable(QString("found [%1]").arg(indicesText(found))));
 }
 
 void TestStereogramLattice::zoneAxis_data()
@@ -324,11 +250,11 @@ void TestStereogramLattice::zoneAxis_data()
         {{1, 2, 3}, {3, 1, 2}},  // [1 7 -5]
         {{0, 1, -1}, {1, 1, 1}}, // [2 -1 -1]
     };
-    for (const NamedCell &c : Cells) {
+    for (const NamedCell &c : NamedCells) {
         for (const auto &pair : pairs)
-            QTest::addRow("%s (%s) (%s)", c.name, qPrintable(text(pair[0])),
-                          qPrintable(text(pair[1])))
-                << c.cell << c.euler << pair[0] << pair[1];
+            QTest::addRow("%s (%s) (%s)", c.name, qPrintable(indicesText(pair[0])),
+                          qPrintable(indicesText(pair[1])))
+                << c.cell.parameters << c.cell.euler << pair[0] << pair[1];
     }
 }
 
@@ -346,8 +272,10 @@ void TestStereogramLattice::zoneAxis()
     const Vec3 p1 = lattice.pole(first), p2 = lattice.pole(second);
     const Vec3 n1{100 * p1.x, 100 * p1.y, 100 * p1.z};
     const Indices found = ::zoneAxis(n1, p2, edges);
-    QVERIFY2(found == expected,
-             qPrintable(QString("expected [%1], found [%2]").arg(text(expected), text(found))));
+    QVERIFY2(
+        found == expected,
+        qPrintable(
+            QString("expected [%1], found [%2]").arg(indicesText(expected), indicesText(found))));
     // Swapped, the axis turns round; a plane with itself has none.
     QCOMPARE(::zoneAxis(p2, n1, edges), negated(expected));
     QCOMPARE(::zoneAxis(p1, n1, edges), (Indices{0, 0, 0}));
@@ -358,8 +286,8 @@ void TestStereogramLattice::noZoneAxisOfTwins_data()
     QTest::addColumn<CellParameters>("cell");
     QTest::addColumn<EulerAngles>("euler");
 
-    for (const NamedCell &c : Cells)
-        QTest::addRow("%s", c.name) << c.cell << c.euler;
+    for (const NamedCell &c : NamedCells)
+        QTest::addRow("%s", c.name) << c.cell.parameters << c.cell.euler;
 }
 
 void TestStereogramLattice::noZoneAxisOfTwins()
@@ -379,10 +307,10 @@ void TestStereogramLattice::noZoneAxisOfTwins()
         const Indices found = ::zoneAxis(p, q, edges);
         QVERIFY2(found == (Indices{0, 0, 0}),
                  qPrintable(QString("%1 %2 and %3: expected [0 0 0], found [%4]")
-                                .arg(FamilyNames[t[0]])
+                                .arg(familyName(t[0]))
                                 .arg(t[1])
                                 .arg(t[2])
-                                .arg(text(found))));
+                                .arg(indicesText(found))));
     }
 }
 
@@ -430,7 +358,7 @@ void TestStereogramLattice::cellShape()
                               .arg(found.beta)
                               .arg(found.gamma);
     for (const auto &e : edges)
-        QVERIFY2(std::fabs(e[0] - e[1]) <= 1e-4, qPrintable(shape));
+        QVERIFY2(std::fabs(e[0] - e[1]) <= ExactTolerance, qPrintable(shape));
     for (const auto &a : angles)
         QVERIFY2(std::fabs(a[0] - a[1]) <= tolerance, qPrintable(shape));
 }

@@ -2,26 +2,16 @@
 // The plain functions that the stereogram reads the model through give, bit
 // for bit, what BuildCell, SelectHklCorners and UpdateHklPlane leave in the
 // model's variables; and the equal-angle figure agrees with PoleProjection.
-#include "ModelTestSupport.h"
-#include "Stereogram.h"
-
-#include <cstring>
+#include "StereogramTestSupport.h"
 
 using namespace modeltest;
-
-Q_DECLARE_METATYPE(CrystalInputs)
 
 namespace
 {
 
-template <typename T> bool sameBits(const T &a, const T &b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 QString text(TVertex v)
 {
-    return vecText(toVec(v));
+    return vecText(toVec3(v));
 }
 
 // Empty when the plane's values are bit for bit the model's variables.
@@ -36,30 +26,11 @@ QString planeMismatch(const QString &what, const PlaneGeometry &plane)
         wrong << QString("pole %1, Pole %2").arg(text(plane.pole), text(Pole));
     if (!sameBits(plane.projection, PoleProjection))
         wrong << QString("projection %1, PoleProjection %2")
-                     .arg(vecText(Vec2{plane.projection.x, plane.projection.y}),
-                          vecText(Vec2{PoleProjection.x, PoleProjection.y}));
+                     .arg(vecText(toPoint2(plane.projection)), vecText(toPoint2(PoleProjection)));
     if (!sameBits(plane.projectionCentreZ, ProjectionCentreZ))
         wrong << QString("centre z %1, ProjectionCentreZ %2")
                      .arg(num(plane.projectionCentreZ), num(ProjectionCentreZ));
     return wrong.isEmpty() ? QString() : what + ": " + wrong.join("; ");
-}
-
-void writeInputs(const CrystalInputs &in)
-{
-    EdgeA = in.cell.edgeA;
-    EdgeB = in.cell.edgeB;
-    EdgeC = in.cell.edgeC;
-    AngleAlfa = in.cell.alfa;
-    AngleBeta = in.cell.beta;
-    AngleGamma = in.cell.gamma;
-    EulerFi1 = in.euler.phi1;
-    EulerFI = in.euler.Phi;
-    EulerFi2 = in.euler.phi2;
-    ShowHkl = in.showPlane;
-    HklFamily = static_cast<std::int8_t>(in.family);
-    HklNumber111 = static_cast<std::int8_t>(in.number111);
-    HklNumber110 = static_cast<std::int8_t>(in.number110);
-    HklNumber100 = static_cast<std::int8_t>(in.number100);
 }
 
 } // namespace
@@ -88,10 +59,9 @@ void TestStereogramModel::familyPlanesAsGlobals_data()
 {
     QTest::addColumn<Cell>("cell");
 
-    QTest::addRow("start cube") << Cell{};
+    for (const NamedCell &c : NamedCells)
+        QTest::addRow("%s", c.name) << c.cell;
     QTest::addRow("60,60,60 turned") << Cell{50, 50, 50, 60, 60, 60, 30, 45, 60};
-    QTest::addRow("triclinic turned") << Cell{30, 45, 60, 70, 100, 115, 30, 45, 60};
-    QTest::addRow("left-handed 160,160,160") << Cell{40, 60, 20, 160, 160, 160, 10, 20, 30};
     QTest::addRow("20,20,160 turned") << Cell{20, 40, 60, 20, 20, 160, 359, 1, 180};
 }
 
@@ -100,8 +70,8 @@ void TestStereogramModel::familyPlanesAsGlobals()
     QFETCH(Cell, cell);
 
     buildCell(cell);
-    const CellCorners corners = constructCell(
-        {cell.a, cell.b, cell.c, cell.alfa, cell.beta, cell.gamma}, cell.fi1, cell.FI, cell.fi2);
+    const CellCorners corners =
+        constructCell(cell.parameters, cell.euler.phi1, cell.euler.Phi, cell.euler.phi2);
     for (int k = 0; k < 8; ++k)
         QVERIFY2(sameBits(corners[k], CellVertex[k]),
                  qPrintable(QString("corner %1: %2, CellVertex %3")
@@ -109,8 +79,8 @@ void TestStereogramModel::familyPlanesAsGlobals()
                                 .arg(text(corners[k]), text(CellVertex[k]))));
     for (int family = 1; family <= 3; ++family) {
         const std::vector<PlaneGeometry> planes = familyPlanes(corners, family);
-        QCOMPARE(int(planes.size()), planeCount(family));
-        for (int number = 1; number <= planeCount(family); ++number) {
+        QCOMPARE(int(planes.size()), ExpectedPlaneCount[family - 1]);
+        for (int number = 1; number <= ExpectedPlaneCount[family - 1]; ++number) {
             selectPlane(family, number);
             MODEL_CHECK(planeMismatch(QString("family %1 plane %2").arg(family).arg(number),
                                       planes[number - 1]));
@@ -131,12 +101,12 @@ void TestStereogramModel::poleProjectionIsEqualAngle()
     // to the single-precision rounding of PoleProjection.
     buildCell(cell);
     for (int family = 1; family <= 3; ++family) {
-        for (int number = 1; number <= planeCount(family); ++number) {
+        for (int number = 1; number <= ExpectedPlaneCount[family - 1]; ++number) {
             selectPlane(family, number);
             const Point2 p = projectDirection(Net::EqualAngle, toVec3(Pole), 100);
             MODEL_CHECK(vec2Mismatch(
-                QString("family %1 plane %2, pole %3").arg(family).arg(number).arg(text(Pole)),
-                {p.x, p.y}, {PoleProjection.x, PoleProjection.y}));
+                QString("family %1 plane %2, pole %3").arg(family).arg(number).arg(text(Pole)), p,
+                toPoint2(PoleProjection)));
         }
     }
 }
@@ -145,27 +115,16 @@ void TestStereogramModel::computeCrystalAsGlobals_data()
 {
     QTest::addColumn<CrystalInputs>("inputs");
 
-    const auto inputs = [](CellParameters cell, EulerAngles euler, bool show, int family, int n111,
-                           int n110, int n100) {
-        CrystalInputs in;
-        in.cell = cell;
-        in.euler = euler;
-        in.showPlane = show;
-        in.family = family;
-        in.number111 = n111;
-        in.number110 = n110;
-        in.number100 = n100;
-        return in;
-    };
+    // Cell, Euler angles, plane shown, family, plane numbers of {111}, {110}, {100}.
     QTest::addRow("defaults") << CrystalInputs{};
     QTest::addRow("{111} 7, turned, shown")
-        << inputs({50, 50, 50, 90, 90, 90}, {30, 45, 60}, true, 1, 7, 3, 2);
+        << CrystalInputs{{50, 50, 50, 90, 90, 90}, {30, 45, 60}, true, 1, 7, 3, 2};
     QTest::addRow("{110} 5, 60,60,60")
-        << inputs({50, 50, 50, 60, 60, 60}, {0, 0, 0}, false, 2, 8, 5, 6);
+        << CrystalInputs{{50, 50, 50, 60, 60, 60}, {0, 0, 0}, false, 2, 8, 5, 6};
     QTest::addRow("{100} 4, triclinic turned")
-        << inputs({30, 45, 60, 70, 100, 115}, {30, 45, 60}, true, 3, 2, 1, 4);
+        << CrystalInputs{{30, 45, 60, 70, 100, 115}, {30, 45, 60}, true, 3, 2, 1, 4};
     QTest::addRow("{110} 6, left-handed")
-        << inputs({40, 60, 20, 160, 160, 160}, {10, 20, 30}, false, 2, 1, 6, 1);
+        << CrystalInputs{{40, 60, 20, 160, 160, 160}, {10, 20, 30}, false, 2, 1, 6, 1};
 }
 
 void TestStereogramModel::computeCrystalAsGlobals()

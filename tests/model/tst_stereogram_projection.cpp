@@ -1,41 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Where a direction lies on the equal-angle and equal-area figures, the way
 // back from a point to its direction, and a direction's polar angle and azimuth.
-#include "Stereogram.h"
+#include "StereogramTestSupport.h"
 
-#include <QtTest>
-
-#include <cmath>
-#include <numbers>
-
-Q_DECLARE_METATYPE(Net)
-Q_DECLARE_METATYPE(Vec3)
-Q_DECLARE_METATYPE(Point2)
+using namespace modeltest;
 
 namespace
 {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double Sqrt2 = std::numbers::sqrt2;
-constexpr double Sqrt3 = std::numbers::sqrt3;
-
-double radians(double degrees)
-{
-    return degrees * Pi / 180.0;
-}
-
-const char *netName(Net net)
-{
-    return net == Net::EqualAngle ? "Wulff" : "Schmidt";
-}
-
-// The unit direction at polar angle theta and azimuth psi (degrees), times `length`.
-Vec3 direction(double theta, double psi, double length = 1.0)
-{
-    const double t = radians(theta), p = radians(psi);
-    return {length * std::sin(t) * std::cos(p), length * std::sin(t) * std::sin(p),
-            length * std::cos(t)};
-}
 
 // Distance from the centre of a direction at angle t (degrees) from the pole it
 // is projected towards: R tan(t/2) or R sqrt2 sin(t/2).
@@ -48,28 +19,6 @@ double figureRadius(Net net, double t, double radius)
 Point2 polarPoint(double r, double psi)
 {
     return {r * std::cos(radians(psi)), r * std::sin(radians(psi))};
-}
-
-QString text(Point2 p)
-{
-    return QString("(%1, %2)").arg(p.x, 0, 'g', 12).arg(p.y, 0, 'g', 12);
-}
-
-QString text(Vec3 v)
-{
-    return QString("(%1, %2, %3)").arg(v.x, 0, 'g', 12).arg(v.y, 0, 'g', 12).arg(v.z, 0, 'g', 12);
-}
-
-double distance(Vec3 u, Vec3 v)
-{
-    return std::sqrt((u.x - v.x) * (u.x - v.x) + (u.y - v.y) * (u.y - v.y) +
-                     (u.z - v.z) * (u.z - v.z));
-}
-
-Vec3 normalised(Vec3 v)
-{
-    const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return {v.x / l, v.y / l, v.z / l};
 }
 
 } // namespace
@@ -132,15 +81,14 @@ void TestStereogramProjection::projectDirection_data()
     // The start cube's {111} poles on the equal-angle figure: all at theta 54.74,
     // 100 / (1 + sqrt3) = 36.60 from each axis, upper ones from the south pole,
     // lower ones from the north pole.
-    const double r = 100 / (1 + Sqrt3);
     QTest::addRow("Wulff (1 1 1)")
-        << Net::EqualAngle << Vec3{1, 1, 1} << 100.0 << Point2{r, r} << 1e-12;
+        << Net::EqualAngle << Vec3{1, 1, 1} << 100.0 << Point2{R, R} << 1e-12;
     QTest::addRow("Wulff (-1 1 1)")
-        << Net::EqualAngle << Vec3{-1, 1, 1} << 100.0 << Point2{-r, r} << 1e-12;
+        << Net::EqualAngle << Vec3{-1, 1, 1} << 100.0 << Point2{-R, R} << 1e-12;
     QTest::addRow("Wulff (1 -1 -1) below")
-        << Net::EqualAngle << Vec3{1, -1, -1} << 100.0 << Point2{r, -r} << 1e-12;
+        << Net::EqualAngle << Vec3{1, -1, -1} << 100.0 << Point2{R, -R} << 1e-12;
     QTest::addRow("Wulff (-1 -1 -1) below")
-        << Net::EqualAngle << Vec3{-1, -1, -1} << 100.0 << Point2{-r, -r} << 1e-12;
+        << Net::EqualAngle << Vec3{-1, -1, -1} << 100.0 << Point2{-R, -R} << 1e-12;
     QTest::addRow("Wulff (1 1 1) rounded")
         << Net::EqualAngle << Vec3{57.7, 57.7, 57.7} << 100.0 << Point2{36.60, 36.60} << 0.005;
     QTest::addRow("Wulff (1 1 -1) rounded")
@@ -159,9 +107,9 @@ void TestStereogramProjection::projectDirection()
     QVERIFY2(std::fabs(found.x - expected.x) <= tolerance &&
                  std::fabs(found.y - expected.y) <= tolerance,
              qPrintable(QString("%1 of %2 with R %3: expected %4, found %5")
-                            .arg(netName(net), text(v))
+                            .arg(netName(net), vecText(v))
                             .arg(radius)
-                            .arg(text(expected), text(found))));
+                            .arg(vecText(expected), vecText(found))));
 }
 
 void TestStereogramProjection::radiiOfNotes_data()
@@ -195,7 +143,7 @@ void TestStereogramProjection::radiiOfNotes()
     const double found = std::hypot(p.x, p.y);
     QVERIFY2(std::fabs(found - expected) <= 0.5 * unit,
              qPrintable(QString("%1 of %2: expected r %3, found %4")
-                            .arg(netName(net), text(v))
+                            .arg(netName(net), vecText(v))
                             .arg(expected)
                             .arg(found, 0, 'g', 12)));
 }
@@ -213,12 +161,12 @@ void TestStereogramProjection::roundTrip_data()
         row("centre", {0, 0, 1}, {0, 0, 1});
         row("centre, length 100", {0, 0, 100}, {0, 0, 1});
         row("theta 10", direction(10, 77), direction(10, 77));
-        row("theta 54.74", {1, 1, 1}, normalised({1, 1, 1}));
+        row("theta 54.74", {1, 1, 1}, unit({1, 1, 1}));
         row("theta 80 psi 190", direction(80, 190), direction(80, 190));
         row("theta 89.99999", direction(89.99999, 33), direction(89.99999, 33));
         row("on the equator", {0.6, 0.8, 0}, {0.6, 0.8, 0});
         row("on the equator, z -0", {-0.8, 0.6, -0.0}, {-0.8, 0.6, 0});
-        row("a pole of length 100", {-25.8, 2.38, 96.6}, normalised({-25.8, 2.38, 96.6}));
+        row("a pole of length 100", {-25.8, 2.38, 96.6}, unit({-25.8, 2.38, 96.6}));
         // A lower direction lands where its mirror image above the equator does.
         row("below, theta 150", direction(150, 300), direction(30, 300));
         row("below, theta 90.00001", direction(90.00001, 5), direction(89.99999, 5));
@@ -234,10 +182,11 @@ void TestStereogramProjection::roundTrip()
     const Point2 p = ::projectDirection(net, v, 100.0);
     const std::optional<Vec3> back = unprojectUpper(net, p, 100.0);
     QVERIFY2(back, qPrintable(QString("%1: %2 projects to %3, which gives no direction back")
-                                  .arg(netName(net), text(v), text(p))));
+                                  .arg(netName(net), vecText(v), vecText(p))));
     QVERIFY2(distance(*back, expected) <= 1e-12,
              qPrintable(QString("%1: %2 projects to %3, which gives %4 back, expected %5")
-                            .arg(netName(net), text(v), text(p), text(*back), text(expected))));
+                            .arg(netName(net), vecText(v), vecText(p), vecText(*back),
+                                 vecText(expected))));
 }
 
 void TestStereogramProjection::unprojectKnownPoints_data()
@@ -247,21 +196,18 @@ void TestStereogramProjection::unprojectKnownPoints_data()
     QTest::addColumn<double>("radius");
     QTest::addColumn<Vec3>("expected");
 
-    const double r = 100 / (1 + Sqrt3);
-    const Vec3 v111 = normalised({1, 1, 1});
-    const double theta111 = std::acos(1 / Sqrt3) * 180 / Pi;
+    const Vec3 v111 = unit({1, 1, 1});
     QTest::addRow("Wulff centre") << Net::EqualAngle << Point2{0, 0} << 100.0 << Vec3{0, 0, 1};
     QTest::addRow("Schmidt centre") << Net::EqualArea << Point2{0, 0} << 100.0 << Vec3{0, 0, 1};
-    QTest::addRow("Wulff (1 1 1)") << Net::EqualAngle << Point2{r, r} << 100.0 << v111;
+    QTest::addRow("Wulff (1 1 1)") << Net::EqualAngle << Point2{R, R} << 100.0 << v111;
     QTest::addRow("Schmidt (1 1 1)")
-        << Net::EqualArea << polarPoint(100 * Sqrt2 * std::sin(radians(theta111) / 2), 45) << 100.0
-        << v111;
+        << Net::EqualArea << polarPoint(SchmidtRadius111, 45) << 100.0 << v111;
     QTest::addRow("Wulff theta 60 psi 90")
         << Net::EqualAngle << Point2{0, 100 * std::tan(radians(30))} << 100.0
-        << Vec3{0, std::sqrt(3.0) / 2, 0.5};
+        << Vec3{0, Sqrt3 / 2, 0.5};
     QTest::addRow("Schmidt theta 60 psi 180")
         << Net::EqualArea << Point2{-Sqrt2 * std::sin(radians(30)), 0} << 1.0
-        << Vec3{-std::sqrt(3.0) / 2, 0, 0.5};
+        << Vec3{-Sqrt3 / 2, 0, 0.5};
     QTest::addRow("Wulff on the primitive")
         << Net::EqualAngle << Point2{0, -100} << 100.0 << Vec3{0, -1, 0};
     QTest::addRow("Schmidt on the primitive")
@@ -276,10 +222,10 @@ void TestStereogramProjection::unprojectKnownPoints()
     QFETCH(Vec3, expected);
 
     const std::optional<Vec3> found = unprojectUpper(net, p, radius);
-    QVERIFY2(found, qPrintable(QString("%1: no direction for %2").arg(netName(net), text(p))));
+    QVERIFY2(found, qPrintable(QString("%1: no direction for %2").arg(netName(net), vecText(p))));
     QVERIFY2(distance(*found, expected) <= 1e-12,
              qPrintable(QString("%1 at %2: expected %3, found %4")
-                            .arg(netName(net), text(p), text(expected), text(*found))));
+                            .arg(netName(net), vecText(p), vecText(expected), vecText(*found))));
 }
 
 void TestStereogramProjection::outsideThePrimitive_data()
@@ -312,13 +258,12 @@ void TestStereogramProjection::outsideThePrimitive()
     const std::optional<Vec3> v = unprojectUpper(net, p, 100.0);
     QVERIFY2(bool(v) == inside,
              qPrintable(QString("%1 at %2: expected %3, found %4")
-                            .arg(netName(net), text(p), inside ? "a direction" : "nothing",
-                                 v ? text(*v) : "nothing")));
+                            .arg(netName(net), vecText(p), inside ? "a direction" : "nothing",
+                                 v ? vecText(*v) : "nothing")));
     if (v) {
-        const double length = std::sqrt(v->x * v->x + v->y * v->y + v->z * v->z);
-        QVERIFY2(std::fabs(length - 1) <= 1e-12 && v->z >= 0,
+        QVERIFY2(std::fabs(length(*v) - 1) <= 1e-12 && v->z >= 0,
                  qPrintable(QString("%1 at %2: %3 is not a unit direction of the upper hemisphere")
-                                .arg(netName(net), text(p), text(*v))));
+                                .arg(netName(net), vecText(p), vecText(*v))));
     }
 }
 
@@ -328,21 +273,20 @@ void TestStereogramProjection::polarAngleAndAzimuth_data()
     QTest::addColumn<double>("theta");
     QTest::addColumn<double>("psi");
 
-    const double t111 = std::acos(1 / Sqrt3) * 180 / Pi; // 54.7356
     QTest::addRow("+z") << Vec3{0, 0, 1} << 0.0 << 0.0;
     QTest::addRow("+z, -0 x and y") << Vec3{-0.0, -0.0, 5} << 0.0 << 0.0;
     QTest::addRow("-z") << Vec3{0, 0, -1} << 180.0 << 0.0;
     QTest::addRow("+x") << Vec3{1, 0, 0} << 90.0 << 0.0;
     QTest::addRow("+x, -0 y") << Vec3{1, -0.0, 0} << 90.0 << 0.0;
     QTest::addRow("+x, y a hair below 0")
-        << Vec3{1, -1e-20, 0.5} << std::atan2(1.0, 0.5) * 180 / Pi << 0.0;
+        << Vec3{1, -1e-20, 0.5} << degrees(std::atan2(1.0, 0.5)) << 0.0;
     QTest::addRow("+y") << Vec3{0, 2, 0} << 90.0 << 90.0;
     QTest::addRow("-x") << Vec3{-1, 0, 0} << 90.0 << 180.0;
     QTest::addRow("-x, -0 y") << Vec3{-1, -0.0, 0} << 90.0 << 180.0;
     QTest::addRow("-y") << Vec3{0, -3, 0} << 90.0 << 270.0;
-    QTest::addRow("(1 1 1)") << Vec3{1, 1, 1} << t111 << 45.0;
-    QTest::addRow("(1 -1 1)") << Vec3{1, -1, 1} << t111 << 315.0;
-    QTest::addRow("(-1 -1 -1)") << Vec3{-1, -1, -1} << 180 - t111 << 225.0;
+    QTest::addRow("(1 1 1)") << Vec3{1, 1, 1} << Theta111 << 45.0;
+    QTest::addRow("(1 -1 1)") << Vec3{1, -1, 1} << Theta111 << 315.0;
+    QTest::addRow("(-1 -1 -1)") << Vec3{-1, -1, -1} << 180 - Theta111 << 225.0;
     QTest::addRow("theta 123 psi 211, length 40") << direction(123, 211, 40) << 123.0 << 211.0;
 }
 
@@ -356,14 +300,14 @@ void TestStereogramProjection::polarAngleAndAzimuth()
     const double foundPsi = azimuth(v);
     QVERIFY2(std::fabs(foundTheta - theta) <= 1e-12,
              qPrintable(QString("polar angle of %1: expected %2, found %3")
-                            .arg(text(v))
+                            .arg(vecText(v))
                             .arg(theta, 0, 'g', 15)
                             .arg(foundTheta, 0, 'g', 15)));
     // In [0, 360), and the expected angle up to rounding.
     const double apart = std::fabs(std::remainder(foundPsi - psi, 360.0));
     QVERIFY2(foundPsi >= 0 && foundPsi < 360 && apart <= 1e-12,
              qPrintable(QString("azimuth of %1: expected %2 in [0, 360), found %3")
-                            .arg(text(v))
+                            .arg(vecText(v))
                             .arg(psi, 0, 'g', 15)
                             .arg(foundPsi, 0, 'g', 17)));
 }
