@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "FigureExport.h"
+#include "FigureTexts.h"
 #include "PoleFigure.h"
 #include "PoleFigureWindow.h"
 #include "Unit1.h"
@@ -16,7 +17,6 @@
 #include <QSlider>
 #include <QTemporaryFile>
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +41,6 @@ const QString ExitCodesText =
         .arg(ExitFailure)
         .arg(ExitBadInput);
 
-const char *const FamilyNames[] = {"111", "110", "100"}; // families 1, 2, 3
-
 QString range(int min, int max)
 {
     return QStringLiteral("%1..%2").arg(min).arg(max);
@@ -55,7 +53,7 @@ QString quoted(const QString &text)
 
 QString familyName(int family)
 {
-    return QLatin1String(FamilyNames[family - 1]);
+    return QLatin1String(familyIndices(family));
 }
 
 QString planeRanges()
@@ -346,7 +344,7 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
     if (parser.isSet(o.plane)) {
         const QString text = parser.value(o.plane);
         const int count = planeCount(inputs.family);
-        const QString family = QStringLiteral("{%1}").arg(familyName(inputs.family));
+        const QString family = familyText(inputs.family);
         const std::optional<long long> number = wholeNumber(text);
         if (!number) {
             error = QStringLiteral("--plane: %1 is not a whole number; %2 has planes %3")
@@ -402,18 +400,6 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
     options.english = parser.isSet(o.english);
     options.poleFigure = parser.isSet(o.poleFigure);
     return true;
-}
-
-// `value` with `decimals` fixed decimals in the "C" locale; a value that
-// rounds to zero is written without a sign.
-QString fixed(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) &&
-        std::all_of(text.cbegin() + 1, text.cend(),
-                    [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
-        text.remove(0, 1);
-    return text;
 }
 
 // The held messages of the platform while the display opens, and the handler
@@ -528,7 +514,7 @@ QString poleList(const StartOptions &options)
             const TPlanePoint projection = planes[k].projection;
             const Vec3 v = toVec3(pole);
             const Indices hkl = millerIndices(v, edges);
-            QString azimuthText = fixed(azimuth(v), 2);
+            QString azimuthText = fixedText(azimuth(v), 2);
             if (azimuthText == QLatin1String("360.00")) // [0, 360) after the rounding too
                 azimuthText = QStringLiteral("0.00");
             const QStringList row = {familyName(family),
@@ -536,15 +522,15 @@ QString poleList(const StartOptions &options)
                                      QString::number(hkl.h),
                                      QString::number(hkl.k),
                                      QString::number(hkl.l),
-                                     fixed(pole.x, 4),
-                                     fixed(pole.y, 4),
-                                     fixed(pole.z, 4),
-                                     fixed(polarAngle(v), 2),
+                                     fixedText(pole.x, 4),
+                                     fixedText(pole.y, 4),
+                                     fixedText(pole.z, 4),
+                                     fixedText(polarAngle(v), 2),
                                      azimuthText,
                                      pole.z >= 0 ? QStringLiteral("upper")
                                                  : QStringLiteral("lower"),
-                                     fixed(projection.x, 4),
-                                     fixed(projection.y, 4)};
+                                     fixedText(projection.x, 4),
+                                     fixedText(projection.y, 4)};
             csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
         }
     }

@@ -349,9 +349,7 @@ bool PoleFigureWindow::saveTo(const QString &path)
 void PoleFigureWindow::saveAs()
 {
     const FigureTexts &t = figureTexts(inEnglish);
-    QFileDialog dialog(this, figureText(t.saveTitle),
-                       QDir::home().filePath(inEnglish ? QStringLiteral("pole-figure.png")
-                                                       : QStringLiteral("figura-biegunowa.png")),
+    QFileDialog dialog(this, figureText(t.saveTitle), QDir::home().filePath(figureText(t.fileName)),
                        figureText(t.fileTypes));
     dialog.setWindowModality(Qt::WindowModal); // the main window stays in use
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -23,6 +23,14 @@ constexpr int NominalDpi = 96;
 // Each encoder writes the whole file into `out` and returns an empty string,
 // or why it could not.
 
+QString encodeImage(QIODevice &out, const QImage &image)
+{
+    QImageWriter writer(&out, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    return {};
+}
+
 QString encodePng(QIODevice &out, int size, const FigureScene &scene, bool english)
 {
     QImage image(size, size, QImage::Format_RGB32);
@@ -32,10 +40,7 @@ QString encodePng(QIODevice &out, int size, const FigureScene &scene, bool engli
         QPainter painter(&image);
         paintFigure(painter, QSizeF(size, size), scene, english);
     }
-    QImageWriter writer(&out, "png");
-    if (!writer.write(image))
-        return writer.errorString();
-    return {};
+    return encodeImage(out, image);
 }
 
 QString encodeSvg(QIODevice &out, int size, const FigureScene &scene, bool english)
@@ -153,8 +158,6 @@ QString writePng(const QString &path, const QImage &image)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return writer.errorString();
-    return writeWhole(path, buffer.data());
+    const QString reason = encodeImage(buffer, image);
+    return reason.isEmpty() ? writeWhole(path, buffer.data()) : reason;
 }

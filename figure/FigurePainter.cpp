@@ -334,7 +334,8 @@ void paintPoles(QPainter &painter, const FigureLayout &layout, const FigureScene
     }
 }
 
-// A text block of `lines` lines centred at `centre` on a light backdrop; returns its rectangle.
+// A light backdrop for a text block of size `content` centred at `centre`; returns
+// the block's rectangle.
 QRectF backdrop(QPainter &painter, QPointF centre, QSizeF content, double unit)
 {
     const QRectF box(centre.x() - content.width() / 2 - LabelPad * unit,
@@ -513,11 +514,10 @@ bool FigureCache::continuesDrawnPath(const std::vector<TrailLine> &trail) const
     return true;
 }
 
-const QImage &FigureCache::base(const FigureScene &scene, QSizeF size, qreal devicePixelRatio,
-                                bool english)
+const QImage &FigureCache::base(const FigureScene &scene, const FigureLayout &layout,
+                                qreal devicePixelRatio, bool english)
 {
-    const FigureLayout layout = figureLayout(size, english);
-    const QSize pixels = (size * devicePixelRatio).toSize();
+    const QSize pixels = (layout.size * devicePixelRatio).toSize();
     const Net net = scene.options.net;
     bool redraw = !continuesDrawnPath(scene.trail);
     if (background.size() != pixels || background.devicePixelRatio() != devicePixelRatio ||
@@ -559,7 +559,7 @@ void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool 
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     if (cache && painter.paintEngine()->type() == QPaintEngine::Raster) {
         const qreal ratio = painter.device()->devicePixelRatioF();
-        painter.drawImage(QPointF(0, 0), cache->base(scene, size, ratio, english));
+        painter.drawImage(QPointF(0, 0), cache->base(scene, layout, ratio, english));
     } else {
         paintBackground(painter, layout, netLines(scene.options.net, PrimitiveRadius), english);
         paintTrail(painter, layout, scene);

@@ -45,8 +45,10 @@ inline constexpr QRgb SelectedColour = 0xff00ffff;
 class FigureCache
 {
 public:
-    // The background with the path of `scene` on it, for an area of `size` at `devicePixelRatio`.
-    const QImage &base(const FigureScene &scene, QSizeF size, qreal devicePixelRatio, bool english);
+    // The background with the path of `scene` on it, for an area laid out as
+    // `layout` at `devicePixelRatio`.
+    const QImage &base(const FigureScene &scene, const FigureLayout &layout, qreal devicePixelRatio,
+                       bool english);
 
 private:
     const NetLines &lines(Net net);

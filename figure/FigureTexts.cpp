@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FigureTexts.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace
 {
@@ -36,6 +36,7 @@ constexpr FigureTexts Polish = {
     "Zapisz figurę biegunową",
     "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)",
     "Nie zapisano figury",
+    "figura-biegunowa.png",
 };
 
 constexpr FigureTexts English = {
@@ -68,6 +69,7 @@ constexpr FigureTexts English = {
     "Save the pole figure",
     "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)",
     "The figure was not saved",
+    "pole-figure.png",
 };
 
 QString signedText(int value)
@@ -90,24 +92,22 @@ QString indicesText(Indices indices, char open, char close)
 
 QString familyText(int family)
 {
-    switch (family) {
-    case 1:
-        return QStringLiteral("{111}");
-    case 2:
-        return QStringLiteral("{110}");
-    case 3:
-        return QStringLiteral("{100}");
-    default:
-        return {};
-    }
+    const QLatin1String indices(familyIndices(family));
+    return indices.isEmpty() ? QString() : QLatin1Char('{') + indices + QLatin1Char('}');
+}
+
+QString fixedText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) &&
+        std::all_of(text.cbegin() + 1, text.cend(),
+                    [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
+        text.remove(0, 1);
+    return text;
 }
 
 QString decimalText(double value, int decimals)
 {
-    // No "-0.0" for a value that rounds to zero.
-    const double scale = std::pow(10.0, decimals);
-    if (std::round(value * scale) == 0.0)
-        value = 0.0;
-    const QString text = QString::number(value, 'f', decimals);
+    const QString text = fixedText(value, decimals);
     return text.startsWith(QLatin1Char('-')) ? QString(QChar(0x2212)) + text.mid(1) : text;
 }

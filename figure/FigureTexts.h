@@ -28,6 +28,7 @@ struct FigureTexts {
     const char *cursorHint;
     // Saving.
     const char *saveTitle, *fileTypes, *saveFailed;
+    const char *fileName; // offered in the home folder
 };
 
 const FigureTexts &figureTexts(bool english);
@@ -42,5 +43,8 @@ inline QString figureText(const char *utf8)
 QString indicesText(Indices indices, char open = '(', char close = ')');
 // The family as "{111}", "{110}" or "{100}".
 QString familyText(int family);
-// `value` with `decimals` decimals and a point.
+// `value` with `decimals` decimals, a point and an ASCII minus, as files and the
+// command line write numbers; a value that rounds to zero is written without a sign.
+QString fixedText(double value, int decimals);
+// The same with a typographic minus (U+2212), as the figure and its window show numbers.
 QString decimalText(double value, int decimals = 1);

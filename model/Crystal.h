@@ -57,6 +57,8 @@ inline constexpr int MinEdge = 20, MaxEdge = 60;
 inline constexpr int MinAngle = 20, MaxAngle = 160;
 inline constexpr int MinEuler = 0, MaxEuler = 359;
 
+// A family's indices as written: "111", "110" or "100" (families 1, 2, 3); "" otherwise.
+const char *familyIndices(int family);
 // Planes of a family: 8 for {111} (family 1), 6 for {110} (2) and {100} (3), 0 otherwise.
 int planeCount(int family);
 // Corners of a family's planes: 3 for {111}, 4 for {110} and {100}.

@@ -21,8 +21,9 @@ constexpr std::int8_t Planes100[6][4] = {
     {3, 6, 7, 0}, {4, 1, 2, 5}, {4, 3, 0, 1}, {6, 5, 2, 7}, {3, 4, 5, 6}, {1, 0, 7, 2},
 };
 
-// A family's table: its plane count, its corner count and its rows.
+// A family's table: its indices as written, its plane count, its corner count and its rows.
 struct PlaneTable {
+    const char *indices;
     int planes;
     int corners;
     const std::int8_t *rows;
@@ -32,17 +33,22 @@ PlaneTable TableOf(int family)
 {
     switch (family) {
     case 1:
-        return {8, 3, &Planes111[0][0]};
+        return {"111", 8, 3, &Planes111[0][0]};
     case 2:
-        return {6, 4, &Planes110[0][0]};
+        return {"110", 6, 4, &Planes110[0][0]};
     case 3:
-        return {6, 4, &Planes100[0][0]};
+        return {"100", 6, 4, &Planes100[0][0]};
     default:
-        return {0, 0, nullptr};
+        return {"", 0, 0, nullptr};
     }
 }
 
 } // namespace
+
+const char *familyIndices(int family)
+{
+    return TableOf(family).indices;
+}
 
 int planeCount(int family)
 {
