@@ -125,6 +125,23 @@ bool wellFormed(const QStringList &row)
            row[9].toDouble() < 360.0;
 }
 
+// Empty when the row's pole (x, y, z) and projection (X, Y) are `pole` and
+// `projection` to within `tolerance`, else a message naming the column.
+QString poleMismatch(const QStringList &row, Vec3 pole, Point2 projection, double tolerance)
+{
+    const double expected[] = {pole.x, pole.y, pole.z, projection.x, projection.y};
+    const int columns[] = {5, 6, 7, 11, 12};
+    for (int k = 0; k < 5; ++k) {
+        const QString &field = row[columns[k]];
+        if (!(std::abs(field.toDouble() - expected[k]) <= tolerance))
+            return QStringLiteral("%1: column %2 is %3, expected %4")
+                .arg(row.join(QLatin1Char(',')),
+                     Header.section(QLatin1Char(','), columns[k], columns[k]), field)
+                .arg(expected[k], 0, 'f', 6);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -157,13 +174,12 @@ private slots:
 void TestCli::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments"); // %dir: an empty folder; %ro: a read-only one
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QStringList>("words"); // what the one line must name
+    QTest::addColumn<QStringList>("words");     // what the one line must name
 
     const QString cell = QStringLiteral("--cell");
     const QStringList cellSyntax = {cell, QStringLiteral("A,B,C,ALPHA,BETA,GAMMA")};
     auto row = [](const char *name, const QStringList &arguments, const QStringList &words) {
-        QTest::newRow(name) << arguments << 2 << words;
+        QTest::newRow(name) << arguments << words;
     };
 
     row("cell: five values", {cell, "50,50,50,90,90"}, cellSyntax);
@@ -236,7 +252,6 @@ void TestCli::badInput_data()
 void TestCli::badInput()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
     QFETCH(QStringList, words);
 
     QTemporaryDir folder;
@@ -255,7 +270,7 @@ void TestCli::badInput()
     const QStringList before = entries(folder.path());
     const Run run = runProgram(arguments, folder.path());
     QCOMPARE(run.status, QProcess::NormalExit);
-    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.exitCode, 2); // bad input
     QVERIFY2(run.out.isEmpty(), run.out.constData());
     QString why;
     QVERIFY2(oneLineNaming(run.err, words, why), qPrintable(why));
@@ -330,7 +345,8 @@ void TestCli::startCubePoles()
     QFETCH(int, index);
     const StartCubePlane &plane = StartCubePlanes[index];
 
-    const Run run = runProgram({QStringLiteral("--list-poles")});
+    // The same list for every row: the program runs once.
+    static const Run run = runProgram({QStringLiteral("--list-poles")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     const QList<QStringList> rows = rowsOf(run.out);
@@ -347,16 +363,7 @@ void TestCli::startCubePoles()
 
     QVERIFY2(wellFormed(row), qPrintable(row.join(QLatin1Char(','))));
     const Vec3 pole = plane.pole;
-    const double expected[] = {pole.x, pole.y, pole.z, plane.projection.x, plane.projection.y};
-    const int columns[] = {5, 6, 7, 11, 12};
-    for (int k = 0; k < 5; ++k) {
-        const QString &field = row[columns[k]];
-        QVERIFY2(
-            std::abs(field.toDouble() - expected[k]) <= ExactTolerance,
-            qPrintable(QStringLiteral("column %1: %2, expected %3")
-                           .arg(Header.section(QLatin1Char(','), columns[k], columns[k]), field)
-                           .arg(expected[k], 0, 'f', 6)));
-    }
+    MODEL_CHECK(poleMismatch(row, pole, plane.projection, ExactTolerance));
     const double theta = degrees(std::acos(pole.z / 100.0));
     const double azimuth =
         std::abs(pole.x) + std::abs(pole.y) < 1e-9 ? 0.0 : azimuthOf(pole.x, pole.y);
@@ -402,23 +409,19 @@ void TestCli::rowsPerFamily()
 
 void TestCli::turnedCellPoles_data()
 {
-    QTest::addColumn<QList<int>>("cell"); // a, b, c, alpha, beta, gamma
-    QTest::addColumn<QList<int>>("euler");
+    QTest::addColumn<Cell>("cell");  // whole numbers, as the command line takes them
     QTest::addColumn<int>("family"); // 0: not given
     QTest::addColumn<int>("number");
 
-    QTest::newRow("{111} 7") << QList<int>{30, 45, 60, 70, 100, 120} << QList<int>{30, 45, 60} << 1
-                             << 7;
+    QTest::newRow("{111} 7") << Cell{30, 45, 60, 70, 100, 120, 30, 45, 60} << 1 << 7;
     QTest::newRow("{110} 5, left-handed cell")
-        << QList<int>{20, 40, 60, 20, 20, 160} << QList<int>{10, 200, 300} << 2 << 5;
-    QTest::newRow("{100} 2") << QList<int>{55, 25, 40, 130, 60, 95} << QList<int>{359, 90, 1} << 3
-                             << 2;
+        << Cell{20, 40, 60, 20, 20, 160, 10, 200, 300} << 2 << 5;
+    QTest::newRow("{100} 2") << Cell{55, 25, 40, 130, 60, 95, 359, 90, 1} << 3 << 2;
     // Right-angle turns of the cube: components that come out as -0 or a hair
     // below 0, and azimuths a hair below 360.
-    QTest::newRow("cube turned 90,90,90")
-        << QList<int>{50, 50, 50, 90, 90, 90} << QList<int>{90, 90, 90} << 0 << 1;
+    QTest::newRow("cube turned 90,90,90") << Cell{50, 50, 50, 90, 90, 90, 90, 90, 90} << 0 << 1;
     QTest::newRow("{111} 6 without --family")
-        << QList<int>{60, 60, 60, 160, 160, 160} << QList<int>{123, 234, 345} << 0 << 6;
+        << Cell{60, 60, 60, 160, 160, 160, 123, 234, 345} << 0 << 6;
 }
 
 // For a turned cell: the selected plane's row is the model's Pole
@@ -426,22 +429,22 @@ void TestCli::turnedCellPoles_data()
 // the stereogram and with the planes' Miller indices, whatever the cell.
 void TestCli::turnedCellPoles()
 {
-    QFETCH(QList<int>, cell);
-    QFETCH(QList<int>, euler);
+    QFETCH(Cell, cell);
     QFETCH(int, family);
     QFETCH(int, number);
 
+    const auto joined = [](std::initializer_list<float> values) {
+        QStringList texts;
+        for (float v : values)
+            texts << QString::number(v);
+        return texts.join(QLatin1Char(','));
+    };
+    const CellParameters &p = cell.parameters;
     QStringList arguments = {QStringLiteral("--list-poles"),
                              QStringLiteral("--cell"),
-                             QStringLiteral("%1,%2,%3,%4,%5,%6")
-                                 .arg(cell[0])
-                                 .arg(cell[1])
-                                 .arg(cell[2])
-                                 .arg(cell[3])
-                                 .arg(cell[4])
-                                 .arg(cell[5]),
+                             joined({p.edgeA, p.edgeB, p.edgeC, p.alfa, p.beta, p.gamma}),
                              QStringLiteral("--euler"),
-                             QStringLiteral("%1,%2,%3").arg(euler[0]).arg(euler[1]).arg(euler[2]),
+                             joined({cell.euler.phi1, cell.euler.Phi, cell.euler.phi2}),
                              QStringLiteral("--plane"),
                              QString::number(number)};
     if (family != 0)
@@ -450,31 +453,23 @@ void TestCli::turnedCellPoles()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
 
-    const Cell given{float(cell[0]),  float(cell[1]),  float(cell[2]),
-                     float(cell[3]),  float(cell[4]),  float(cell[5]),
-                     float(euler[0]), float(euler[1]), float(euler[2])};
-    const Crystal model = computeCrystal(inputsOf(given, family == 0 ? 1 : family, number));
-    const TVertex a = model.corners[0], b = model.corners[2], c = model.corners[6];
+    const Crystal model = computeCrystal(inputsOf(cell, family == 0 ? 1 : family, number));
+    const Vec3 a = toVec3(model.corners[0]), b = toVec3(model.corners[2]),
+               c = toVec3(model.corners[6]);
 
     const QString familyText = familyDigits(model.inputs.family);
     bool selectedSeen = false;
     for (const QStringList &row : rowsOf(run.out)) {
         const double x = row[5].toDouble(), y = row[6].toDouble(), z = row[7].toDouble();
+        const Vec3 pole{x, y, z};
         const QString where = row.join(QLatin1Char(','));
         QVERIFY2(wellFormed(row), qPrintable(where));
         if (row[0] == familyText && row[1].toInt() == number) {
             selectedSeen = true;
-            const double expected[] = {model.plane.pole.x, model.plane.pole.y, model.plane.pole.z,
-                                       model.plane.projection.x, model.plane.projection.y};
-            const int columns[] = {5, 6, 7, 11, 12};
-            for (int k = 0; k < 5; ++k)
-                QVERIFY2(std::abs(row[columns[k]].toDouble() - expected[k]) <= 0.5e-4 + 1e-9,
-                         qPrintable(QStringLiteral("%1: column %2 is not %3")
-                                        .arg(where)
-                                        .arg(columns[k])
-                                        .arg(expected[k], 0, 'f', 6)));
+            MODEL_CHECK(poleMismatch(row, toVec3(model.plane.pole),
+                                     toPoint2(model.plane.projection), 0.5e-4 + 1e-9));
         }
-        QVERIFY2(std::abs(std::sqrt(x * x + y * y + z * z) - 100.0) <= 1e-3, qPrintable(where));
+        QVERIFY2(std::abs(length(pole) - 100.0) <= 1e-3, qPrintable(where));
         QVERIFY2(std::abs(row[8].toDouble() - degrees(std::acos(z / 100.0))) <= 0.01,
                  qPrintable(where));
         if (std::hypot(x, y) >= 1.0) // else the printed x, y do not fix the azimuth
@@ -492,8 +487,7 @@ void TestCli::turnedCellPoles()
         const int rowFamily = row[0] == familyDigits(1) ? 1 : row[0] == familyDigits(2) ? 2 : 3;
         const Indices found{h, k, l}, nominal = startCubeIndices(rowFamily, row[1].toInt());
         QVERIFY2(found == nominal || found == negated(nominal), qPrintable(where));
-        const double along[] = {x * a.x + y * a.y + z * a.z, x * b.x + y * b.y + z * b.z,
-                                x * c.x + y * c.y + z * c.z};
+        const double along[] = {dot(pole, a), dot(pole, b), dot(pole, c)};
         const int indices[] = {h, k, l};
         for (int e = 0; e < 3; ++e)
             if (indices[e] != 0)

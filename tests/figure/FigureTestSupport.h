@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Helpers of the pole figure's painting and export tests: scenes of given
-// states, the figure painted into an image, and reading its marks back.
+// Helpers of the pole figure's tests: the crystals of given states, the figure
+// painted into an image, and reading its marks back.
 #pragma once
 
 #include "FigurePainter.h"
@@ -83,3 +83,11 @@ inline QRgb pixelAt(const QImage &image, QPointF devicePoint)
 }
 
 } // namespace figuretest
+
+// How QCOMPARE writes a pole of the figure: "plane 3" or "plane 3, other end".
+inline char *toString(const PoleRef &ref)
+{
+    return qstrdup(qPrintable(QStringLiteral("plane %1%2")
+                                  .arg(ref.number)
+                                  .arg(ref.opposite ? QStringLiteral(", other end") : QString())));
+}

@@ -25,25 +25,34 @@ QString pointText(QPointF p)
     return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
 }
 
-// How two images of one size differ: in how many pixels, and by how much at
-// most in a channel.
-struct Difference {
-    int pixels = 0, worst = 0;
-};
-
-Difference difference(const QImage &a, const QImage &b)
+// Empty when the cyan pixels within `radius` device pixels of `expected` are
+// centred on it to within half a device pixel, else a message.
+QString cyanOffCentre(const QImage &image, QPointF expected, int radius)
 {
-    Difference d;
+    const QPointF centre = cyanCentre(image, expected, radius);
+    if (std::hypot(centre.x() - expected.x(), centre.y() - expected.y()) < 0.5)
+        return {};
+    return QStringLiteral("cyan centred at %1, expected %2")
+        .arg(pointText(centre), pointText(expected));
+}
+
+// Empty when two images of one size differ by at most 2 in any channel of any
+// pixel (the rounding of a cached background), else in how many pixels and by
+// how much at most.
+QString imagesDiffer(const QImage &a, const QImage &b)
+{
+    int pixels = 0, worst = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const int channel =
                 std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                           std::abs(qBlue(p) - qBlue(q))});
-            d.pixels += channel > 0;
-            d.worst = std::max(d.worst, channel);
+            pixels += channel > 0;
+            worst = std::max(worst, channel);
         }
-    return d;
+    return worst <= 2 ? QString()
+                      : QStringLiteral("%1 pixels differ, by up to %2").arg(pixels).arg(worst);
 }
 
 } // namespace
@@ -97,11 +106,7 @@ void TestFigurePaint::startCubePolesPainted()
     const FigureScene scene = buildScene(crystalOf(1, 1), {});
     const QImage image = paintImage(scene, Size);
     const FigureLayout layout = figureLayout(QSizeF(Size), false);
-    const QPointF selected = layout.toPixel({R, R});
-    const QPointF centre = cyanCentre(image, selected, int(10 * layout.unit));
-    QVERIFY2(std::hypot(centre.x() - selected.x(), centre.y() - selected.y()) < 0.5,
-             qPrintable(QStringLiteral("cyan centred at %1, expected %2")
-                            .arg(pointText(centre), pointText(selected))));
+    MODEL_CHECK(cyanOffCentre(image, layout.toPixel({R, R}), int(10 * layout.unit)));
     for (Point2 p : {Point2{-R, -R}, Point2{R, -R}, Point2{-R, R}})
         QVERIFY2(isInk(pixelAt(image, layout.toPixel(p))),
                  qPrintable(QStringLiteral("no pole at %1").arg(pointText(layout.toPixel(p)))));
@@ -142,10 +147,7 @@ void TestFigurePaint::selectedPoleAtTheModelsPixel()
     const FigureLayout layout = figureLayout(QSizeF(Size), false);
     const QPointF expected =
         layout.toPixel({crystal.plane.projection.x, crystal.plane.projection.y}) * ratio;
-    const QPointF centre = cyanCentre(image, expected, int(std::ceil(12 * layout.unit * ratio)));
-    QVERIFY2(std::hypot(centre.x() - expected.x(), centre.y() - expected.y()) < 0.5,
-             qPrintable(QStringLiteral("cyan centred at %1, expected %2")
-                            .arg(pointText(centre), pointText(expected))));
+    MODEL_CHECK(cyanOffCentre(image, expected, int(std::ceil(12 * layout.unit * ratio))));
 }
 
 // With a path and a measurement drawn too, every cyan pixel outside the legend
@@ -253,40 +255,33 @@ void TestFigurePaint::legendFollowsTheLanguage()
     QVERIFY(polish.copy(layout.legend.toRect()) != english.copy(layout.legend.toRect()));
     for (bool inEnglish : {false, true}) {
         const FigureLayout l = figureLayout(QSizeF(Size), inEnglish);
-        const QPointF expected = l.toPixel({R, R});
-        const QPointF centre = cyanCentre(inEnglish ? english : polish, expected, 16);
-        QVERIFY(std::hypot(centre.x() - expected.x(), centre.y() - expected.y()) < 0.5);
+        MODEL_CHECK(cyanOffCentre(inEnglish ? english : polish, l.toPixel({R, R}), 16));
     }
 }
 
 void TestFigurePaint::cacheChangesNoPixel_data()
 {
-    QTest::addColumn<int>("net");
+    QTest::addColumn<Net>("net");
     QTest::addColumn<bool>("english");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("Wulff, Polish, 1x") << 0 << false << 1.0;
-    QTest::newRow("Schmidt, English, 1x") << 1 << true << 1.0;
-    QTest::newRow("Wulff, English, 2x") << 0 << true << 2.0;
+    QTest::newRow("Wulff, Polish, 1x") << Net::EqualAngle << false << 1.0;
+    QTest::newRow("Schmidt, English, 1x") << Net::EqualArea << true << 1.0;
+    QTest::newRow("Wulff, English, 2x") << Net::EqualAngle << true << 2.0;
 }
 
 // The same figure with the background from the cache as without it, also when
 // one cache has served another net, language and ratio before.
 void TestFigurePaint::cacheChangesNoPixel()
 {
-    QFETCH(int, net);
+    QFETCH(Net, net);
     QFETCH(bool, english);
     QFETCH(qreal, ratio);
-    const FigureScene scene =
-        buildScene(crystalOf(2, 4, {10, 20, 30}), {net == 0 ? Net::EqualAngle : Net::EqualArea});
+    const FigureScene scene = buildScene(crystalOf(2, 4, {10, 20, 30}), {net});
     FigureCache cache;
-    paintImage(buildScene(crystalOf(1, 1), {net == 0 ? Net::EqualArea : Net::EqualAngle}), Size,
-               !english, 3 - ratio, &cache);
-    const QImage cached = paintImage(scene, Size, english, ratio, &cache);
-    const QImage direct = paintImage(scene, Size, english, ratio);
-    const Difference d = difference(cached, direct);
-    QVERIFY2(
-        d.worst <= 2,
-        qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.worst)));
+    const Net other = net == Net::EqualAngle ? Net::EqualArea : Net::EqualAngle;
+    paintImage(buildScene(crystalOf(1, 1), {other}), Size, !english, 3 - ratio, &cache);
+    MODEL_CHECK(imagesDiffer(paintImage(scene, Size, english, ratio, &cache),
+                             paintImage(scene, Size, english, ratio)));
 }
 
 // A path painted from the cache as it grows, step by step across the equator
@@ -297,6 +292,9 @@ void TestFigurePaint::pathGrownInTheCache()
     const QSize size(500, 500);
     FigureCache cache;
     PoleTrail trail;
+    const auto cachedDiffers = [&](const FigureScene &scene) {
+        return imagesDiffer(paintImage(scene, size, false, 1, &cache), paintImage(scene, size));
+    };
     FigureScene scene;
     for (int Phi = 100; Phi <= 170; Phi += 2) {
         const Crystal crystal = crystalOf(1, 1, {0, float(Phi), 0});
@@ -305,15 +303,13 @@ void TestFigurePaint::pathGrownInTheCache()
         paintImage(scene, size, false, 1, &cache);
     }
     QVERIFY(scene.trail.size() >= 2); // both hemispheres
-    QVERIFY(difference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)).worst <=
-            2);
+    MODEL_CHECK(cachedDiffers(scene));
 
     trail.clear();
     const Crystal now = crystalOf(1, 1);
     trail.add(now.plane.pole);
     scene = buildScene(now, {}, trail);
-    QVERIFY(difference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)).worst <=
-            2);
+    MODEL_CHECK(cachedDiffers(scene));
 
     // A full path that loses its oldest steps.
     for (int step = 0; step < int(PoleTrail::MaxPoints) + 10; ++step)
@@ -322,8 +318,7 @@ void TestFigurePaint::pathGrownInTheCache()
     paintImage(scene, size, false, 1, &cache);
     trail.add(crystalOf(1, 1, {1, 2, 3}).plane.pole);
     scene = buildScene(now, {}, trail);
-    QVERIFY(difference(paintImage(scene, size, false, 1, &cache), paintImage(scene, size)).worst <=
-            2);
+    MODEL_CHECK(cachedDiffers(scene));
 }
 
 // No pixel is left as it was: the figure paints its whole area, at any size.

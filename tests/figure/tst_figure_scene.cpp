@@ -4,14 +4,14 @@
 // model puts it, its trace, the path, the measurement and the hit testing.
 // Expected values come from the stereographic formulas and the lattice facts,
 // not from the code under test.
-#include "PoleFigure.h"
-#include "StereogramTestSupport.h"
+#include "FigureTestSupport.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 
+using namespace figuretest;
 using namespace modeltest;
 
 namespace
@@ -72,7 +72,7 @@ void TestFigureScene::startCubePoles()
     QFETCH(int, number);
     QFETCH(Vec3, direction);
     QFETCH(Indices, indices);
-    const Crystal crystal = computeCrystal(inputsOf(Cell(), family, 1));
+    const Crystal crystal = crystalOf(family, 1);
     for (Net net : {Net::EqualAngle, Net::EqualArea}) {
         const FigureScene scene = buildScene(crystal, {net, false});
         const FigurePole *p = find(scene, {number, false});
@@ -144,16 +144,14 @@ void TestFigureScene::poleCounts()
     const FigureScene scene =
         buildScene(computeCrystal(inputsOf(cell, family, 1)), {Net::EqualAngle, opposite});
     QCOMPARE(int(scene.poles.size()), count);
-    const auto unitOf = [](TVertex v) {
-        const Vec3 u = toVec3(v);
-        return (1.0 / length(u)) * u;
-    };
     for (const FigurePole &a : scene.poles) {
+        const Vec3 u = unit(toVec3(a.pole));
         bool inverse = false;
         for (const FigurePole &b : scene.poles) {
+            const Vec3 v = unit(toVec3(b.pole));
             if (&a != &b)
-                QVERIFY2(length(unitOf(a.pole) - unitOf(b.pole)) > 1e-3, "a direction twice");
-            inverse = inverse || length(unitOf(a.pole) + unitOf(b.pole)) < 1e-4;
+                QVERIFY2(length(u - v) > 1e-3, "a direction twice");
+            inverse = inverse || length(u + v) < 1e-4;
         }
         if (opposite)
             QVERIFY2(
@@ -200,7 +198,7 @@ void TestFigureScene::selectedPoleIsTheModels()
 // ends on the primitive at -+(100, -100)/sqrt 2.
 void TestFigureScene::traceOf111()
 {
-    const FigureScene scene = buildScene(computeCrystal(inputsOf(Cell(), 1, 1)), {});
+    const FigureScene scene = buildScene(crystalOf(1, 1), {});
     QVERIFY(scene.trace.size() > 100);
     for (const Point2 &p : scene.trace) {
         const double r = std::hypot(p.x - 100, p.y - 100);
@@ -222,9 +220,9 @@ void TestFigureScene::traceIsTheGreatCircle_data()
     QTest::addColumn<Cell>("cell");
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("number");
-    QTest::addColumn<int>("net");
-    for (int net : {0, 1}) {
-        const char *name = net == 0 ? "equal-angle" : "equal-area";
+    QTest::addColumn<Net>("net");
+    for (Net net : {Net::EqualAngle, Net::EqualArea}) {
+        const char *name = net == Net::EqualAngle ? "equal-angle" : "equal-area";
         QTest::addRow("%s, cube {111} 6", name) << Cell() << 1 << 6 << net;
         QTest::addRow("%s, cube {110} 1 (vertical)", name) << Cell() << 2 << 1 << net;
         QTest::addRow("%s, turned {100} 5", name)
@@ -240,17 +238,18 @@ void TestFigureScene::traceIsTheGreatCircle()
     QFETCH(Cell, cell);
     QFETCH(int, family);
     QFETCH(int, number);
-    QFETCH(int, net);
-    const Net n = net == 0 ? Net::EqualAngle : Net::EqualArea;
-    const FigureScene scene = buildScene(computeCrystal(inputsOf(cell, family, number)), {n});
+    QFETCH(Net, net);
+    const FigureScene scene = buildScene(computeCrystal(inputsOf(cell, family, number)), {net});
     const Vec3 pole = toVec3(scene.selectedPole()->pole);
     QVERIFY(scene.trace.size() > 100);
-    for (const Point2 &p : scene.trace)
-        QVERIFY2(std::abs(angleDeg(upperDirection(n, p), pole) - 90) < 1e-3,
-                 qPrintable(QStringLiteral("(%1, %2) lies %3 degrees from the pole")
+    for (const Point2 &p : scene.trace) {
+        const double angle = angleDeg(upperDirection(net, p), pole);
+        QVERIFY2(std::abs(angle - 90) < 1e-3,
+                 qPrintable(QStringLiteral("(%1, %2) lies %3 degrees from the pole, expected 90")
                                 .arg(p.x)
                                 .arg(p.y)
-                                .arg(angleDeg(upperDirection(n, p), pole))));
+                                .arg(angle)));
+    }
 }
 
 void TestFigureScene::measurementInTheCube_data()
@@ -280,8 +279,7 @@ void TestFigureScene::measurementInTheCube()
     QFETCH(PoleRef, to);
     QFETCH(double, angle);
     QFETCH(Vec3, axis);
-    const FigureScene scene =
-        buildScene(computeCrystal(inputsOf(Cell(), family, from)), {}, PoleTrail(), to);
+    const FigureScene scene = buildScene(crystalOf(family, from), {}, PoleTrail(), to);
     QVERIFY(scene.measurement);
     const FigureMeasurement &m = *scene.measurement;
     QCOMPARE(m.from, scene.selected);
@@ -289,7 +287,7 @@ void TestFigureScene::measurementInTheCube()
     QVERIFY2(std::abs(m.angle - angle) < 5e-4,
              qPrintable(QStringLiteral("angle %1, expected %2").arg(m.angle).arg(angle)));
     const Indices plus{int(axis.x), int(axis.y), int(axis.z)};
-    const Indices minus{-plus.h, -plus.k, -plus.l};
+    const Indices minus = negated(plus);
     QVERIFY2(m.zoneAxis == plus || m.zoneAxis == minus,
              qPrintable(QStringLiteral("zone axis [%1], expected [%2] up to sign")
                             .arg(indicesText(m.zoneAxis), indicesText(plus))));
@@ -315,8 +313,7 @@ void TestFigureScene::zoneLawInATriclinicCell()
 {
     const Cell cell{40, 50, 60, 70, 80, 100, 17, 101, 250};
     for (int family = 1; family <= 3; ++family) {
-        const CrystalInputs inputs = inputsOf(cell, family, 1);
-        const Crystal crystal = computeCrystal(inputs);
+        const Crystal crystal = computeCrystal(inputsOf(cell, family, 1));
         const Vec3 a = toVec3(crystal.corners[0]), b = toVec3(crystal.corners[2]),
                    c = toVec3(crystal.corners[6]);
         const FigureScene all = buildScene(crystal, {});
@@ -341,13 +338,10 @@ void TestFigureScene::zoneLawInATriclinicCell()
 void TestFigureScene::pathOfASweep()
 {
     PoleTrail trail;
-    for (int phi1 = 0; phi1 < 360; ++phi1) {
-        CrystalInputs in = inputsOf(Cell(), 1, 1);
-        in.euler.phi1 = float(phi1);
-        trail.add(computeCrystal(in).plane.pole);
-    }
+    for (int phi1 = 0; phi1 < 360; ++phi1)
+        trail.add(crystalOf(1, 1, {float(phi1), 0, 0}).plane.pole);
     QCOMPARE(int(trail.points().size()), 360);
-    const Crystal now = computeCrystal(inputsOf(Cell(), 1, 1));
+    const Crystal now = crystalOf(1, 1);
     for (auto [net, radius] :
          {std::pair{Net::EqualAngle, WulffRadius111}, {Net::EqualArea, SchmidtRadius111}}) {
         const FigureScene scene = buildScene(now, {net}, trail);
@@ -368,18 +362,14 @@ void TestFigureScene::pathOfASweep()
 void TestFigureScene::pathAcrossTheEquator()
 {
     PoleTrail trail;
-    for (int Phi = 0; Phi <= 359; ++Phi) {
-        CrystalInputs in = inputsOf(Cell(), 1, 1);
-        in.euler.Phi = float(Phi);
-        trail.add(computeCrystal(in).plane.pole);
-    }
-    CrystalInputs reset = inputsOf(Cell(), 1, 1);
-    reset.euler.Phi = 180;
-    trail.add(computeCrystal(reset).plane.pole);
-    const FigureScene scene = buildScene(computeCrystal(reset), {}, trail);
+    for (int Phi = 0; Phi <= 359; ++Phi)
+        trail.add(crystalOf(1, 1, {0, float(Phi), 0}).plane.pole);
+    const Crystal reset = crystalOf(1, 1, {0, 180, 0});
+    trail.add(reset.plane.pole);
+    const FigureScene scene = buildScene(reset, {}, trail);
     // Upper, lower, upper as Phi goes round, then the jump back to 180 alone.
     QCOMPARE(int(scene.trail.size()), 4);
-    for (std::size_t i = 0; i + 1 < 3; ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
         QCOMPARE(scene.trail[i].upper, !scene.trail[i + 1].upper);
         const Point2 end = scene.trail[i].points.back(), start = scene.trail[i + 1].points.front();
         QCOMPARE(end.x, start.x);
@@ -426,18 +416,17 @@ void TestFigureScene::clickSelectsAndSteps()
         {{r, -r}, 1, 3}, {{r, -r}, 3, 8}, {{-r, r}, 1, 4}, {{-r, r}, 4, 7},  {{r + 2, r - 2}, 2, 1},
     };
     for (const Click &click : clicks) {
-        const FigureScene scene =
-            buildScene(computeCrystal(inputsOf(Cell(), 1, click.selected)), {});
+        const FigureScene scene = buildScene(crystalOf(1, click.selected), {});
         const std::optional<int> plane = planeAt(scene, click.at, 4.0);
         QVERIFY(plane);
         QCOMPARE(*plane, click.expected);
     }
-    const FigureScene scene = buildScene(computeCrystal(inputsOf(Cell(), 1, 1)), {});
+    const FigureScene scene = buildScene(crystalOf(1, 1), {});
     QVERIFY(!planeAt(scene, {0, 0}, 4.0));
     QVERIFY(!planeAt(scene, {r + 5, r}, 4.0));
 
     // {110}: the other end of plane 1's normal, (1 1 0), selects plane 1.
-    const FigureScene family110 = buildScene(computeCrystal(inputsOf(Cell(), 2, 3)), {});
+    const FigureScene family110 = buildScene(crystalOf(2, 3), {});
     const std::optional<int> plane = planeAt(family110, {Q, Q}, 4.0);
     QVERIFY(plane);
     QCOMPARE(*plane, 1);
@@ -447,16 +436,19 @@ void TestFigureScene::clickSelectsAndSteps()
 // each further Shift+click steps to the next.
 void TestFigureScene::shiftClickTargets()
 {
-    const FigureScene scene = buildScene(computeCrystal(inputsOf(Cell(), 1, 1)), {});
+    const FigureScene scene = buildScene(crystalOf(1, 1), {});
     const Point2 at{R, R};
     const std::optional<PoleRef> first = measureTargetAt(scene, at, 4.0, std::nullopt);
     QVERIFY(first);
     QCOMPARE(*first, (PoleRef{6, false}));
     const std::optional<PoleRef> again = measureTargetAt(scene, at, 4.0, first);
+    QVERIFY(again);
     QCOMPARE(*again, (PoleRef{6, false}));
     const std::optional<PoleRef> other = measureTargetAt(scene, {R, -R}, 4.0, first);
+    QVERIFY(other);
     QCOMPARE(*other, (PoleRef{3, false}));
     const std::optional<PoleRef> next = measureTargetAt(scene, {R, -R}, 4.0, other);
+    QVERIFY(next);
     QCOMPARE(*next, (PoleRef{8, false}));
     QVERIFY(!measureTargetAt(scene, {0, 0}, 4.0, std::nullopt));
 }
@@ -465,7 +457,7 @@ void TestFigureScene::shiftClickTargets()
 // no selected pole, and no failure.
 void TestFigureScene::degenerateCellDrawsNoPole()
 {
-    Crystal crystal = computeCrystal(inputsOf(Cell(), 2, 3));
+    Crystal crystal = crystalOf(2, 3);
     crystal.corners.fill({0, 0, 0});
     PoleTrail trail;
     trail.add({NAN, NAN, NAN});

@@ -9,7 +9,6 @@
 #include "View.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QList>
@@ -18,17 +17,17 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 using namespace modeltest;
 
 namespace
 {
+
+// The far ends of the edges a, b and c from corner 7, the origin.
+constexpr int EdgeEnd[3] = {0, 2, 6};
 
 using TMatrix = std::array<std::array<double, 3>, 3>;
 
@@ -87,14 +86,13 @@ bool CellIsTurnedCube(const TMatrix &m, QString &message)
 // start cube turned by one Euler angle.
 bool CellFollows(int row, int value, QString &message)
 {
-    static const int edgeEnd[3] = {0, 2, 6};
     static const int anglePair[3][2] = {
         {2, 6}, {0, 6}, {0, 2}}; // alpha (b, c), beta (a, c), gamma (a, b)
     if (row < 3) {
-        const double length = modeltest::length(toVec3(CellVertex[edgeEnd[row]]));
+        const double length = modeltest::length(toVec3(CellVertex[EdgeEnd[row]]));
         if (std::abs(length - value) > 1e-3) {
             message = QStringLiteral("length of edge to corner %1: expected %2, found %3")
-                          .arg(edgeEnd[row])
+                          .arg(EdgeEnd[row])
                           .arg(value)
                           .arg(length, 0, 'f', 5);
             return false;
@@ -236,7 +234,7 @@ private slots:
 private:
     static void RestoreBars();
     static void ShowPlane(bool shown);
-    static void ResetPlaneNumbers();
+    static void ShowStartPlane();
 };
 
 void TestControls::initTestCase()
@@ -254,15 +252,15 @@ void TestControls::init()
     RestoreBars();
 }
 
+// A drag cut short by a failure (init() lets go of the arrow keys).
 void TestControls::cleanup()
 {
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
-        QTest::keyRelease(Form1, key);
-    QTest::mouseRelease(Form1, Qt::LeftButton); // a drag cut short by a failure
+    QTest::mouseRelease(Form1, Qt::LeftButton);
 }
 
-// Every bar back at its reset value through its own handler, so that labels and
-// model are rewritten even where a test changed them behind the controls' back.
+// Every bar moved off and back to its reset value through its own handler, so
+// that a label a test marked behind the controls' back is rewritten too (the
+// reset buttons in ResetProgram() run the handlers of moved bars only).
 void TestControls::RestoreBars()
 {
     for (int row = 0; row < BarCount; ++row) {
@@ -281,16 +279,12 @@ void TestControls::ShowPlane(bool shown)
     QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
 }
 
-// Plane 1 in every family and {111} selected, as after start, by the controls.
-void TestControls::ResetPlaneNumbers()
+// The plane shown as init() left it: {111} selected and plane 1 kept in every family.
+void TestControls::ShowStartPlane()
 {
     ShowPlane(true);
-    for (int family : {3, 2, 1}) {
-        if (HklFamily != family)
-            ClickItem(FamilyItem(family));
-        QCOMPARE(HklFamily, std::int8_t(family));
-        Form1->TBhkl->setValue(1);
-    }
+    QCOMPARE(HklFamily, std::int8_t(1));
+    QCOMPARE(Form1->TBhkl->value(), 1);
     QCOMPARE(HklNumber111, std::int8_t(1));
     QCOMPARE(HklNumber110, std::int8_t(1));
     QCOMPARE(HklNumber100, std::int8_t(1));
@@ -560,12 +554,11 @@ void TestControls::resetButtons()
         QCOMPARE(CellVertex[4].y, 2.0f);
         QCOMPARE(CellVertex[4].z, 3.0f);
     } else if (edges) {
-        const int ends[3] = {0, 2, 6};
         for (int k = 0; k < 3; ++k) {
-            const double length = modeltest::length(toVec3(CellVertex[ends[k]]));
+            const double length = modeltest::length(toVec3(CellVertex[EdgeEnd[k]]));
             QVERIFY2(std::abs(length - *Bars[k].variable) < 1e-3,
                      qPrintable(QStringLiteral("edge to corner %1: expected %2, found %3")
-                                    .arg(ends[k])
+                                    .arg(EdgeEnd[k])
                                     .arg(*Bars[k].variable)
                                     .arg(length)));
         }
@@ -612,19 +605,16 @@ void TestControls::eulerResetTurnsByAnglesResetSoFar()
 // enables the family and plane controls; the second hides it and disables them.
 void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
 {
-    ResetPlaneNumbers();
-    ClickCheckBox(); // back to hidden: the start state of the group
-    QCOMPARE(ShowHkl, false);
-    Form1->setFocus();
+    QCOMPARE(ShowHkl, false); // the start state of the group
 
     // Plane 1 of {111} cuts corner 7 off the start cube: its unit normal is
     // (1, 1, 1)/sqrt 3, so its pole lies at 100/sqrt 3 on each axis.
     const Vec3 p = startCubePlane(1, 1).pole;
+    const QPointF pole = AtStartCamera(p.x, p.y, p.z);
     // Shown: the marker's flat yellow within 1 pixel of its projected centre. Hidden: nothing
     // within 3 pixels (the marker's radius on screen) comes within 10 of yellow.
     QString message;
-    QVERIFY2(!ColourNear(Frame(), ProjectToView(p.x, p.y, p.z, CameraElevation, CameraAzimuth),
-                         Yellow, 3, 10, message),
+    QVERIFY2(!ColourNear(Frame(), pole, Yellow, 3, 10, message),
              "a yellow pole is drawn while the plane is hidden");
 
     QWidget *groupControls[] = {Form1->RGhkl,    Form1->RGhkl111, Form1->RGhkl110,
@@ -635,7 +625,6 @@ void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
         ClickCheckBox();
         QVERIFY2(Form1->OGLPanel->FrameCount() > frames, "the click painted no frame");
         const QImage picture = Form1->OGLPanel->LastFrame();
-        const QPointF pole = ProjectToView(p.x, p.y, p.z, CameraElevation, CameraAzimuth);
         QCOMPARE(ShowHkl, shown);
         QCOMPARE(Form1->CBhkl_visible->isChecked(), shown);
         if (shown)
@@ -658,7 +647,7 @@ void TestControls::checkBoxShowsAndHidesPlaneAtOnce()
 // {111} at plane 8, {110} keeping plane 3: to {110} and back to {111} shows 8 again.
 void TestControls::switchingFamilyBringsBackItsPlane()
 {
-    ResetPlaneNumbers();
+    ShowStartPlane();
     QString message;
     ClickItem(Form1->RGhkl110);
     QVERIFY2(TrackShows(2, 1, message), qPrintable(message));
@@ -685,7 +674,7 @@ void TestControls::switchingFamilyBringsBackItsPlane()
 // {110} at plane 6 and {111} keeping 7: choosing {111} shows 7 and plane 7 is the model's.
 void TestControls::keptPlaneShownOnReturn()
 {
-    ResetPlaneNumbers();
+    ShowStartPlane();
     Form1->TBhkl->setValue(7);
     ClickItem(Form1->RGhkl110);
     Form1->TBhkl->setValue(6);
@@ -703,7 +692,7 @@ void TestControls::keptPlaneShownOnReturn()
 // and the plane label, changed behind the controls' back, stay so.
 void TestControls::clickingSelectedItemRunsNothing()
 {
-    ResetPlaneNumbers();
+    ShowStartPlane();
     for (int family : {1, 2, 3}) {
         if (HklFamily != family)
             ClickItem(FamilyItem(family));
@@ -731,7 +720,7 @@ void TestControls::clickingSelectedItemRunsNothing()
 // only the first three are rewritten (2, 0, 6) and the fourth stays 2.
 void TestControls::fourthCornerKeptByThreeCornerPlane()
 {
-    ResetPlaneNumbers();
+    ShowStartPlane();
     HklCorner[3] = 7; // not a corner of {110} plane 1
     ClickItem(Form1->RGhkl110);
     QString message;
@@ -745,7 +734,7 @@ void TestControls::fourthCornerKeptByThreeCornerPlane()
 // A click in the track bar's channel right of the thumb moves it by the page step 2.
 void TestControls::trackBarChannelClickMovesByPage()
 {
-    ResetPlaneNumbers();
+    ShowStartPlane();
     QSlider *track = Form1->TBhkl;
     const QRect thumb = SliderPart(track, QStyle::SC_SliderHandle);
     const QRect groove = SliderPart(track, QStyle::SC_SliderGroove);
@@ -769,7 +758,7 @@ void TestControls::trackBarChannelClickMovesByPage()
 // label, the kept number and the plane's corners at once.
 void TestControls::trackBarThumbDrag()
 {
-    ResetPlaneNumbers();
+    ShowStartPlane();
     QSlider *track = Form1->TBhkl;
     QPoint at = SliderPart(track, QStyle::SC_SliderHandle).center();
     QTest::mousePress(track, Qt::LeftButton, {}, at);
@@ -807,7 +796,7 @@ void TestControls::pageKeysMoveTrackBar()
     QFETCH(int, key);
     QFETCH(int, from);
     QFETCH(int, to);
-    ResetPlaneNumbers();
+    ShowStartPlane();
     Form1->TBhkl->setValue(from);
     const QString clicked = ClickTrackThumb();
     QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
@@ -904,7 +893,7 @@ void TestControls::arrowKeysAfterTrackBarClick()
     QFETCH(int, key);
     QFETCH(double, elevationTurn);
     QFETCH(double, azimuthTurn);
-    ResetPlaneNumbers();
+    ShowStartPlane();
     Form1->TBhkl->setValue(position);
     const QString clicked = ClickTrackThumb();
     QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
@@ -950,7 +939,7 @@ void TestControls::arrowKeyOnFocusedRadioItem_data()
 void TestControls::arrowKeyOnFocusedRadioItem()
 {
     QFETCH(int, key);
-    ResetPlaneNumbers();
+    ShowStartPlane();
     ClickItem(Form1->RGhkl110);
     QString message;
     QVERIFY2(TrackShows(2, 1, message), qPrintable(message));

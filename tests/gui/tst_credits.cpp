@@ -51,7 +51,6 @@ class TestCredits : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void firstShownAtItsDesignedPlace();
     void textsFollowLanguage_data();
@@ -84,11 +83,6 @@ void TestCredits::init()
 {
     QVERIFY(ResetProgram());
     QVERIFY(!Form2->isVisible());
-}
-
-void TestCredits::cleanup()
-{
-    Form1->Timer1->stop(); // started by the tests that watch the view go on
 }
 
 // A dialog never shown before comes up at its designed place (the program's

@@ -8,7 +8,6 @@
 #include "View.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,8 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace
 {
@@ -200,8 +197,7 @@ private:
 void TestLanguage::initTestCase()
 {
     QVERIFY2(EnsureForms(), "the view painted no frame");
-    QVERIFY(ResetProgram());
-    StartLook = Look();
+    StartLook = Look(); // the windows as they started
     for (const TText &t : Texts)
         QVERIFY2(Control(QLatin1String(t.control)), t.control);
 }

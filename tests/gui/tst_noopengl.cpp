@@ -52,7 +52,7 @@ void TestNoOpenGL::controlsStillWork()
 {
     Form1->SBA->setValue(40);
     QCOMPARE(Form1->LA->text(), QStringLiteral("40"));
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    ClickLanguage();
     QCOMPARE(Form1->Button1->text(), WindowText("Button1", true));
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     QVERIFY(Form2->isVisible());

@@ -15,10 +15,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
-
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -131,18 +130,13 @@ void TestPoleFigure::initTestCase()
     QVERIFY(!Figure()->isVisible());
 }
 
+// The figure hidden with its start options, the program as it starts.
 void TestPoleFigure::init()
 {
-    QVERIFY(EnsureForms());
-    if (!Form1->isVisible()) {
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
     Figure()->hide();
-    ResetProgram();
+    QVERIFY(ResetProgram());
     Figure()->setNet(Net::EqualAngle);
     Figure()->setOppositePoles(true);
-    QTest::keyRelease(Figure(), Qt::Key_Left);
 }
 
 // F2 on the main window shows the figure inside the screen and clear of the

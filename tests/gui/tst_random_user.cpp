@@ -64,8 +64,6 @@ private:
     QRandomGenerator Random;
     quint32 Seed = 0;
     std::deque<QString> LastSteps;
-    QList<QScrollBar *> ScrollBars; // A to phi2, as Bars lists them
-    QList<TLabel *> ValueLabels;
     int Kept[4] = {0, 1, 1, 1}; // plane number chosen in each family, as the user saw it
     int LastFamily = 1;
     bool FocusShouldBeOnWindow = false;
@@ -78,10 +76,6 @@ void TestRandomUser::initTestCase()
     QVERIFY2(StartForms(), "the view painted no frame");
     Form1->OGLPanel->SetKeepLastFrame(false); // no pixels are read: the program as users run it
     Form1->Timer1->start();                   // the real frame loop runs throughout
-    for (int row = 0; row < BarCount; ++row) {
-        ScrollBars << BarWidget(row);
-        ValueLabels << BarLabel(row);
-    }
     const QByteArray seed = qgetenv("STEREON_RANDOM_SEED");
     Seed = seed.isEmpty() ? DefaultSeed : seed.toUInt();
     Random.seed(Seed);
@@ -253,9 +247,9 @@ void TestRandomUser::Step()
         return;
     }
     if (what < 25) {
-        ClickScrollBar(ScrollBars[Random.bounded(int(ScrollBars.size()))]);
+        ClickScrollBar(BarWidget(Random.bounded(BarCount)));
     } else if (what < 35) {
-        DragThumb(ScrollBars[Random.bounded(int(ScrollBars.size()))]);
+        DragThumb(BarWidget(Random.bounded(BarCount)));
     } else if (what < 42) {
         QPushButton *resets[] = {Form1->Button3, Form1->Button4, Form1->Button5};
         QPushButton *reset = resets[Random.bounded(3)];
@@ -287,8 +281,8 @@ void TestRandomUser::Check()
         return;
     // Value labels and model inputs follow the scroll bars.
     for (int i = 0; i < BarCount; ++i) {
-        const int value = ScrollBars[i]->value();
-        const TLabel *label = ValueLabels[i];
+        const int value = BarWidget(i)->value();
+        const TLabel *label = BarLabel(i);
         if (label->text() != QString::number(value))
             return Fail(QStringLiteral("%1 shows %2, its scroll bar %3")
                             .arg(label->objectName(), label->text())

@@ -2,7 +2,6 @@
 // The main window as it opens: every control in its start state, the fixed
 // window, nothing run by creating it, and floating-point faults masked.
 #include "GuiTest.h"
-#include "ModelTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -320,7 +319,6 @@ void TestStartup::handlerErrorIsShownAndTheLoopGoesOn()
     const int before = Form1->SBB->value();
     Form1->SBB->setValue(before - 1);
     QCOMPARE(Form1->LB->text(), QString::number(before - 1));
-    Form1->SBB->setValue(before);
 }
 
 STEREON_GUI_TEST_MAIN(TestStartup)

@@ -61,7 +61,7 @@ private slots:
 // The program at its start, with the frame that shows it drawn.
 void TestViewIdle::init()
 {
-    ResetProgram();
+    QVERIFY(ResetProgram());
     Frame();
 }
 

@@ -50,14 +50,6 @@ inline void buildCell(const Cell &c)
     BuildCell(double(EulerFi1), double(EulerFI), double(EulerFi2));
 }
 
-// `in` with `family` selected and `number` as that family's plane number.
-inline CrystalInputs withPlane(CrystalInputs in, int family, int number)
-{
-    in.family = family;
-    (family == 1 ? in.number111 : family == 2 ? in.number110 : in.number100) = number;
-    return in;
-}
-
 // The inputs of `cell` with plane `number` of `family` selected, plane 1 in the
 // other families and the plane hidden.
 inline CrystalInputs inputsOf(const Cell &cell, int family = 1, int number = 1)
@@ -65,7 +57,9 @@ inline CrystalInputs inputsOf(const Cell &cell, int family = 1, int number = 1)
     CrystalInputs in;
     in.cell = cell.parameters;
     in.euler = cell.euler;
-    return withPlane(in, family, number);
+    in.family = family;
+    (family == 1 ? in.number111 : family == 2 ? in.number110 : in.number100) = number;
+    return in;
 }
 
 // What the handlers do after the family or the plane number changes: write the

@@ -98,6 +98,12 @@ inline QString indicesMismatch(const QString &what, Indices found, Indices expec
 
 } // namespace modeltest
 
+// How QCOMPARE writes indices: "(1 -1 0)".
+inline char *toString(const Indices &i)
+{
+    return qstrdup(qPrintable(QLatin1Char('(') + modeltest::indicesText(i) + QLatin1Char(')')));
+}
+
 Q_DECLARE_METATYPE(Net)
 Q_DECLARE_METATYPE(Indices)
 Q_DECLARE_METATYPE(CellShape)

@@ -37,10 +37,7 @@ void TestModelStart::startInputs()
     QCOMPARE(int(HklNumber110), 1);
     QCOMPARE(int(HklNumber100), 1);
     // Plane 1 of {111}: corners 2, 0, 6; entry 3 has never been written.
-    QCOMPARE(int(HklCorner[0]), 2);
-    QCOMPARE(int(HklCorner[1]), 0);
-    QCOMPARE(int(HklCorner[2]), 6);
-    QCOMPARE(int(HklCorner[3]), 0);
+    MODEL_CHECK(cornersMismatch({2, 0, 6, 0}));
 }
 
 void TestModelStart::startCorners_data()

@@ -96,9 +96,9 @@ void TestModelState::threeCornerPlaneLeavesEntry3()
     selectPlane(1, 1);
     QCOMPARE(hklCorners(), (QList<int>{2, 0, 6, 2}));
     // The centre is that of the triangle, whatever entry 3 holds.
-    const double t = 50.0 / 3;
-    MODEL_CHECK(vecMismatch("{111} 1 PlaneCentre", toVec3(PlaneCentre), {t, t, t}));
-    MODEL_CHECK(vecMismatch("{111} 1 Pole", toVec3(Pole), {P, P, P}));
+    const StartCubePlane &plane = startCubePlane(1, 1);
+    MODEL_CHECK(vecMismatch("{111} 1 PlaneCentre", toVec3(PlaneCentre), plane.centre));
+    MODEL_CHECK(vecMismatch("{111} 1 Pole", toVec3(Pole), plane.pole));
 }
 
 void TestModelState::outsideTablesLeavesCorners_data()

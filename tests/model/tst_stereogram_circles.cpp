@@ -5,6 +5,7 @@
 #include "StereogramTestSupport.h"
 
 #include <set>
+#include <tuple>
 
 using namespace modeltest;
 
@@ -462,22 +463,21 @@ void TestStereogramCircles::netLinesStandForTheirDirections()
     for (int alpha = 2; alpha <= 178; alpha += 2)
         (alpha % 10 == 0 ? expectedMajor : expectedMinor).insert(QString("P %1").arg(alpha));
 
-    std::multiset<QString> foundMajor, foundMinor;
-    for (const Polyline &line : lines.major) {
-        QCOMPARE(int(line.size()), samples);
-        QVERIFY2(outsidePrimitive(line, R) <= 1e-12 * R, "a point outside the primitive");
-        foundMajor.insert(name(line));
-    }
-    for (const Polyline &line : lines.minor) {
-        QCOMPARE(int(line.size()), samples);
-        QVERIFY2(outsidePrimitive(line, R) <= 1e-12 * R, "a point outside the primitive");
-        foundMinor.insert(name(line));
-    }
     const auto joined = [](const std::multiset<QString> &names) {
         return QStringList(names.begin(), names.end()).join(", ");
     };
-    QVERIFY2(foundMajor == expectedMajor, qPrintable("major lines: " + joined(foundMajor)));
-    QVERIFY2(foundMinor == expectedMinor, qPrintable("minor lines: " + joined(foundMinor)));
+    for (const auto &[which, found, expected] :
+         {std::tuple{"major", &lines.major, &expectedMajor},
+          std::tuple{"minor", &lines.minor, &expectedMinor}}) {
+        std::multiset<QString> names;
+        for (const Polyline &line : *found) {
+            QCOMPARE(int(line.size()), samples);
+            QVERIFY2(outsidePrimitive(line, R) <= 1e-12 * R, "a point outside the primitive");
+            names.insert(name(line));
+        }
+        QVERIFY2(names == *expected, qPrintable(QString("%1 lines: expected %2, found %3")
+                                                    .arg(which, joined(*expected), joined(names))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestStereogramCircles)

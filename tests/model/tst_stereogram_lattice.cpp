@@ -15,30 +15,26 @@ namespace
 struct Lattice {
     CellCorners corners;
     Vec3 a, b, c;
+    double volume; // a . (b x c), negative for a left-handed cell
     Vec3 aStar, bStar, cStar;
 
     Lattice(const CellParameters &cell, const EulerAngles &euler)
         : corners(constructCell(cell, euler.phi1, euler.Phi, euler.phi2))
     {
-        const auto edge = [&](int k) {
-            return Vec3{double(corners[k].x) - corners[7].x, double(corners[k].y) - corners[7].y,
-                        double(corners[k].z) - corners[7].z};
-        };
+        const auto edge = [&](int k) { return toVec3(corners[k]) - toVec3(corners[7]); };
         a = edge(0);
         b = edge(2);
         c = edge(6);
-        const double v = dot(a, cross(b, c));
-        const auto over = [v](Vec3 u) { return Vec3{u.x / v, u.y / v, u.z / v}; };
-        aStar = over(cross(b, c));
-        bStar = over(cross(c, a));
-        cStar = over(cross(a, b));
+        volume = dot(a, cross(b, c));
+        aStar = (1 / volume) * cross(b, c);
+        bStar = (1 / volume) * cross(c, a);
+        cStar = (1 / volume) * cross(a, b);
     }
     // The pole of the plane (h k l).
     Vec3 pole(Indices i) const
     {
         return double(i.h) * aStar + double(i.k) * bStar + double(i.l) * cStar;
     }
-    double volume() const { return dot(a, cross(b, c)); }
 };
 
 // [u v w] with u a + v b + w c along n1 x n2 for the planes (h1 k1 l1) and
@@ -83,7 +79,7 @@ void TestStereogramLattice::cellsAreAsNamed()
     // The named cells: right-handed edges but for the one named left-handed.
     for (const NamedCell &c : NamedCells) {
         const bool leftHanded = QByteArray(c.name).startsWith("left-handed");
-        QVERIFY2((Lattice(c.cell.parameters, c.cell.euler).volume() < 0) == leftHanded, c.name);
+        QVERIFY2((Lattice(c.cell.parameters, c.cell.euler).volume < 0) == leftHanded, c.name);
     }
 }
 
@@ -229,8 +225,9 @@ void TestStereogramLattice::zoneAxisInCube()
     // The notes: the zone axis of (1 1 1) and (1 -1 1) is [1 0 -1], up to sign.
     const Indices found =
         ::zoneAxis({1, 1, 1}, {1, -1, 1}, edgeVectors(constructCell({}, 0, 0, 0)));
-    QVERIFY2(found == (Indices{1, 0, -1}) || found == (Indices{-1, 0, 1}),
-             qPrintable(QString("found [%1]").arg(indicesText(found))));
+    QVERIFY2(
+        found == (Indices{1, 0, -1}) || found == (Indices{-1, 0, 1}),
+        qPrintable(QString("expected [1 0 -1] up to sign, found [%1]").arg(indicesText(found))));
 }
 
 void TestStereogramLattice::zoneAxis_data()
@@ -267,10 +264,10 @@ void TestStereogramLattice::zoneAxis()
 
     const Lattice lattice(cell, euler);
     const EdgeVectors edges = edgeVectors(lattice.corners);
-    const Indices expected = zoneLaw(first, second, lattice.volume());
+    const Indices expected = zoneLaw(first, second, lattice.volume);
     // The poles at any length, as the figure would hand them over.
     const Vec3 p1 = lattice.pole(first), p2 = lattice.pole(second);
-    const Vec3 n1{100 * p1.x, 100 * p1.y, 100 * p1.z};
+    const Vec3 n1 = 100 * p1;
     const Indices found = ::zoneAxis(n1, p2, edges);
     QVERIFY2(
         found == expected,
@@ -350,13 +347,16 @@ void TestStereogramLattice::cellShape()
     const double edges[][2] = {{found.a, expected.a}, {found.b, expected.b}, {found.c, expected.c}};
     const double angles[][2] = {
         {found.alfa, expected.alfa}, {found.beta, expected.beta}, {found.gamma, expected.gamma}};
-    const QString shape = QString("found %1, %2, %3, %4, %5, %6")
-                              .arg(found.a)
-                              .arg(found.b)
-                              .arg(found.c)
-                              .arg(found.alfa)
-                              .arg(found.beta)
-                              .arg(found.gamma);
+    const auto text = [](const CellShape &s) {
+        return QString("%1, %2, %3, %4, %5, %6")
+            .arg(s.a)
+            .arg(s.b)
+            .arg(s.c)
+            .arg(s.alfa)
+            .arg(s.beta)
+            .arg(s.gamma);
+    };
+    const QString shape = QString("expected %1, found %2").arg(text(expected), text(found));
     for (const auto &e : edges)
         QVERIFY2(std::fabs(e[0] - e[1]) <= ExactTolerance, qPrintable(shape));
     for (const auto &a : angles)

@@ -14,6 +14,17 @@ QString text(TVertex v)
     return vecText(toVec3(v));
 }
 
+// Empty when the corners are bit for bit the model's CellVertex.
+QString cellMismatch(const CellCorners &corners)
+{
+    for (int k = 0; k < 8; ++k)
+        if (!sameBits(corners[k], CellVertex[k]))
+            return QString("corner %1: %2, CellVertex %3")
+                .arg(k)
+                .arg(text(corners[k]), text(CellVertex[k]));
+    return {};
+}
+
 // Empty when the plane's values are bit for bit the model's variables.
 QString planeMismatch(const QString &what, const PlaneGeometry &plane)
 {
@@ -72,11 +83,7 @@ void TestStereogramModel::familyPlanesAsGlobals()
     buildCell(cell);
     const CellCorners corners =
         constructCell(cell.parameters, cell.euler.phi1, cell.euler.Phi, cell.euler.phi2);
-    for (int k = 0; k < 8; ++k)
-        QVERIFY2(sameBits(corners[k], CellVertex[k]),
-                 qPrintable(QString("corner %1: %2, CellVertex %3")
-                                .arg(k)
-                                .arg(text(corners[k]), text(CellVertex[k]))));
+    MODEL_CHECK(cellMismatch(corners));
     for (int family = 1; family <= 3; ++family) {
         const std::vector<PlaneGeometry> planes = familyPlanes(corners, family);
         QCOMPARE(int(planes.size()), ExpectedPlaneCount[family - 1]);
@@ -139,11 +146,7 @@ void TestStereogramModel::computeCrystalAsGlobals()
     QVERIFY(currentInputs() == inputs);
     const Crystal crystal = computeCrystal(inputs);
     QVERIFY(crystal.inputs == inputs);
-    for (int k = 0; k < 8; ++k)
-        QVERIFY2(sameBits(crystal.corners[k], CellVertex[k]),
-                 qPrintable(QString("corner %1: %2, CellVertex %3")
-                                .arg(k)
-                                .arg(text(crystal.corners[k]), text(CellVertex[k]))));
+    MODEL_CHECK(cellMismatch(crystal.corners));
     MODEL_CHECK(planeMismatch("selected plane", crystal.plane));
     MODEL_CHECK(planeMismatch("currentCrystal", currentCrystal().plane));
 }
