@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "CrystalModel.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
 #include "PoleFigure.h"
@@ -272,11 +273,6 @@ std::optional<int> familyOf(const QString &text)
     return std::nullopt;
 }
 
-int &familyNumber(CrystalInputs &inputs, int family)
-{
-    return family == 1 ? inputs.number111 : family == 2 ? inputs.number110 : inputs.number100;
-}
-
 // Why `path` cannot take the figure, or nothing: checked before anything is drawn.
 std::optional<QString> exportPathProblem(const QString &path)
 {
@@ -356,7 +352,7 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
                         .arg(text, family, range(1, count));
             return false;
         }
-        familyNumber(inputs, inputs.family) = int(*number);
+        inputs.setPlaneOf(inputs.family, int(*number));
     }
     if (parser.isSet(o.net)) {
         const QString text = parser.value(o.net);
@@ -576,29 +572,9 @@ void displayOpened()
 
 void applyToWindow(const StartOptions &options, TForm1 &form)
 {
-    const CrystalInputs &in = options.inputs;
-    const std::pair<QScrollBar *, float> bars[] = {
-        {form.SBA, in.cell.edgeA},   {form.SBB, in.cell.edgeB},   {form.SBC, in.cell.edgeC},
-        {form.SBalfa, in.cell.alfa}, {form.SBbeta, in.cell.beta}, {form.SBgamma, in.cell.gamma},
-        {form.SBfi1, in.euler.phi1}, {form.SBFI, in.euler.Phi},   {form.SBfi2, in.euler.phi2}};
-    for (auto [bar, value] : bars)
-        bar->setValue(int(value));
-
-    // The family and the plane are chosen while the plane group is enabled, as
-    // the user must: the check box enables it.
-    if (form.ItemIndex() + 1 != in.family || form.TBhkl->value() != in.plane()) {
-        if (!form.CBhkl_visible->isChecked())
-            form.CBhkl_visible->click();
-        QRadioButton *const items[] = {form.RGhkl111, form.RGhkl110, form.RGhkl100};
-        items[in.family - 1]->click();
-        form.TBhkl->setValue(in.plane());
-    }
-    if (form.CBhkl_visible->isChecked() != in.showPlane)
-        form.CBhkl_visible->click();
-
+    form.crystalModel()->setInputs(options.inputs);
     if (EnglishShown != options.english)
         form.Button1->click();
-
     if (options.net)
         form.poleFigure->setNet(*options.net);
     if (options.poleFigure)

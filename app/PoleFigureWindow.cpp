@@ -100,8 +100,8 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
     }
     createActions();
     retranslate();
-    figureScene = buildScene(currentCrystal(), figureOptions);
-    updateReadout();
+    crystal = computeCrystal({});
+    rebuild();
 }
 
 void PoleFigureWindow::createActions()
@@ -197,11 +197,17 @@ void PoleFigureWindow::setEnglish(bool english)
     canvasWidget->update();
 }
 
-void PoleFigureWindow::updateFigure()
+void PoleFigureWindow::setCrystal(const Crystal &shown)
 {
-    if (!isVisible())
-        return;
-    const Crystal crystal = currentCrystal();
+    crystal = shown;
+    if (isVisible())
+        followCrystal();
+}
+
+// The path and the measurement follow the selected plane: a new family ends
+// both, a new plane the path.
+void PoleFigureWindow::followCrystal()
+{
     if (crystal.inputs.family != figureScene.family) {
         measureTo.reset();
         trail.clear();
@@ -215,14 +221,14 @@ void PoleFigureWindow::updateFigure()
 void PoleFigureWindow::clearMarks()
 {
     trail.clear();
-    trail.add(currentCrystal().plane.pole);
+    trail.add(crystal.plane.pole);
     measureTo.reset();
     rebuild();
 }
 
 void PoleFigureWindow::rebuild()
 {
-    figureScene = buildScene(currentCrystal(), figureOptions, trail, measureTo);
+    figureScene = buildScene(crystal, figureOptions, trail, measureTo);
     updateReadout();
     canvasWidget->update();
 }
@@ -381,7 +387,7 @@ void PoleFigureWindow::showEvent(QShowEvent *event)
     trail.clear();
     measureTo.reset();
     figureScene = {};
-    updateFigure();
+    followCrystal();
     emit shownChanged(true);
 }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // PoleFigureWindow: the pole figure of the current family, live beside the
-// main window. It reads the model (currentCrystal) whenever told that the model
-// has changed, and asks for a plane through planeChosen; it knows nothing else
-// of the main window.
+// main window. It draws the crystal it is given at every change, and asks for
+// a plane through planeChosen; it knows nothing else of the main window.
 #pragma once
 
 #include "FigurePainter.h"
@@ -48,8 +47,8 @@ public:
     bool saveTo(const QString &path);
 
 public slots:
-    // The model has changed: the figure, its path and the readout follow it.
-    void updateFigure();
+    // The crystal has changed: the figure, its path and the readout follow it.
+    void setCrystal(const Crystal &crystal);
     void setEnglish(bool english);
     // Clears the pole's path and the measurement (Esc).
     void clearMarks();
@@ -72,6 +71,7 @@ private:
 
     void createActions();
     void retranslate();
+    void followCrystal();
     void rebuild();
     void updateReadout();
     // From the canvas, in its pixels.
@@ -79,6 +79,7 @@ private:
     void clickAt(QPointF pixel, bool measure);
     double hitTolerance() const;
 
+    Crystal crystal;
     FigureOptions figureOptions;
     bool inEnglish = false;
     PoleTrail trail;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
-#include "Crystal.h"
+#include "CrystalModel.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
 #include "KeyState.h"
@@ -20,7 +20,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include <cfenv>
 #if defined(__i386__) || defined(__x86_64__)
@@ -82,12 +87,13 @@ QFont PanelFont(int pixels)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this))
 {
     setFont(PanelFont(11));
     setupUi(this);
     for (TLabel *label : {Label8, Label9, Label10, Label11, Label12, Label13})
         label->setFont(PanelFont(13));
+    setUpControls();
     for (TLabel *label : findChildren<TLabel *>())
         label->Fit();
     RGhklItems->setId(RGhkl111, 0);
@@ -106,12 +112,52 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     viewMenu = new QMenu(this);
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    crystalView = new CrystalView(OGLPanel, this);
+    crystalView->setCrystal(crystal->crystal());
     createPoleFigure();
 
     ConnectHandlers();
     setUpView();
     FormCreate(this);
     Timer1->start();
+}
+
+// The controls' ranges and start positions, from the model's facts; the value
+// labels show the start positions.
+void TForm1::setUpControls()
+{
+    constexpr auto edge = [](float CellParameters::*field) {
+        return BarRow{nullptr, nullptr, field, nullptr, MinEdge, MaxEdge, int(StartEdge)};
+    };
+    constexpr auto angle = [](float CellParameters::*field) {
+        return BarRow{nullptr, nullptr, field, nullptr, MinAngle, MaxAngle, int(StartAngle)};
+    };
+    constexpr auto euler = [](double EulerAngles::*field) {
+        return BarRow{nullptr, nullptr, nullptr, field, MinEuler, MaxEuler, int(StartEuler)};
+    };
+    bars = {
+        edge(&CellParameters::edgeA), edge(&CellParameters::edgeB), edge(&CellParameters::edgeC),
+        angle(&CellParameters::alfa), angle(&CellParameters::beta), angle(&CellParameters::gamma),
+        euler(&EulerAngles::phi1),    euler(&EulerAngles::Phi),     euler(&EulerAngles::phi2)};
+    const std::pair<QScrollBar *, TLabel *> controls[] = {
+        {SBA, LA},         {SBB, LB},     {SBC, LC},   {SBalfa, Lalfa}, {SBbeta, Lbeta},
+        {SBgamma, Lgamma}, {SBfi1, Lfi1}, {SBFI, LFI}, {SBfi2, Lfi2}};
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        BarRow &row = bars[k];
+        std::tie(row.bar, row.label) = controls[k];
+        row.bar->setRange(row.minimum, row.maximum);
+        row.bar->setValue(row.start);
+        row.label->setText(QString::number(row.start));
+    }
+    TBhkl->setRange(1, planeCount(StartFamily));
+    TBhkl->setValue(StartPlane);
+    Lhkl->setText(QString::number(StartPlane));
+}
+
+const TForm1::BarRow &TForm1::barRow(const QScrollBar *bar) const
+{
+    return *std::find_if(bars.begin(), bars.end(),
+                         [bar](const BarRow &row) { return row.bar == bar; });
 }
 
 void TForm1::ConnectHandlers()
@@ -149,6 +195,8 @@ void TForm1::ConnectHandlers()
     connect(TBhkl, &QSlider::valueChanged, this, [this] { TBhklChange(TBhkl); });
     connect(OGLPanel, &TOpenGLPanel::contextMenuRequested, this,
             [this](QPoint globalPos) { viewMenu->popup(globalPos); });
+    connect(crystal, &CrystalModel::changed, crystalView, &CrystalView::setCrystal);
+    connect(crystal, &CrystalModel::changed, this, &TForm1::showCrystal);
 
     // Key preview: the window sees each key before the control that has the focus.
     for (QWidget *control : findChildren<QWidget *>())
@@ -172,20 +220,19 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::OGLPanelInit(QObject *)
 {
-    InitView(*OGLPanel);
+    crystalView->initialize();
 }
 
 void TForm1::OGLPanelPaint(QObject *)
 {
-    DrawFrame(*OGLPanel);
+    crystalView->paint();
 }
 
 // Draws a frame when one would differ from the last: the picture on screen is
 // always what a full frame would draw, and an unchanging view costs nothing.
 void TForm1::Timer1Timer(QObject *)
 {
-    if (ViewNeedsFrame(*OGLPanel))
-        OGLPanel->Repaint();
+    crystalView->tick();
 }
 
 // The keyboard focus leaves `control` for the main window; the control stays enabled.
@@ -196,57 +243,73 @@ void TForm1::FocusDrop(QWidget *control)
     setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label)
+// The bar's whole number into its label and its input; an Euler angle's bar
+// leaves the other two angles as they are held.
+void TForm1::ScrollBarChange(const QScrollBar *bar)
 {
-    value = static_cast<float>(bar->value());
-    label->SetCaption(QString::number(bar->value()));
-    BuildCell(EulerFi1, EulerFI, EulerFi2);
-    emit modelChanged();
+    const BarRow &row = barRow(bar);
+    row.label->SetCaption(QString::number(bar->value()));
+    if (row.cell) {
+        CellParameters cell = crystal->inputs().cell;
+        cell.*row.cell = static_cast<float>(bar->value());
+        crystal->setCell(cell);
+    } else {
+        EulerAngles euler = crystal->inputs().euler;
+        euler.*row.euler = bar->value();
+        crystal->setEuler(euler);
+    }
 }
 
 void TForm1::SBAChange(QObject *)
 {
-    ScrollBarChange(SBA, EdgeA, LA);
+    ScrollBarChange(SBA);
 }
 void TForm1::SBBChange(QObject *)
 {
-    ScrollBarChange(SBB, EdgeB, LB);
+    ScrollBarChange(SBB);
 }
 void TForm1::SBCChange(QObject *)
 {
-    ScrollBarChange(SBC, EdgeC, LC);
+    ScrollBarChange(SBC);
 }
 void TForm1::SBalfaChange(QObject *)
 {
-    ScrollBarChange(SBalfa, AngleAlfa, Lalfa);
+    ScrollBarChange(SBalfa);
 }
 void TForm1::SBbetaChange(QObject *)
 {
-    ScrollBarChange(SBbeta, AngleBeta, Lbeta);
+    ScrollBarChange(SBbeta);
 }
 void TForm1::SBgammaChange(QObject *)
 {
-    ScrollBarChange(SBgamma, AngleGamma, Lgamma);
+    ScrollBarChange(SBgamma);
 }
 void TForm1::SBfi1Change(QObject *)
 {
-    ScrollBarChange(SBfi1, EulerFi1, Lfi1);
+    ScrollBarChange(SBfi1);
 }
 void TForm1::SBFIChange(QObject *)
 {
-    ScrollBarChange(SBFI, EulerFI, LFI);
+    ScrollBarChange(SBFI);
 }
 void TForm1::SBfi2Change(QObject *)
 {
-    ScrollBarChange(SBfi2, EulerFi2, Lfi2);
+    ScrollBarChange(SBfi2);
 }
 
 // Sets the three scroll bars of a group to `value` in order (each one that moves
 // runs its change handler), then drops the focus from the reset button.
-void TForm1::ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button)
+// A bar that already shows `value` while its Euler angle is held at a
+// fraction of a degree from it runs its handler too, so that a reset
+// always leaves the value it shows.
+void TForm1::ResetGroup(std::initializer_list<QScrollBar *> group, int value, QPushButton *button)
 {
-    for (QScrollBar *bar : bars)
+    for (QScrollBar *bar : group) {
+        const BarRow &row = barRow(bar);
+        if (bar->value() == value && row.euler && crystal->inputs().euler.*row.euler != value)
+            ScrollBarChange(bar);
         bar->setValue(value);
+    }
     FocusDrop(button);
 }
 
@@ -266,12 +329,12 @@ void TForm1::Button5Click(QObject *)
 void TForm1::CBhkl_visibleClick(QObject *)
 {
     FocusDrop(CBhkl_visible);
-    ShowHkl = !ShowHkl;
-    RGhkl->setEnabled(ShowHkl);
-    TBhkl->setEnabled(ShowHkl);
-    Lhkl->setEnabled(ShowHkl);
+    const bool shown = !crystal->inputs().showPlane;
+    crystal->setShowPlane(shown);
+    RGhkl->setEnabled(shown);
+    TBhkl->setEnabled(shown);
+    Lhkl->setEnabled(shown);
     OGLPanel->Repaint();
-    emit modelChanged();
 }
 
 int TForm1::ItemIndex() const
@@ -282,38 +345,54 @@ int TForm1::ItemIndex() const
 void TForm1::RGhklClick(QObject *)
 {
     FocusDrop(RGhkl);
-    HklFamily = static_cast<std::int8_t>(ItemIndex() + 1);
-    SelectHklCorners();
-    UpdateHklPlane();
-
-    const std::int8_t kept = HklFamily == 1   ? HklNumber111
-                             : HklFamily == 2 ? HklNumber110
-                                              : HklNumber100;
-    TBhkl->setMaximum(planeCount(HklFamily));
+    const int family = ItemIndex() + 1;
+    const int kept = crystal->inputs().planeOf(family);
+    crystal->setFamily(family);
+    TBhkl->setMaximum(planeCount(family));
     TBhkl->setValue(kept);
-    emit modelChanged();
 }
 
 void TForm1::TBhklChange(QObject *)
 {
-    const auto number = static_cast<std::int8_t>(TBhkl->value());
-    switch (HklFamily) {
-    case 1:
-        HklNumber111 = number;
-        break;
-    case 2:
-        HklNumber110 = number;
-        break;
-    case 3:
-        HklNumber100 = number;
-        break;
-    default:
-        break;
+    Lhkl->SetCaption(QString::number(TBhkl->value()));
+    crystal->setPlane(TBhkl->value());
+}
+
+// The nearest whole degree of a held Euler angle, as its scroll bar shows it.
+static int wholeDegree(double angle)
+{
+    return int(std::lround(angle)) % int(EulerPeriod);
+}
+
+void TForm1::showCrystal(const Crystal &shown)
+{
+    const CrystalInputs &in = shown.inputs;
+    for (const BarRow &row : bars) {
+        const int value =
+            row.cell ? int(std::lround(in.cell.*row.cell)) : wholeDegree(in.euler.*row.euler);
+        if (row.bar->value() == value)
+            continue;
+        const QSignalBlocker quiet(row.bar);
+        row.bar->setValue(value);
+        row.label->SetCaption(QString::number(row.bar->value()));
     }
-    Lhkl->SetCaption(QString::number(number));
-    SelectHklCorners();
-    UpdateHklPlane();
-    emit modelChanged();
+    if (CBhkl_visible->isChecked() != in.showPlane) {
+        const QSignalBlocker quiet(CBhkl_visible);
+        CBhkl_visible->setChecked(in.showPlane);
+        RGhkl->setEnabled(in.showPlane);
+        TBhkl->setEnabled(in.showPlane);
+        Lhkl->setEnabled(in.showPlane);
+    }
+    if (ItemIndex() + 1 != in.family) {
+        const QSignalBlocker quiet(RGhklItems);
+        RGhklItems->button(in.family - 1)->setChecked(true);
+    }
+    if (TBhkl->maximum() != planeCount(in.family) || TBhkl->value() != in.plane()) {
+        const QSignalBlocker quiet(TBhkl);
+        TBhkl->setMaximum(planeCount(in.family));
+        TBhkl->setValue(in.plane());
+        Lhkl->SetCaption(QString::number(TBhkl->value()));
+    }
 }
 
 // Any key takes the focus off the track bar; an arrow key (its code cleared
@@ -445,12 +524,6 @@ void TForm1::setUpView()
     showViewTexts(EnglishShown);
     connect(this, &TForm1::languageChanged, this, &TForm1::showViewTexts);
 
-    OGLPanel->OnResize = [](QObject *sender) { ResizeView(*static_cast<TOpenGLPanel *>(sender)); };
-    OGLPanel->OnDone = [](QObject *) { DoneView(); };
-    OGLPanel->OnMouseDown = [](QObject *, QMouseEvent *event) { ViewMouseDown(*event); };
-    OGLPanel->OnMouseMove = [](QObject *, QMouseEvent *event) { ViewMouseMove(*event); };
-    OGLPanel->OnMouseUp = [](QObject *, QMouseEvent *event) { ViewMouseUp(*event); };
-    OGLPanel->OnMouseWheel = [](QObject *, QWheelEvent *event) { ViewMouseWheel(*event); };
     installEventFilter(this); // the key preview sees keys for the window itself too
 }
 
@@ -499,7 +572,7 @@ bool TForm1::viewKeyPress(const QKeyEvent &press)
 
 void TForm1::resetView()
 {
-    ResetCamera();
+    crystalView->resetCamera();
 }
 
 void TForm1::copyView()
@@ -538,6 +611,7 @@ TForm1::~TForm1()
 void TForm1::createPoleFigure()
 {
     poleFigure = new PoleFigureWindow;
+    poleFigure->setCrystal(crystal->crystal());
     poleFigure->setEnglish(EnglishShown);
     poleFigureAction = new QAction(this);
     poleFigureAction->setObjectName(QStringLiteral("poleFigureAction"));
@@ -552,7 +626,7 @@ void TForm1::createPoleFigure()
     connect(poleFigureAction, &QAction::toggled, this, &TForm1::setPoleFigureShown);
     connect(poleFigure, &PoleFigureWindow::shownChanged, poleFigureAction, &QAction::setChecked);
     connect(poleFigure, &PoleFigureWindow::planeChosen, this, &TForm1::choosePlane);
-    connect(this, &TForm1::modelChanged, poleFigure, &PoleFigureWindow::updateFigure);
+    connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
     connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);
     connect(this, &TForm1::languageChanged, poleFigureAction, [this](bool english) {
         poleFigureAction->setText(figureText(figureTexts(english).windowTitle));

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 // TForm1: the main window, the 500 x 500 view at its top left and the control
-// panel to its right. Its handlers keep the crystal model equal to what the
-// controls show; the arrow keys belong to the camera, never to a control.
+// panel to its right. It owns the crystal (a CrystalModel): its handlers write
+// what the controls show into it, and its controls follow every change of it
+// from elsewhere. The arrow keys belong to the camera, never to a control.
 #pragma once
 
 #include "ui_Unit1.h"
 
+#include "Crystal.h"
+
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
+class CrystalModel;
+class CrystalView;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -29,6 +35,10 @@ public:
     QTimer *Timer1;
     // The 3-D view's context menu (right mouse button).
     QMenu *viewMenu;
+
+    // The crystal the window shows and sets, and its 3-D view.
+    CrystalModel *crystalModel() const { return crystal; }
+    CrystalView *view() const { return crystalView; }
 
     // The window's creation; masks every floating-point exception.
     void FormCreate(QObject *Sender);
@@ -84,8 +94,6 @@ public:
     int ItemIndex() const;
 
 signals:
-    // A handler has changed the crystal model (or whether its plane is shown).
-    void modelChanged();
     // The language button has switched the texts.
     void languageChanged(bool english);
 
@@ -93,9 +101,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A scroll bar with its value label and the input it sets: a cell parameter
+    // or an Euler angle.
+    struct BarRow {
+        QScrollBar *bar;
+        TLabel *label;
+        float CellParameters::*cell;
+        double EulerAngles::*euler;
+        int minimum, maximum, start;
+    };
+    const BarRow &barRow(const QScrollBar *bar) const;
+
     void ConnectHandlers();
-    void ScrollBarChange(const QScrollBar *bar, float &value, TLabel *label);
+    void setUpControls();
+    void ScrollBarChange(const QScrollBar *bar);
     void ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button);
+    // The controls follow a change of the crystal made elsewhere, running no handler.
+    void showCrystal(const Crystal &crystal);
     void FocusDrop(QWidget *control);
     void createPoleFigure();
     bool poleFigureKeyPress(const QKeyEvent &press);
@@ -103,6 +125,10 @@ private:
     void setUpView();
     void showViewTexts(bool english);
     bool viewKeyPress(const QKeyEvent &press);
+
+    CrystalModel *crystal;
+    CrystalView *crystalView = nullptr;
+    std::array<BarRow, 9> bars{};
 
     QAction *resetViewAction = nullptr;
     QAction *copyViewAction = nullptr;

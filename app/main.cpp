@@ -2,7 +2,6 @@
 // Stereon: how one point of a pole figure arises.
 #include "Application.h"
 #include "CommandLine.h"
-#include "KeyState.h"
 #include "Unit1.h"
 
 #include <QGuiApplication>
@@ -32,7 +31,6 @@ int runWindow(const StartOptions &options, int &argc, char **argv)
     application.setApplicationName(QStringLiteral("Stereon"));
     application.setDesktopFileName(QStringLiteral(STEREON_APP_ID));
     application.setWindowIcon(QIcon(QStringLiteral(":/" STEREON_APP_ID ".svg")));
-    InstallKeyState(application);
     try {
         CreateForms();
         applyToWindow(options, *Form1);

@@ -26,10 +26,10 @@ TVertex negated(TVertex v)
     return {-v.x, -v.y, -v.z};
 }
 
+// v of unit length (NaN for a zero v).
 Vec3 unitOf(Vec3 v)
 {
-    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return {v.x / length, v.y / length, v.z / length};
+    return (1.0 / norm(v)) * v;
 }
 
 double distance(Point2 a, Point2 b)
@@ -46,11 +46,6 @@ bool sameDirection(TVertex a, TVertex b)
 Indices negated(Indices i)
 {
     return {-i.h, -i.k, -i.l};
-}
-
-Vec3 cross(Vec3 a, Vec3 b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 // The pole of length 100 along the direction v.

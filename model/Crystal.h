@@ -55,7 +55,8 @@ inline constexpr int StartPlane = 1;       // in every family
 // The ranges of the inputs.
 inline constexpr int MinEdge = 20, MaxEdge = 60;
 inline constexpr int MinAngle = 20, MaxAngle = 160;
-inline constexpr int MinEuler = 0, MaxEuler = 359;
+inline constexpr int MinEuler = 0, MaxEuler = 359; // the scroll bars' whole degrees
+inline constexpr double EulerPeriod = 360.0;       // a held angle lies in [0, 360)
 
 // A family's indices as written: "111", "110" or "100" (families 1, 2, 3); "" otherwise.
 const char *familyIndices(int family);
@@ -76,9 +77,9 @@ struct CellParameters {
     bool operator==(const CellParameters &) const = default;
 };
 
-// The Euler angles, degrees (Bunge z-x-z).
+// The Euler angles, degrees (Bunge z-x-z), held as given.
 struct EulerAngles {
-    float phi1 = StartEuler, Phi = StartEuler, phi2 = StartEuler;
+    double phi1 = StartEuler, Phi = StartEuler, phi2 = StartEuler;
     bool operator==(const EulerAngles &) const = default;
 };
 
@@ -93,28 +94,58 @@ struct PlaneGeometry {
     float projectionCentreZ;
 };
 
+// How the cell's corners are built from its parameters: by the half-tilts of
+// BuildCell, which opens each angle in turn and so draws other angles than those
+// set once two differ from 90 degrees, or exactly, by the textbook formulas.
+enum class Construction { Designed, Exact };
+
+// Whether the six parameters describe a real cell, or which condition they break
+// (the first, in this order): the three angles sum to less than 360 degrees, and
+// each is less than the sum of the other two.
+enum class CellCondition { Real, AngleSum, Alfa, Beta, Gamma };
+CellCondition cellCondition(const CellParameters &cell);
+
 // Every input of the model.
 struct CrystalInputs {
     CellParameters cell;
     EulerAngles euler;
+    Construction construction = Construction::Designed;
     bool showPlane = false;
     int family = StartFamily;
-    int number111 = StartPlane, number110 = StartPlane, number100 = StartPlane;
+    std::array<int, 3> numbers = {StartPlane, StartPlane, StartPlane}; // kept by each family
 
-    // The selected family's plane number.
-    int plane() const;
+    // The plane number `family` keeps (0 outside 1..3), and the selected family's.
+    int planeOf(int family) const;
+    int plane() const { return planeOf(family); }
+    // Keeps `number` as the plane of `family` (nothing outside 1..3).
+    void setPlaneOf(int family, int number);
     bool operator==(const CrystalInputs &) const = default;
 };
 
 // The inputs with everything derived from them.
 struct Crystal {
     CrystalInputs inputs;
+    CellCondition condition = CellCondition::Real;
     CellCorners corners{};
     PlaneGeometry plane{}; // the selected plane
+
+    // Whether there is a cell to draw: always with the designed construction,
+    // which builds one for every triple of angles; with the exact one, only a real cell.
+    bool hasCell() const
+    {
+        return condition == CellCondition::Real || inputs.construction == Construction::Designed;
+    }
 };
 
 // The corners BuildCell builds for these parameters and Euler angles (degrees).
 CellCorners constructCell(const CellParameters &cell, double phi1, double Phi, double phi2);
+// The textbook cell in the frame of the crystallographic libraries, turned by the
+// Euler angles (degrees) as BuildCell turns its own: before the turn
+// a = (a, 0, 0), b = (b cos g, b sin g, 0), c = (c cos b, c (cos a - cos b cos g) / sin g,
+// c v / sin g), v = sqrt(1 - cos^2 a - cos^2 b - cos^2 g + 2 cos a cos b cos g), so c*
+// lies along z; the corners numbered as BuildCell numbers them. For parameters
+// that are no real cell (v^2 <= 0) every corner is the origin.
+CellCorners constructExactCell(const CellParameters &cell, double phi1, double Phi, double phi2);
 // The geometry UpdateHklPlane computes for the plane through `corners` (indices
 // into `cell`, three used for family 1, four otherwise).
 PlaneGeometry computePlane(const CellCorners &cell, int family, const std::int8_t *corners);
@@ -131,10 +162,10 @@ Crystal computeCrystal(const CrystalInputs &inputs);
 CrystalInputs currentInputs();
 // The model's variables as they now stand.
 Crystal currentCrystal();
-
-// Gives the model its start values in their written order: family and plane
-// numbers, SelectHklCorners, Euler angles, cell angles, edges, BuildCell, ShowHkl.
-void setStartValues();
+// Writes `crystal` into the model's variables, so that they hold what its owner
+// holds: every input, the corners and the selected plane; HklCorner as
+// SelectHklCorners writes it (entry 3 kept for a three-corner plane).
+void publishCrystal(const Crystal &crystal);
 
 // The point turned by `angle` degrees about the line through `centre` parallel
 // to the axis 'X', 'Y' or 'Z' (either case); clockwise seen from the axis' positive

@@ -22,13 +22,13 @@ float ProjectionCentreZ;
 
 CrystalInputs currentInputs()
 {
-    return {{EdgeA, EdgeB, EdgeC, AngleAlfa, AngleBeta, AngleGamma},
-            {EulerFi1, EulerFI, EulerFi2},
-            ShowHkl,
-            HklFamily,
-            HklNumber111,
-            HklNumber110,
-            HklNumber100};
+    CrystalInputs in;
+    in.cell = {EdgeA, EdgeB, EdgeC, AngleAlfa, AngleBeta, AngleGamma};
+    in.euler = {EulerFi1, EulerFI, EulerFi2};
+    in.showPlane = ShowHkl;
+    in.family = HklFamily;
+    in.numbers = {HklNumber111, HklNumber110, HklNumber100};
+    return in;
 }
 
 Crystal currentCrystal()
@@ -44,21 +44,38 @@ Crystal computeCrystal(const CrystalInputs &inputs)
 {
     Crystal crystal;
     crystal.inputs = inputs;
+    crystal.condition = cellCondition(inputs.cell);
     const EulerAngles &e = inputs.euler;
-    crystal.corners = constructCell(inputs.cell, e.phi1, e.Phi, e.phi2);
+    crystal.corners = inputs.construction == Construction::Exact
+                          ? constructExactCell(inputs.cell, e.phi1, e.Phi, e.phi2)
+                          : constructCell(inputs.cell, e.phi1, e.Phi, e.phi2);
     if (const std::int8_t *corners = planeCorners(inputs.family, inputs.plane()))
         crystal.plane = computePlane(crystal.corners, inputs.family, corners);
     return crystal;
 }
 
-void setStartValues()
+void publishCrystal(const Crystal &crystal)
 {
-    HklFamily = StartFamily;
-    HklNumber111 = HklNumber110 = HklNumber100 = StartPlane;
+    const CrystalInputs &in = crystal.inputs;
+    EdgeA = in.cell.edgeA;
+    EdgeB = in.cell.edgeB;
+    EdgeC = in.cell.edgeC;
+    AngleAlfa = in.cell.alfa;
+    AngleBeta = in.cell.beta;
+    AngleGamma = in.cell.gamma;
+    EulerFi1 = static_cast<float>(in.euler.phi1);
+    EulerFI = static_cast<float>(in.euler.Phi);
+    EulerFi2 = static_cast<float>(in.euler.phi2);
+    ShowHkl = in.showPlane;
+    HklFamily = static_cast<std::int8_t>(in.family);
+    HklNumber111 = static_cast<std::int8_t>(in.numbers[0]);
+    HklNumber110 = static_cast<std::int8_t>(in.numbers[1]);
+    HklNumber100 = static_cast<std::int8_t>(in.numbers[2]);
     SelectHklCorners();
-    EulerFi1 = EulerFI = EulerFi2 = StartEuler;
-    AngleAlfa = AngleBeta = AngleGamma = StartAngle;
-    EdgeA = EdgeB = EdgeC = StartEdge;
-    BuildCell(EulerFi1, EulerFI, EulerFi2);
-    ShowHkl = false;
+    std::copy(crystal.corners.begin(), crystal.corners.end(), CellVertex);
+    PlaneCentre = crystal.plane.centre;
+    NormalTip = crystal.plane.normalTip;
+    Pole = crystal.plane.pole;
+    PoleProjection = crystal.plane.projection;
+    ProjectionCentreZ = crystal.plane.projectionCentreZ;
 }

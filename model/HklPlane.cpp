@@ -68,26 +68,20 @@ const std::int8_t *planeCorners(int family, int number)
     return table.rows + (number - 1) * table.corners;
 }
 
-int CrystalInputs::plane() const
+int CrystalInputs::planeOf(int family) const
 {
-    switch (family) {
-    case 1:
-        return number111;
-    case 2:
-        return number110;
-    case 3:
-        return number100;
-    default:
-        return 0;
-    }
+    return family >= 1 && family <= 3 ? numbers[std::size_t(family - 1)] : 0;
+}
+
+void CrystalInputs::setPlaneOf(int family, int number)
+{
+    if (family >= 1 && family <= 3)
+        numbers[std::size_t(family - 1)] = number;
 }
 
 void SelectHklCorners()
 {
-    const std::int8_t number = HklFamily == 1   ? HklNumber111
-                               : HklFamily == 2 ? HklNumber110
-                                                : HklNumber100;
-    const std::int8_t *corners = planeCorners(HklFamily, number);
+    const std::int8_t *corners = planeCorners(HklFamily, currentInputs().plane());
     if (!corners)
         return;
     std::copy_n(corners, planeCornerCount(HklFamily), HklCorner);

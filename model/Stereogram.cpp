@@ -29,45 +29,6 @@ constexpr double PrimitiveTolerance = 1e-9;
 constexpr int MaxMultiplier = 12;
 constexpr double WholeTolerance = 0.02;
 
-Vec3 operator+(Vec3 a, Vec3 b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-Vec3 operator-(Vec3 a, Vec3 b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-Vec3 operator*(double k, Vec3 a)
-{
-    return {k * a.x, k * a.y, k * a.z};
-}
-
-double dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 cross(Vec3 a, Vec3 b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-double norm(Vec3 a)
-{
-    return std::sqrt(dot(a, a));
-}
-
-// v of unit length; nothing for a zero or non-finite v.
-std::optional<Vec3> unit(Vec3 v)
-{
-    const double length = norm(v);
-    if (!(length > 0.0) || !std::isfinite(length))
-        return std::nullopt;
-    return Vec3{v.x / length, v.y / length, v.z / length};
-}
-
 // The unit directions centre + cos t u + sin t w, t from `from` to `to` (radians).
 struct Arc {
     Vec3 centre, u, w;
@@ -192,7 +153,7 @@ double azimuth(Vec3 v)
 
 std::optional<Circle> equalAngleGreatCircle(Vec3 n, double radius)
 {
-    const std::optional<Vec3> m = unit(n);
+    const std::optional<Vec3> m = normalized(n);
     if (!m || m->z == 0.0)
         return std::nullopt;
     const double nz = std::fabs(m->z);
@@ -202,7 +163,7 @@ std::optional<Circle> equalAngleGreatCircle(Vec3 n, double radius)
 
 Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples)
 {
-    const std::optional<Vec3> m = unit(n);
+    const std::optional<Vec3> m = normalized(n);
     if (!m)
         return {};
     const double s = std::hypot(m->x, m->y);
@@ -215,7 +176,7 @@ Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples)
 
 std::vector<Polyline> smallCircle(Net net, Vec3 axis, double alpha, double radius, int samples)
 {
-    const std::optional<Vec3> a = unit(axis);
+    const std::optional<Vec3> a = normalized(axis);
     if (!a)
         return {};
     const std::vector<Arc> arcs = smallCircleArcs(*a, alpha);

@@ -10,17 +10,10 @@
 #pragma once
 
 #include "Crystal.h"
+#include "Vector.h"
 
 #include <optional>
 #include <vector>
-
-struct Vec3 {
-    double x = 0, y = 0, z = 0;
-};
-
-struct Point2 {
-    double x = 0, y = 0;
-};
 
 using Polyline = std::vector<Point2>;
 

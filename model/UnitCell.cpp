@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -29,24 +30,31 @@ void Turn(TVertex &corner, TVertex centre, char axis, double angle)
     corner = RotateAbout(centre, corner, axis, angle);
 }
 
-// M = Rz(phi1) Rx(Phi) Rz(phi2), angles in radians, applied in place.
-void EulerTurn(TVertex *corners, int count, double phi1, double Phi, double phi2)
-{
-    const double c1 = std::cos(phi1), s1 = std::sin(phi1);
-    const double cP = std::cos(Phi), sP = std::sin(Phi);
-    const double c2 = std::cos(phi2), s2 = std::sin(phi2);
-    const double m[3][3] = {
-        {c1 * c2 - s1 * s2 * cP, -c1 * s2 - s1 * c2 * cP, s1 * sP},
-        {s1 * c2 + c1 * s2 * cP, -s1 * s2 + c1 * c2 * cP, -c1 * sP},
-        {s2 * sP, c2 * sP, cP},
-    };
-    for (int k = 0; k < count; ++k) {
-        const double x = corners[k].x, y = corners[k].y, z = corners[k].z;
-        corners[k] = {static_cast<float>(m[0][0] * x + m[0][1] * y + m[0][2] * z),
-                      static_cast<float>(m[1][0] * x + m[1][1] * y + m[1][2] * z),
-                      static_cast<float>(m[2][0] * x + m[2][1] * y + m[2][2] * z)};
+// M = Rz(phi1) Rx(Phi) Rz(phi2) for angles in degrees (converted by DegToRad).
+struct EulerTurn {
+    double m[3][3];
+
+    EulerTurn(double phi1, double Phi, double phi2)
+    {
+        const double c1 = std::cos(phi1 * DegToRad), s1 = std::sin(phi1 * DegToRad);
+        const double cP = std::cos(Phi * DegToRad), sP = std::sin(Phi * DegToRad);
+        const double c2 = std::cos(phi2 * DegToRad), s2 = std::sin(phi2 * DegToRad);
+        const double rows[3][3] = {
+            {c1 * c2 - s1 * s2 * cP, -c1 * s2 - s1 * c2 * cP, s1 * sP},
+            {s1 * c2 + c1 * s2 * cP, -s1 * s2 + c1 * c2 * cP, -c1 * sP},
+            {s2 * sP, c2 * sP, cP},
+        };
+        std::copy(&rows[0][0], &rows[0][0] + 9, &m[0][0]);
     }
-}
+
+    // M (x, y, z), each coordinate rounded to a 32-bit float.
+    TVertex operator()(double x, double y, double z) const
+    {
+        return {static_cast<float>(m[0][0] * x + m[0][1] * y + m[0][2] * z),
+                static_cast<float>(m[1][0] * x + m[1][1] * y + m[1][2] * z),
+                static_cast<float>(m[2][0] * x + m[2][1] * y + m[2][2] * z)};
+    }
+};
 
 } // namespace
 
@@ -111,7 +119,49 @@ CellCorners constructCell(const CellParameters &cell, double phi1, double Phi, d
             static_cast<float>(double(v[0].z) + v[2].z + v[6].z)};
     v[1] = Sum(v[0], v[2]);
 
-    EulerTurn(v.data(), 7, phi1 * DegToRad, Phi * DegToRad, phi2 * DegToRad);
+    const EulerTurn turn(phi1, Phi, phi2);
+    for (int k = 0; k < 7; ++k)
+        v[k] = turn(v[k].x, v[k].y, v[k].z);
+    return v;
+}
+
+CellCondition cellCondition(const CellParameters &cell)
+{
+    const double a = cell.alfa, b = cell.beta, g = cell.gamma;
+    if (!(a + b + g < 360.0))
+        return CellCondition::AngleSum;
+    if (!(a < b + g))
+        return CellCondition::Alfa;
+    if (!(b < a + g))
+        return CellCondition::Beta;
+    if (!(g < a + b))
+        return CellCondition::Gamma;
+    return CellCondition::Real;
+}
+
+CellCorners constructExactCell(const CellParameters &cell, double phi1, double Phi, double phi2)
+{
+    CellCorners v{};
+    if (cellCondition(cell) != CellCondition::Real)
+        return v;
+    constexpr double Radians = std::numbers::pi / 180.0;
+    const double ca = std::cos(cell.alfa * Radians), cb = std::cos(cell.beta * Radians);
+    const double cg = std::cos(cell.gamma * Radians), sg = std::sin(cell.gamma * Radians);
+    const double volume = std::sqrt(1.0 - ca * ca - cb * cb - cg * cg + 2.0 * ca * cb * cg);
+    const double a[3] = {cell.edgeA, 0.0, 0.0};
+    const double b[3] = {cell.edgeB * cg, cell.edgeB * sg, 0.0};
+    const double c[3] = {cell.edgeC * cb, cell.edgeC * (ca - cb * cg) / sg,
+                         cell.edgeC * volume / sg};
+    // Corner k at u a + v b + w c, (u, v, w) as the corners are numbered.
+    constexpr int Cell[7][3] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 0, 1},
+                                {1, 1, 1}, {0, 1, 1}, {0, 0, 1}};
+    const EulerTurn turn(phi1, Phi, phi2);
+    for (int k = 0; k < 7; ++k) {
+        double p[3];
+        for (int i = 0; i < 3; ++i)
+            p[i] = Cell[k][0] * a[i] + Cell[k][1] * b[i] + Cell[k][2] * c[i];
+        v[k] = turn(p[0], p[1], p[2]);
+    }
     return v;
 }
 

@@ -5,40 +5,17 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace
 {
 
-bool KeyHeld[4]; // Left, Up, Right, Down
-
-class TKeyRecorder : public QObject
+// The index of an arrow key in ArrowKeys::held, or -1.
+int arrowIndex(int qtKey)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            const int vk = VirtualKeyCode(key->key());
-            if (IsArrowKey(vk) && !key->isAutoRepeat())
-                KeyHeld[vk - VK_LEFT] = event->type() == QEvent::KeyPress;
-            break;
-        }
-        case QEvent::ApplicationStateChange:
-            if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() !=
-                Qt::ApplicationActive)
-                for (bool &held : KeyHeld)
-                    held = false;
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+    const int code = VirtualKeyCode(qtKey);
+    return IsArrowKey(code) ? code - VK_LEFT : -1;
+}
 
 } // namespace
 
@@ -69,12 +46,47 @@ int VirtualKeyCode(int qtKey)
     }
 }
 
-bool IsKeyDown(int virtualKey)
+ArrowKeys::ArrowKeys(QObject *parent) : QObject(parent)
 {
-    return IsArrowKey(virtualKey) && KeyHeld[virtualKey - VK_LEFT];
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
-void InstallKeyState(QCoreApplication &app)
+ArrowKeys::~ArrowKeys()
 {
-    app.installEventFilter(new TKeyRecorder(&app));
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool ArrowKeys::isDown(Qt::Key key) const
+{
+    const int index = arrowIndex(key);
+    return index >= 0 && held[std::size_t(index)];
+}
+
+bool ArrowKeys::anyDown() const
+{
+    return std::any_of(held.begin(), held.end(), [](bool down) { return down; });
+}
+
+bool ArrowKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int index = arrowIndex(key->key());
+        if (index >= 0 && !key->isAutoRepeat())
+            held[std::size_t(index)] = event->type() == QEvent::KeyPress;
+        break;
+    }
+    case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() !=
+            Qt::ApplicationActive)
+            held.fill(false);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Scene.h"
 
-#include "Crystal.h"
-#include "View.h"
-
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -18,41 +15,40 @@ void Vertex(const TVertex &v)
 }
 
 // A small sphere of `radius` at `centre`, 5 slices and 5 stacks.
-void Marker(const TVertex &centre, double radius)
+void Marker(GLUquadric *quadric, const TVertex &centre, double radius)
 {
     glPushMatrix();
     glTranslatef(centre.x, centre.y, centre.z);
-    gluSphere(Quadric, radius, 5, 5);
+    gluSphere(quadric, radius, 5, 5);
     glPopMatrix();
 }
 
 // An arrow from the origin to 118 along the quadric's +z turned by `angle` about (x, y, z).
-void Axis(float angle, float x, float y, float z)
+void Axis(GLUquadric *quadric, float angle, float x, float y, float z)
 {
     glPushMatrix();
     glRotatef(angle, x, y, z);
-    gluCylinder(Quadric, 0.5, 0.5, 110.0, 6, 1);
+    gluCylinder(quadric, 0.5, 0.5, 110.0, 6, 1);
     glTranslatef(0.0f, 0.0f, 110.0f);
-    gluCylinder(Quadric, 2.0, 0.0, 8.0, 6, 1);
+    gluCylinder(quadric, 2.0, 0.0, 8.0, 6, 1);
     glPopMatrix();
 }
 
-void DrawAxes()
+void DrawAxes(GLUquadric *quadric)
 {
     glColor3f(1.0f, 0.0f, 0.0f);
-    Axis(90.0f, 0.0f, 1.0f, 0.0f);
+    Axis(quadric, 90.0f, 0.0f, 1.0f, 0.0f);
     glColor3f(0.0f, 1.0f, 0.0f);
-    Axis(-90.0f, 1.0f, 0.0f, 0.0f);
+    Axis(quadric, -90.0f, 1.0f, 0.0f, 0.0f);
     glColor3f(0.0f, 0.0f, 1.0f);
-    Axis(90.0f, 0.0f, 0.0f, 1.0f);
+    Axis(quadric, 90.0f, 0.0f, 0.0f, 1.0f);
 }
 
-void DrawCell()
+void DrawCell(const CellCorners &v, GLUquadric *quadric)
 {
-    const TVertex *v = CellVertex;
     glColor3f(1.0f, 0.0f, 0.0f);
     for (int i = 0; i < 8; ++i)
-        Marker(v[i], 2.5);
+        Marker(quadric, v[i], 2.5);
 
     glColor3f(1.0f, 1.0f, 1.0f);
     glBegin(GL_LINE_LOOP);
@@ -85,45 +81,46 @@ void EndTranslucent()
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-const TVertex &PlaneCorner(int k)
+void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
 {
-    return CellVertex[HklCorner[k]];
-}
-
-void DrawPlane(float pixelRatio)
-{
+    const int family = crystal.inputs.family;
+    const std::int8_t *corners = planeCorners(family, crystal.inputs.plane());
+    if (!corners)
+        return;
+    const PlaneGeometry &plane = crystal.plane;
     glBegin(GL_LINES);
     glColor3f(0.3f, 0.7f, 0.3f);
-    Vertex(PlaneCentre);
-    Vertex(NormalTip);
+    Vertex(plane.centre);
+    Vertex(plane.normalTip);
     glVertex3f(0.0f, 0.0f, 0.0f);
-    Vertex(Pole);
+    Vertex(plane.pole);
     glColor3f(0.0f, 1.0f, 1.0f);
-    Vertex(Pole);
-    glVertex3f(0.0f, 0.0f, ProjectionCentreZ);
+    Vertex(plane.pole);
+    glVertex3f(0.0f, 0.0f, plane.projectionCentreZ);
     glEnd();
 
-    Marker({PoleProjection.x, PoleProjection.y, 0.0f}, 3.0);
+    Marker(quadric, {plane.projection.x, plane.projection.y, 0.0f}, 3.0);
     glColor3f(1.0f, 1.0f, 0.0f);
-    Marker(Pole, 2.5);
+    Marker(quadric, plane.pole, 2.5);
 
+    const auto corner = [&](int k) -> const TVertex & { return crystal.corners[corners[k]]; };
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f * pixelRatio);
-    const bool triangle = HklFamily == 1;
+    const bool triangle = planeCornerCount(family) == 3;
     glColor4f(0.0f, 0.7f, 0.7f, 0.5f);
     BeginTranslucent();
     glBegin(GL_TRIANGLES);
     for (int k : {0, 1, 2})
-        Vertex(PlaneCorner(k));
+        Vertex(corner(k));
     if (!triangle)
         for (int k : {0, 3, 2})
-            Vertex(PlaneCorner(k));
+            Vertex(corner(k));
     glEnd();
     EndTranslucent();
     glColor4f(0.7f, 0.7f, 0.0f, 1.0f);
     glBegin(GL_LINE_LOOP);
     for (int k = 0; k < (triangle ? 3 : 4); ++k)
-        Vertex(PlaneCorner(k));
+        Vertex(corner(k));
     glEnd();
     glLineWidth(pixelRatio);
     glDisable(GL_LINE_SMOOTH);
@@ -131,25 +128,27 @@ void DrawPlane(float pixelRatio)
 
 } // namespace
 
-void DrawScene(float pixelRatio)
+void DrawScene(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
 {
     glEnable(GL_BLEND);
 
-    gluQuadricDrawStyle(Quadric, GLU_POINT);
+    gluQuadricDrawStyle(quadric, GLU_POINT);
     glColor3f(1.0f, 1.0f, 1.0f);
-    gluSphere(Quadric, 100.0, 20, 20);
-    gluQuadricDrawStyle(Quadric, GLU_FILL);
+    gluSphere(quadric, 100.0, 20, 20);
+    gluQuadricDrawStyle(quadric, GLU_FILL);
 
-    DrawAxes();
-    DrawCell();
-    if (ShowHkl)
-        DrawPlane(pixelRatio);
+    DrawAxes(quadric);
+    if (crystal.hasCell()) {
+        DrawCell(crystal.corners, quadric);
+        if (crystal.inputs.showPlane)
+            DrawPlane(crystal, quadric, pixelRatio);
+    }
 
-    gluQuadricDrawStyle(Quadric, GLU_FILL);
+    gluQuadricDrawStyle(quadric, GLU_FILL);
     glEnable(GL_BLEND);
     glColor4f(0.7f, 0.0f, 0.7f, 0.5f);
     BeginTranslucent();
-    gluDisk(Quadric, 0.0, 100.0, 50, 50);
+    gluDisk(quadric, 0.0, 100.0, 50, 50);
     EndTranslucent();
 
     glDisable(GL_BLEND);

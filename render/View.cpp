@@ -1,34 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "View.h"
 
-#include "Camera.h"
-#include "KeyState.h"
 #include "OpenGLPanel.h"
 #include "Scene.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-float CameraElevation;
-float CameraAzimuth;
-double CameraDistance = CameraRadius;
-std::uint8_t ShowKeyHint = 1;
-GLUquadric *Quadric;
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
 
 // A diacritic stroke over letter `letter` of the first hint line, in pixels
 // relative to that letter's left edge (x) and to the panel's top (y).
-struct TStroke {
+struct Stroke {
     int letter;
     int x0, y0, x1, y1;
 };
 
-constexpr TStroke HintStrokes[] = {
+constexpr Stroke HintStrokes[] = {
     {1, 2, 11, 2, 12},  // dot: Użyj
     {19, 0, 17, 3, 14}, // bar: strzałek
     {30, 3, 12, 5, 10}, // acute: obrócić (o)
@@ -37,20 +34,12 @@ constexpr TStroke HintStrokes[] = {
 };
 
 constexpr int HintLeft = 20;
-
-// The far plane the projection was last set with.
-double ProjectedFar = 0;
-
-// What the last frame drawn showed.
-TViewState Drawn;
-
-// Where a left drag last was, while one goes on.
-bool Dragging = false;
-QPointF DragFrom;
+// The message's text size and its box's margin and padding, in pixels.
+constexpr int MessagePixels = 15, MessageMargin = 24, MessagePad = 10;
 
 // Left edge of letter `index` of the first line, in device pixels, from the glyph
 // advances of the panel's font.
-double LetterLeft(const TOpenGLPanel &panel, int index)
+double letterLeft(const TOpenGLPanel &panel, int index)
 {
     double x = HintLeft * panel.PixelRatio();
     for (int k = 0; k < index; ++k)
@@ -58,176 +47,268 @@ double LetterLeft(const TOpenGLPanel &panel, int index)
     return x;
 }
 
-// The overlay is laid out in pixels and drawn in device pixels, `PixelRatio` to a pixel.
-void DrawKeyHint(TOpenGLPanel &panel)
+// Pixel coordinates for the overlay: origin at the panel's top left, y down, in
+// device pixels; pushes the projection (undone by endOverlay).
+void beginOverlay(const TOpenGLPanel &panel)
 {
-    const double r = panel.PixelRatio();
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
     glOrtho(0.0, panel.Width(), panel.Height(), 0.0, 1.0, -1.0);
     glMatrixMode(GL_MODELVIEW);
+}
 
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glRasterPos2d(HintLeft * r, 20 * r);
-    panel.Draw2DText(KeyHintPolish);
-    glRasterPos2d(HintLeft * r, 40 * r);
-    panel.Draw2DText(KeyHintEnglish);
-
-    glBegin(GL_LINES);
-    for (const TStroke &stroke : HintStrokes) {
-        const double left = LetterLeft(panel, stroke.letter);
-        glVertex2d(left + stroke.x0 * r, stroke.y0 * r);
-        glVertex2d(left + stroke.x1 * r, stroke.y1 * r);
-    }
-    glEnd();
-
+void endOverlay()
+{
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
 }
 
-// Adds `step` radians to `angle`, stored back as a 32-bit float.
-void Turn(float &angle, double step)
+// `text` wrapped to `width` device pixels, light on a dark translucent box.
+QImage messagePicture(const QString &text, const QFont &font, int width, double ratio)
 {
-    angle = static_cast<float>(double(angle) + step);
-    ShowKeyHint = 0;
-}
-
-bool AnyArrowKeyDown()
-{
-    return IsKeyDown(VK_UP) || IsKeyDown(VK_DOWN) || IsKeyDown(VK_LEFT) || IsKeyDown(VK_RIGHT);
-}
-
-void PollArrowKeys()
-{
-    if (IsKeyDown(VK_UP))
-        Turn(CameraElevation, +CameraStep);
-    if (IsKeyDown(VK_DOWN))
-        Turn(CameraElevation, -CameraStep);
-    if (IsKeyDown(VK_LEFT))
-        Turn(CameraAzimuth, +CameraStep);
-    if (IsKeyDown(VK_RIGHT))
-        Turn(CameraAzimuth, -CameraStep);
+    const QFontMetricsF metrics(font);
+    const int pad = qRound(MessagePad * ratio);
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width - 2 * pad, 10000),
+                                               Qt::AlignCenter | Qt::TextWordWrap, text);
+    QImage image(
+        QSize(int(std::ceil(bounds.width())) + 2 * pad, int(std::ceil(bounds.height())) + 2 * pad),
+        QImage::Format_RGBA8888);
+    image.fill(QColor(0, 0, 0, 190));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 230, 120));
+    painter.drawText(image.rect().adjusted(pad, pad, -pad, -pad),
+                     Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.end();
+    return image.mirrored(); // glDrawPixels takes the rows bottom to top
 }
 
 } // namespace
 
-void InitView(TOpenGLPanel &panel)
+CrystalView::CrystalView(TOpenGLPanel *panel, QObject *parent)
+    : QObject(parent), glPanel(panel), keys(this), shown(computeCrystal({}))
 {
-    ResizeView(panel);
+    panel->OnInit = [this](QObject *) { initialize(); };
+    panel->OnPaint = [this](QObject *) { paint(); };
+    panel->OnResize = [this](QObject *) { resize(); };
+    panel->OnDone = [this](QObject *) { release(); };
+    panel->OnMouseDown = [this](QObject *, QMouseEvent *event) { mouseDown(*event); };
+    panel->OnMouseMove = [this](QObject *, QMouseEvent *event) { mouseMove(*event); };
+    panel->OnMouseUp = [this](QObject *, QMouseEvent *event) { mouseUp(*event); };
+    panel->OnMouseWheel = [this](QObject *, QWheelEvent *event) { mouseWheel(*event); };
+}
+
+void CrystalView::initialize()
+{
+    resize();
     glLoadIdentity();
 
     glEnable(GL_DEPTH_TEST);
-    Quadric = gluNewQuadric();
-    gluQuadricDrawStyle(Quadric, GLU_POINT);
+    quadric = gluNewQuadric();
+    gluQuadricDrawStyle(quadric, GLU_POINT);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-
-    ResetCamera();
-    setStartValues();
 }
 
 // The frustum: near 3, far as the camera's distance needs (500 at the start), bounds
 // -1..1 on the panel's shorter side and the aspect ratio on its longer one.
-void ResizeView(TOpenGLPanel &panel)
+void CrystalView::resize()
 {
-    const int width = panel.Width(), height = panel.Height();
+    const int width = glPanel->Width(), height = glPanel->Height();
     glViewport(0, 0, width, height);
 
-    ProjectedFar = FarPlane(CameraDistance);
+    projectedFar = FarPlane(cameraState.distance);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (height >= width) {
         const double r = double(height) / width;
-        glFrustum(-1.0, 1.0, -r, r, NearPlane, ProjectedFar);
+        glFrustum(-1.0, 1.0, -r, r, NearPlane, projectedFar);
     } else {
         const double r = double(width) / height;
-        glFrustum(-r, r, -1.0, 1.0, NearPlane, ProjectedFar);
+        glFrustum(-r, r, -1.0, 1.0, NearPlane, projectedFar);
     }
     glMatrixMode(GL_MODELVIEW);
 }
 
-void DoneView()
+void CrystalView::release()
 {
-    gluDeleteQuadric(Quadric);
-    Quadric = nullptr;
+    gluDeleteQuadric(quadric);
+    quadric = nullptr;
 }
 
-void DrawFrame(TOpenGLPanel &panel)
+void CrystalView::paint()
 {
-    if (FarPlane(CameraDistance) != ProjectedFar)
-        ResizeView(panel);
-    const auto pixelRatio = static_cast<float>(panel.PixelRatio());
+    if (FarPlane(cameraState.distance) != projectedFar)
+        resize();
+    const auto pixelRatio = static_cast<float>(glPanel->PixelRatio());
     glLineWidth(pixelRatio);
     glPointSize(pixelRatio);
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    const std::uint8_t hint = ShowKeyHint;
-    if (hint == 1)
-        DrawKeyHint(panel);
-    PollArrowKeys();
-    Drawn = ViewState(panel);
-    Drawn.hint = hint;
-    PlaceCamera();
-    DrawScene(pixelRatio);
+    const bool hint = keyHint;
+    if (hint)
+        drawKeyHint();
+    pollArrowKeys();
+    drawn = frameState();
+    drawn.hint = hint;
+    hasDrawn = true;
+    PlaceCamera(cameraState);
+    DrawScene(shown, quadric, pixelRatio);
+    if (!messageText.isEmpty())
+        drawMessage();
     glFlush();
 }
 
-void PlaceCamera()
+void CrystalView::tick()
 {
-    const TLookAt view = CameraLookAt(CameraElevation, CameraAzimuth, CameraDistance);
+    if (needsFrame())
+        glPanel->Repaint();
+}
+
+bool CrystalView::needsFrame() const
+{
+    return keys.anyDown() || !hasDrawn || frameState() != drawn;
+}
+
+CrystalView::FrameState CrystalView::frameState() const
+{
+    return {shown.inputs,      cameraState,          keyHint, messageText, glPanel->Width(),
+            glPanel->Height(), glPanel->PixelRatio()};
+}
+
+void CrystalView::setCrystal(const Crystal &crystal)
+{
+    shown = crystal;
+}
+
+void CrystalView::setMessage(const QString &text)
+{
+    if (text != messageText)
+        messageImage = QImage();
+    messageText = text;
+}
+
+void CrystalView::setCamera(const CameraState &camera)
+{
+    cameraState = camera;
+}
+
+void CrystalView::resetCamera()
+{
+    cameraState = CameraState();
+}
+
+void CrystalView::setKeyHintShown(bool shown)
+{
+    keyHint = shown;
+}
+
+void PlaceCamera(const CameraState &camera)
+{
+    const TLookAt view = CameraLookAt(camera.elevation, camera.azimuth, camera.distance);
     gluLookAt(view.eye[0], view.eye[1], view.eye[2], 0.0, 0.0, 0.0, view.up[0], view.up[1],
               view.up[2]);
 }
 
-void ResetCamera()
+// Each held arrow key turns the camera by one step (stored back as 32-bit
+// floats) and hides the key hint.
+void CrystalView::pollArrowKeys()
 {
-    CameraElevation = CameraAzimuth = StartCameraAngle;
-    CameraDistance = CameraRadius;
+    const auto turn = [this](float &angle, double step) {
+        angle = static_cast<float>(double(angle) + step);
+        keyHint = false;
+    };
+    if (keys.isDown(Qt::Key_Up))
+        turn(cameraState.elevation, +CameraStep);
+    if (keys.isDown(Qt::Key_Down))
+        turn(cameraState.elevation, -CameraStep);
+    if (keys.isDown(Qt::Key_Left))
+        turn(cameraState.azimuth, +CameraStep);
+    if (keys.isDown(Qt::Key_Right))
+        turn(cameraState.azimuth, -CameraStep);
 }
 
-void ViewMouseDown(const QMouseEvent &event)
+// The overlay is laid out in pixels and drawn in device pixels, `PixelRatio` to a pixel.
+void CrystalView::drawKeyHint()
+{
+    const double r = glPanel->PixelRatio();
+    beginOverlay(*glPanel);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glRasterPos2d(HintLeft * r, 20 * r);
+    glPanel->Draw2DText(KeyHintPolish);
+    glRasterPos2d(HintLeft * r, 40 * r);
+    glPanel->Draw2DText(KeyHintEnglish);
+
+    glBegin(GL_LINES);
+    for (const Stroke &stroke : HintStrokes) {
+        const double left = letterLeft(*glPanel, stroke.letter);
+        glVertex2d(left + stroke.x0 * r, stroke.y0 * r);
+        glVertex2d(left + stroke.x1 * r, stroke.y1 * r);
+    }
+    glEnd();
+    endOverlay();
+}
+
+// The message in a box across the middle of the view, over everything.
+void CrystalView::drawMessage()
+{
+    const double ratio = glPanel->PixelRatio();
+    const int width = std::max(glPanel->Width() - 2 * qRound(MessageMargin * ratio),
+                               qRound(4 * MessagePad * ratio));
+    if (messageImage.isNull() || messageWidth != width || messageRatio != ratio) {
+        QFont font = glPanel->font();
+        font.setPixelSize(qRound(MessagePixels * ratio));
+        messageImage = messagePicture(messageText, font, width, ratio);
+        messageWidth = width;
+        messageRatio = ratio;
+    }
+    beginOverlay(*glPanel);
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    const double left = (glPanel->Width() - messageImage.width()) / 2.0;
+    const double bottom = (glPanel->Height() + messageImage.height()) / 2.0;
+    glRasterPos2d(std::max(0.0, left), std::min<double>(glPanel->Height(), bottom));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glDrawPixels(messageImage.width(), messageImage.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 messageImage.constBits());
+    glPopAttrib();
+    endOverlay();
+}
+
+void CrystalView::mouseDown(const QMouseEvent &event)
 {
     if (event.button() != Qt::LeftButton)
         return;
-    Dragging = true;
-    DragFrom = event.position();
+    dragging = true;
+    dragFrom = event.position();
 }
 
-void ViewMouseMove(const QMouseEvent &event)
+void CrystalView::mouseMove(const QMouseEvent &event)
 {
-    if (!Dragging)
+    if (!dragging)
         return;
-    const QPointF moved = event.position() - DragFrom;
-    DragFrom = event.position();
+    const QPointF moved = event.position() - dragFrom;
+    dragFrom = event.position();
     if (moved.isNull())
         return;
-    const TOrbit orbit = DragOrbit({CameraElevation, CameraAzimuth}, moved.x(), moved.y());
-    CameraElevation = orbit.elevation;
-    CameraAzimuth = orbit.azimuth;
-    ShowKeyHint = 0;
+    const TOrbit orbit =
+        DragOrbit({cameraState.elevation, cameraState.azimuth}, moved.x(), moved.y());
+    cameraState.elevation = orbit.elevation;
+    cameraState.azimuth = orbit.azimuth;
+    keyHint = false;
 }
 
-void ViewMouseUp(const QMouseEvent &event)
+void CrystalView::mouseUp(const QMouseEvent &event)
 {
     if (event.button() == Qt::LeftButton)
-        Dragging = false;
+        dragging = false;
 }
 
-void ViewMouseWheel(const QWheelEvent &event)
+void CrystalView::mouseWheel(const QWheelEvent &event)
 {
-    CameraDistance = WheelDistance(CameraDistance, event.angleDelta().y() / 120.0);
-}
-
-TViewState ViewState(const TOpenGLPanel &panel)
-{
-    return {currentInputs(), CameraElevation, CameraAzimuth,  CameraDistance,
-            ShowKeyHint,     panel.Width(),   panel.Height(), panel.PixelRatio()};
-}
-
-bool ViewNeedsFrame(const TOpenGLPanel &panel)
-{
-    return AnyArrowKeyDown() || ViewState(panel) != Drawn;
+    cameraState.distance = WheelDistance(cameraState.distance, event.angleDelta().y() / 120.0);
 }

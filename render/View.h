@@ -1,68 +1,122 @@
 // SPDX-License-Identifier: MIT
-// The 3-D view: its one-time OpenGL set-up (which also gives the crystal
-// model its start values), the frame with the key hint, the camera turned by
-// the arrow keys and the mouse, and the scene. A frame is drawn when
+// CrystalView: a 3-D view of a crystal in its reference sphere, drawn into an
+// OpenGL panel. Each view holds its own camera (turned by the arrow keys and the
+// mouse), key hint, arrow-key state, drag and GL resources, and draws the
+// crystal it was last given: its OpenGL set-up, the frame (clear, key hint,
+// arrow keys, camera, scene, message) and the scene. A frame is drawn when
 // something it shows has changed.
 #pragma once
 
+#include "Camera.h"
 #include "Crystal.h"
+#include "KeyState.h"
 
-#include <cstdint>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QString>
 
 class QMouseEvent;
 class QWheelEvent;
 class TOpenGLPanel;
 struct GLUquadric;
 
-extern float CameraElevation;    // radians above the equator; Up/Down arrows, vertical drag
-extern float CameraAzimuth;      // radians from +x towards +y; Left/Right arrows, horizontal drag
-extern double CameraDistance;    // the eye's distance from the origin; the mouse wheel
-extern std::uint8_t ShowKeyHint; // 1 until the first frame with an arrow key held, or a drag
-extern GLUquadric *Quadric;      // every sphere, cylinder, cone and disk of the scene
-
 // The hint's two lines; the strokes add the Polish diacritics of the first.
 inline constexpr const char *KeyHintPolish = "Uzyj klawiszy strzalek aby obrocic uklad.";
 inline constexpr const char *KeyHintEnglish = "Use arrow key to rotate the coordinate system.";
 
-// Set-up, with the panel's context current: viewport, frustum, GL state, the
-// quadric, and the crystal model's start values.
-void InitView(TOpenGLPanel &panel);
-
-// With the context current: the viewport and the frustum for the panel's size.
-void ResizeView(TOpenGLPanel &panel);
-
-// With the context current, before it goes: deletes the quadric.
-void DoneView();
-
-// One frame, with the context current: clear, key hint, arrow keys, camera, scene.
-void DrawFrame(TOpenGLPanel &panel);
-
-// Multiplies the current matrix by the camera's look-at transform.
-void PlaceCamera();
-
-// The start camera: elevation and azimuth 0.6, distance 380. The key hint stays as it is.
-void ResetCamera();
-
-// The mouse over the view: a left drag orbits the camera, the wheel moves it nearer or further.
-void ViewMouseDown(const QMouseEvent &event);
-void ViewMouseMove(const QMouseEvent &event);
-void ViewMouseUp(const QMouseEvent &event);
-void ViewMouseWheel(const QWheelEvent &event);
-
-// Everything a frame's picture depends on, besides the arrow keys it polls.
-struct TViewState {
-    CrystalInputs model;
-    float elevation = 0, azimuth = 0;
-    double distance = 0;
-    std::uint8_t hint = 0;
-    int width = 0, height = 0; // device pixels
-    double pixelRatio = 0;
-    bool operator==(const TViewState &) const = default;
+// The camera: angles in radians (elevation above the equator, azimuth from +x
+// towards +y; neither bounded nor wrapped) and the eye's distance from the origin.
+struct CameraState {
+    float elevation = StartCameraAngle;
+    float azimuth = StartCameraAngle;
+    double distance = CameraRadius;
+    bool operator==(const CameraState &) const = default;
 };
 
-// What the next frame of `panel` would show.
-TViewState ViewState(const TOpenGLPanel &panel);
+class CrystalView : public QObject
+{
+    Q_OBJECT
 
-// Whether a frame would differ from the last one drawn: an arrow key is held,
-// or the state has changed since (or no frame has been drawn yet).
-bool ViewNeedsFrame(const TOpenGLPanel &panel);
+public:
+    // A view drawing into `panel`: it takes the panel's GL and mouse events.
+    explicit CrystalView(TOpenGLPanel *panel, QObject *parent = nullptr);
+
+    TOpenGLPanel *panel() const { return glPanel; }
+
+    // With the panel's context current. Set-up: viewport, frustum, GL state, the quadric.
+    void initialize();
+    // The viewport and the frustum for the panel's size.
+    void resize();
+    // One frame: clear, key hint, arrow keys, camera, scene, message.
+    void paint();
+    // Before the context goes: deletes the quadric.
+    void release();
+
+    // Draws a frame now if one would differ from the last drawn.
+    void tick();
+    // Whether a frame would differ from the last one drawn: an arrow key is held,
+    // or what it shows has changed since (or no frame has been drawn yet).
+    bool needsFrame() const;
+
+    const Crystal &crystal() const { return shown; }
+    const CameraState &camera() const { return cameraState; }
+    void setCamera(const CameraState &camera);
+    // The start camera: elevation and azimuth 0.6, distance 380. The key hint stays as it is.
+    void resetCamera();
+    // The key hint is drawn until the first frame with an arrow key held, or a drag.
+    bool keyHintShown() const { return keyHint; }
+    void setKeyHintShown(bool shown);
+    const QString &message() const { return messageText; }
+    // Whether it holds GL resources: from initialize() to release().
+    bool holdsResources() const { return quadric != nullptr; }
+    // The arrow keys this view turns with.
+    const ArrowKeys &arrowKeys() const { return keys; }
+
+public slots:
+    void setCrystal(const Crystal &crystal);
+    // A text drawn over the middle of the scene (for instance why no cell is
+    // drawn); empty for none.
+    void setMessage(const QString &text);
+
+private:
+    // Everything a frame's picture depends on, besides the arrow keys it polls.
+    struct FrameState {
+        CrystalInputs crystal;
+        CameraState camera;
+        bool hint = false;
+        QString message;
+        int width = 0, height = 0; // device pixels
+        double pixelRatio = 0;
+        bool operator==(const FrameState &) const = default;
+    };
+    FrameState frameState() const;
+
+    void placeCamera();
+    void pollArrowKeys();
+    void drawKeyHint();
+    void drawMessage();
+    void mouseDown(const QMouseEvent &event);
+    void mouseMove(const QMouseEvent &event);
+    void mouseUp(const QMouseEvent &event);
+    void mouseWheel(const QWheelEvent &event);
+
+    TOpenGLPanel *glPanel;
+    ArrowKeys keys;
+    Crystal shown;
+    CameraState cameraState;
+    bool keyHint = true;
+    QString messageText;
+    GLUquadric *quadric = nullptr;
+    double projectedFar = 0; // the far plane the projection was last set with
+    FrameState drawn;        // what the last frame drawn showed
+    bool hasDrawn = false;
+    bool dragging = false; // a left drag goes on, last at dragFrom
+    QPointF dragFrom;
+    QImage messageImage; // messageText as drawn, wrapped to messageWidth at messageRatio
+    int messageWidth = 0;
+    double messageRatio = 0;
+};
+
+// Multiplies the current matrix by the look-at transform of `camera`.
+void PlaceCamera(const CameraState &camera);

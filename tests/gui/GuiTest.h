@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Camera.h"
 #include "Crystal.h"
+#include "CrystalModel.h"
 #include "KeyState.h"
 #include "ModelTestSupport.h"
 #include "Unit1.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QString>
 #include <QStyle>
@@ -37,12 +39,11 @@
 #include <cmath>
 #include <iterator>
 
-// main() for a GUI test: the program's own application object and key state.
+// main() for a GUI test: the program's own application object.
 #define STEREON_GUI_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
-        InstallKeyState(app);                                                                      \
         TestClass test;                                                                            \
         const int failures = QTest::qExec(&test, argc, argv);                                      \
         DestroyForms();                                                                            \
@@ -221,13 +222,23 @@ inline bool ResetProgram()
         }
         Form1->CBhkl_visible->click();
     }
-    setStartValues(); // also where a test set the model behind the controls' back
-    ResetCamera();    // elevation, azimuth and distance
-    ShowKeyHint = 1;
+    Form1->crystalModel()->setInputs(CrystalInputs{}); // also the held Euler fractions
+    Form1->view()->resetCamera();                      // elevation, azimuth and distance
+    Form1->view()->setKeyHintShown(true);
     Form1->activateWindow();
     const bool active = QTest::qWaitForWindowActive(Form1);
     Form1->setFocus(Qt::OtherFocusReason);
     return active;
+}
+
+// The main window's 3-D view and its camera.
+inline CrystalView *View()
+{
+    return Form1->view();
+}
+inline CameraState Camera()
+{
+    return Form1->view()->camera();
 }
 
 // Draws one frame now and returns its picture.

@@ -511,8 +511,9 @@ void TestControls::resetButtons_data()
 }
 
 // A reset runs the handler of each bar that stood away and of no other: labels
-// of the others keep a mark put on them, and without any bar away the cell is
-// not even rebuilt. The focus ends on the main window.
+// of the others keep a mark put on them, the crystal changes once per bar that
+// moves, and without any bar away the cell is not even rebuilt. The focus ends
+// on the main window.
 void TestControls::resetButtons()
 {
     QFETCH(QString, button);
@@ -527,41 +528,23 @@ void TestControls::resetButtons()
     for (int k = 0; k < 3; ++k)
         if (!away.contains(k))
             BarLabel(firstRow + k)->setText(QStringLiteral("?"));
-    const bool edges = firstRow == 0;
-    if (edges) // edges may differ behind the back: the cell's edges are always their lengths
-        for (int k = 0; k < 3; ++k)
-            if (!away.contains(k))
-                *Bars[firstRow + k].variable = float(41 + k);
-    CellVertex[4] = {1, 2, 3}; // rewritten by any rebuild
+    CellVertex[4] = {1, 2, 3}; // rewritten by any change of the crystal
+    QSignalSpy changes(Form1->crystalModel(), &CrystalModel::changed);
 
     QTest::mouseClick(reset, Qt::LeftButton);
 
+    QCOMPARE(changes.count(), away.size());
     for (int k = 0; k < 3; ++k) {
         const int row = firstRow + k;
-        if (away.contains(k)) {
-            QCOMPARE(BarWidget(row)->value(), Bars[row].reset);
-            QCOMPARE(BarLabel(row)->text(), QString::number(Bars[row].reset));
-            QCOMPARE(*Bars[row].variable, float(Bars[row].reset));
-        } else {
-            QCOMPARE(BarWidget(row)->value(), Bars[row].reset);
-            QCOMPARE(BarLabel(row)->text(), QStringLiteral("?"));
-            if (edges)
-                QCOMPARE(*Bars[row].variable, float(41 + k));
-        }
+        QCOMPARE(BarWidget(row)->value(), Bars[row].reset);
+        QCOMPARE(*Bars[row].variable, float(Bars[row].reset));
+        QCOMPARE(BarLabel(row)->text(),
+                 away.contains(k) ? QString::number(Bars[row].reset) : QStringLiteral("?"));
     }
     if (away.isEmpty()) {
         QCOMPARE(CellVertex[4].x, 1.0f);
         QCOMPARE(CellVertex[4].y, 2.0f);
         QCOMPARE(CellVertex[4].z, 3.0f);
-    } else if (edges) {
-        for (int k = 0; k < 3; ++k) {
-            const double length = modeltest::length(toVec3(CellVertex[EdgeEnd[k]]));
-            QVERIFY2(std::abs(length - *Bars[k].variable) < 1e-3,
-                     qPrintable(QStringLiteral("edge to corner %1: expected %2, found %3")
-                                    .arg(EdgeEnd[k])
-                                    .arg(*Bars[k].variable)
-                                    .arg(length)));
-        }
     } else {
         QString message;
         QVERIFY2(CellIsTurnedCube(Orientation(0, 0, 0), message), qPrintable(message));
@@ -901,7 +884,7 @@ void TestControls::arrowKeysAfterTrackBarClick()
     QVERIFY2(TrackShows(1, position, message), qPrintable(message));
 
     for (int press = 1; press <= 2; ++press) {
-        const double elevation = CameraElevation, azimuth = CameraAzimuth;
+        const double elevation = Camera().elevation, azimuth = Camera().azimuth;
         QTest::keyPress(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY2(TrackShows(1, position, message),
                  qPrintable(QStringLiteral("press %1: %2").arg(press).arg(message)));
@@ -912,13 +895,13 @@ void TestControls::arrowKeysAfterTrackBarClick()
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
         const double expectedElevation = elevation + elevationTurn * ArrowKeyTurn;
         const double expectedAzimuth = azimuth + azimuthTurn * ArrowKeyTurn;
-        QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5 &&
-                     std::abs(CameraAzimuth - expectedAzimuth) < 1e-5,
+        QVERIFY2(std::abs(Camera().elevation - expectedElevation) < 1e-5 &&
+                     std::abs(Camera().azimuth - expectedAzimuth) < 1e-5,
                  qPrintable(QStringLiteral("press %1: camera at elevation %2, azimuth %3; "
                                            "expected %4, %5")
                                 .arg(press)
-                                .arg(CameraElevation)
-                                .arg(CameraAzimuth)
+                                .arg(Camera().elevation)
+                                .arg(Camera().azimuth)
                                 .arg(expectedElevation)
                                 .arg(expectedAzimuth)));
         QVERIFY2(TrackShows(1, position, message), qPrintable(message));

@@ -94,8 +94,8 @@ TState State()
         if (!w->objectName().isEmpty())
             s.enabled.insert(w->objectName(), w->isEnabled());
     s.enabled.insert(QStringLiteral("Form1"), Form1->isEnabled());
-    s.elevation = CameraElevation;
-    s.azimuth = CameraAzimuth;
+    s.elevation = Camera().elevation;
+    s.azimuth = Camera().azimuth;
     s.model = {
         EdgeA,         EdgeB,         EdgeC,         AngleAlfa,        AngleBeta,       AngleGamma,
         EulerFi1,      EulerFI,       EulerFi2,      Pole.x,           Pole.y,          Pole.z,
@@ -406,7 +406,7 @@ void TestLanguage::textsWithoutWordsStay()
 // The hint in the view carries both languages and does not follow the button.
 void TestLanguage::viewHintSameInBothLanguages()
 {
-    QCOMPARE(ShowKeyHint, 1);
+    QVERIFY(View()->keyHintShown());
     const QRect hint(0, 0, 500, 50);
     const QImage polish = Frame().copy(hint);
     ClickLanguage();

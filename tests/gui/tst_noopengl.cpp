@@ -70,7 +70,6 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     TApplication app(argc, argv);
-    InstallKeyState(app);
     TestNoOpenGL test;
     const int failures = QTest::qExec(&test, argc, argv);
     DestroyForms();

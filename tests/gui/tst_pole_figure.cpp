@@ -479,12 +479,12 @@ void TestPoleFigure::arrowKeysStillTurnTheCamera()
     ShowFigure();
     Figure()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Figure()));
-    const float azimuth = CameraAzimuth;
+    const float azimuth = Camera().azimuth;
     QTest::keyPress(Figure(), Qt::Key_Left);
     Frame();
     Frame();
     QTest::keyRelease(Figure(), Qt::Key_Left);
-    QVERIFY2(CameraAzimuth != azimuth, "the camera did not turn");
+    QVERIFY2(Camera().azimuth != azimuth, "the camera did not turn");
     QVERIFY(Figure()->isActiveWindow());
 }
 

@@ -196,12 +196,12 @@ void TestRandomUser::HoldArrows()
     // Keys go where the keyboard focus is.
     QWidget *target =
         holder->window()->focusWidget() ? holder->window()->focusWidget() : holder->window();
-    const float elevation = CameraElevation, azimuth = CameraAzimuth;
+    const float elevation = Camera().elevation, azimuth = Camera().azimuth;
     QTest::keyPress(target, key);
     for (int f = 0; f < frames; ++f)
         Form1->OGLPanel->Repaint();
     QTest::keyRelease(target, key);
-    if (frames > 0 && CameraElevation == elevation && CameraAzimuth == azimuth)
+    if (frames > 0 && Camera().elevation == elevation && Camera().azimuth == azimuth)
         Fail(QStringLiteral("an arrow key held for %1 frames did not turn the camera").arg(frames));
     if (holder != Form1 && holder != Form2->Button1 && holder->hasFocus())
         Fail(QStringLiteral("%1 kept the focus after an arrow key").arg(holder->objectName()));

@@ -70,7 +70,7 @@ void TestStartOptions::cleanup()
 void TestStartOptions::noOptionsChangeNothing()
 {
     const Crystal before = currentCrystal();
-    QSignalSpy modelChanges(Form1, &TForm1::modelChanged);
+    QSignalSpy modelChanges(Form1->crystalModel(), &CrystalModel::changed);
     QSignalSpy languageChanges(Form1, &TForm1::languageChanged);
 
     applyToWindow(parsed({}), *Form1);

@@ -125,22 +125,23 @@ void TestStartup::init()
     QVERIFY(ResetProgram());
 }
 
-// Before the view starts, the model holds zeros; a handler run by giving the
-// controls their start values would have written 50, 90, 0 into it.
+// The window's crystal has its start values from the moment the window exists,
+// before any view starts, and giving the controls their start positions runs
+// none of their handlers (which would change the crystal again).
 void TestStartup::creatingTheWindowRunsNoHandler()
 {
     modeltest::zeroModel();
     TForm1 form;
-    QCOMPARE(EdgeA, 0.0f);
-    QCOMPARE(EdgeB, 0.0f);
-    QCOMPARE(EdgeC, 0.0f);
-    QCOMPARE(AngleAlfa, 0.0f);
-    QCOMPARE(AngleGamma, 0.0f);
-    QCOMPARE(HklFamily, std::int8_t(0));
+    QSignalSpy changes(form.crystalModel(), &CrystalModel::changed);
+    QVERIFY(form.crystalModel()->inputs() == CrystalInputs{});
+    QCOMPARE(EdgeA, 50.0f);
+    QCOMPARE(AngleGamma, 90.0f);
+    QCOMPARE(HklFamily, std::int8_t(1));
     QCOMPARE(ShowHkl, false);
-    QCOMPARE(CellVertex[4].x, 0.0f);
+    MODEL_CHECK(modeltest::vecMismatch("corner 4", toVec3(CellVertex[4]), {50, 50, 50}));
     QCOMPARE(form.Lhkl->text(), QStringLiteral("1"));
     QCOMPARE(form.LA->text(), QString::number(Bars[0].reset));
+    QCOMPARE(changes.count(), 0);
 }
 
 void TestStartup::divisionByZeroGivesInfinityAfterFormCreate()

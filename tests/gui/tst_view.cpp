@@ -91,8 +91,8 @@ void TestView::startScene()
     QFETCH(QColor, colour);
     QFETCH(int, radius);
     QFETCH(int, tolerance);
-    QCOMPARE(CameraElevation, 0.6f);
-    QCOMPARE(CameraAzimuth, 0.6f);
+    QCOMPARE(Camera().elevation, 0.6f);
+    QCOMPARE(Camera().azimuth, 0.6f);
     QString message;
     QVERIFY2(ColourNear(Frame(), at, colour, radius, tolerance, message), qPrintable(message));
 }
@@ -119,7 +119,7 @@ void TestView::keyHint()
 {
     QFETCH(QRect, area);
     QFETCH(int, minimum);
-    QCOMPARE(ShowKeyHint, 1);
+    QVERIFY(View()->keyHintShown());
     const int white = WhitePixels(Frame(), area);
     QVERIFY2(white >= minimum, qPrintable(QStringLiteral("%1 white pixels in (%2, %3) %4 x %5; "
                                                          "expected at least %6")
@@ -133,13 +133,13 @@ void TestView::keyHint()
 
 void TestView::hintGoesAfterFirstArrowFrame()
 {
-    QCOMPARE(ShowKeyHint, 1);
+    QVERIFY(View()->keyHintShown());
     QVERIFY(WhitePixels(Frame(), KeyHintArea) > KeyHintShown);
     Press(Form1, Qt::Key_Up);
     Press(Form1, Qt::Key_Down);
     QVERIFY2(WhitePixels(Frame(), KeyHintArea) > KeyHintShown,
              "the frame in which the key is found still shows it");
-    QCOMPARE(ShowKeyHint, 0);
+    QVERIFY(!View()->keyHintShown());
     Release(Form1, Qt::Key_Up);
     Release(Form1, Qt::Key_Down);
     const int left = WhitePixels(Frame(), KeyHintArea);
@@ -172,7 +172,7 @@ void TestView::arrowKeysTurnCamera()
     QFETCH(double, elevationTurn);
     QFETCH(double, azimuthTurn);
 
-    const double elevation = CameraElevation, azimuth = CameraAzimuth;
+    const double elevation = Camera().elevation, azimuth = Camera().azimuth;
     for (int key : keys)
         Press(Form1, Qt::Key(key));
     QImage last;
@@ -184,13 +184,13 @@ void TestView::arrowKeysTurnCamera()
     // The angles are 32-bit floats near 1 radian summed a few times: 1e-5 is ~100 ulps.
     const double expectedElevation = elevation + frames * elevationTurn * ArrowKeyTurn;
     const double expectedAzimuth = azimuth + frames * azimuthTurn * ArrowKeyTurn;
-    QVERIFY2(std::abs(CameraElevation - expectedElevation) < 1e-5,
+    QVERIFY2(std::abs(Camera().elevation - expectedElevation) < 1e-5,
              qPrintable(QStringLiteral("elevation %1, expected %2")
-                            .arg(CameraElevation, 0, 'g', 9)
+                            .arg(Camera().elevation, 0, 'g', 9)
                             .arg(expectedElevation, 0, 'g', 9)));
-    QVERIFY2(std::abs(CameraAzimuth - expectedAzimuth) < 1e-5,
+    QVERIFY2(std::abs(Camera().azimuth - expectedAzimuth) < 1e-5,
              qPrintable(QStringLiteral("azimuth %1, expected %2")
-                            .arg(CameraAzimuth, 0, 'g', 9)
+                            .arg(Camera().azimuth, 0, 'g', 9)
                             .arg(expectedAzimuth, 0, 'g', 9)));
     // The picture follows: the cube's far corner and the z arrow's head where the turned camera
     // sees them.
@@ -209,25 +209,26 @@ void TestView::cameraPassesOverNorthPole()
     // shows the cube's far corner where the camera of that frame sees it, and that place
     // moves by a few pixels a frame, never by a jump.
     Press(Form1, Qt::Key_Up);
-    QPointF previous = ProjectToView(50, 50, 50, CameraElevation, CameraAzimuth);
-    while (CameraElevation < 2.2f) {
+    QPointF previous = ProjectToView(50, 50, 50, Camera().elevation, Camera().azimuth);
+    while (Camera().elevation < 2.2f) {
         const QImage frame = Frame();
-        const QPointF seen = ProjectToView(50, 50, 50, CameraElevation, CameraAzimuth);
+        const QPointF seen = ProjectToView(50, 50, 50, Camera().elevation, Camera().azimuth);
         QString message;
-        QVERIFY2(ColourNear(frame, seen, Red, 1, 0, message),
-                 qPrintable(QStringLiteral("elevation %1: %2").arg(CameraElevation).arg(message)));
+        QVERIFY2(
+            ColourNear(frame, seen, Red, 1, 0, message),
+            qPrintable(QStringLiteral("elevation %1: %2").arg(Camera().elevation).arg(message)));
         // One 2-degree step moves a point 100 units from the centre by about 3.5 view units,
         // some 6 pixels at the start distance; 12 allows for the perspective near the pole.
         const double moved = std::hypot(seen.x() - previous.x(), seen.y() - previous.y());
         QVERIFY2(moved < 12.0, qPrintable(QStringLiteral("elevation %1: the corner jumped %2 px")
-                                              .arg(CameraElevation)
+                                              .arg(Camera().elevation)
                                               .arg(moved)));
         previous = seen;
     }
     Release(Form1, Qt::Key_Up);
     // Beyond the pole the world's +z points down the screen.
-    const QPointF origin = ProjectToView(0, 0, 0, CameraElevation, CameraAzimuth);
-    const QPointF top = ProjectToView(0, 0, 112, CameraElevation, CameraAzimuth);
+    const QPointF origin = ProjectToView(0, 0, 0, Camera().elevation, Camera().azimuth);
+    const QPointF top = ProjectToView(0, 0, 112, Camera().elevation, Camera().azimuth);
     QVERIFY(top.y() > origin.y());
     QString message;
     QVERIFY2(ColourNear(Frame(), top, Blue, 1, 0, message), qPrintable(message));
@@ -255,15 +256,15 @@ void TestView::arrowsReachCameraWhateverHasFocus()
     }
     target->setFocus();
     const int sba = Form1->SBA->value();
-    const float azimuth = CameraAzimuth;
+    const float azimuth = Camera().azimuth;
     Press(target, Qt::Key_Left);
     Frame();
     Frame();
     Release(target, Qt::Key_Left);
     Frame();
-    QVERIFY2(std::abs(CameraAzimuth - (azimuth + 2 * ArrowKeyTurn)) < 1e-5,
+    QVERIFY2(std::abs(Camera().azimuth - (azimuth + 2 * ArrowKeyTurn)) < 1e-5,
              qPrintable(QStringLiteral("azimuth %1, expected %2")
-                            .arg(CameraAzimuth)
+                            .arg(Camera().azimuth)
                             .arg(azimuth + 2 * ArrowKeyTurn)));
     QCOMPARE(Form1->SBA->value(), sba);
 }

@@ -34,8 +34,8 @@ void Change(const QString &change)
         WheelView(1);
     else if (change == QLatin1String("Home at the start camera"))
         QTest::keyClick(Form1, Qt::Key_Home);
-    else if (change == QLatin1String("model set behind the controls"))
-        EulerFi1 = 10.0f;
+    else if (change == QLatin1String("orientation set elsewhere"))
+        Form1->crystalModel()->setEuler({10.25, 0, 0});
 }
 
 } // namespace
@@ -98,8 +98,8 @@ void TestViewIdle::tickDrawsWhatChanged_data()
     QTest::newRow("wheel") << QStringLiteral("wheel") << 0 << 1 << 0;
     QTest::newRow("Home at the start camera")
         << QStringLiteral("Home at the start camera") << 0 << 0 << 0;
-    QTest::newRow("model set behind the controls")
-        << QStringLiteral("model set behind the controls") << 0 << 1 << 0;
+    QTest::newRow("orientation set elsewhere")
+        << QStringLiteral("orientation set elsewhere") << 0 << 1 << 0;
 }
 
 void TestViewIdle::tickDrawsWhatChanged()
@@ -123,13 +123,13 @@ void TestViewIdle::tickDrawsWhatChanged()
 void TestViewIdle::heldArrowKeyDrawsEveryTick()
 {
     const quint64 start = Frames();
-    const float azimuth = CameraAzimuth;
+    const float azimuth = Camera().azimuth;
     QTest::keyPress(Form1, Qt::Key_Left);
     for (int k = 0; k < 4; ++k)
         Tick();
     QTest::keyRelease(Form1, Qt::Key_Left);
     QCOMPARE(int(Frames() - start), 4);
-    QVERIFY(CameraAzimuth > azimuth);
+    QVERIFY(Camera().azimuth > azimuth);
     for (int k = 0; k < 4; ++k)
         Tick();
     QCOMPARE(int(Frames() - start), 4);
@@ -159,7 +159,7 @@ void TestViewIdle::homeAfterTurnDrawsStartCamera()
     QTest::keyClick(Form1, Qt::Key_Home);
     Tick();
     QCOMPARE(Frames(), before + 1);
-    ShowKeyHint = 1; // the drag ended the hint; the rest is the start picture
+    View()->setKeyHintShown(true); // the drag ended the hint; the rest is the start picture
     QCOMPARE(Frame(), start);
 }
 

@@ -74,14 +74,14 @@ void TestViewMouse::dragOrbitsCamera()
     DragView({150, 150}, by, moves, Qt::MouseButton(button));
     const double elevation = StartCameraAngle + modeltest::radians(elevationTurn);
     const double azimuth = StartCameraAngle + modeltest::radians(azimuthTurn);
-    QVERIFY2(std::abs(CameraElevation - elevation) < 1e-5 &&
-                 std::abs(CameraAzimuth - azimuth) < 1e-5,
+    QVERIFY2(std::abs(Camera().elevation - elevation) < 1e-5 &&
+                 std::abs(Camera().azimuth - azimuth) < 1e-5,
              qPrintable(QStringLiteral("elevation %1, azimuth %2; expected %3, %4")
-                            .arg(CameraElevation)
-                            .arg(CameraAzimuth)
+                            .arg(Camera().elevation)
+                            .arg(Camera().azimuth)
                             .arg(elevation)
                             .arg(azimuth)));
-    QCOMPARE(ShowKeyHint, std::uint8_t(button == Qt::LeftButton ? 0 : 1)); // as a key ends it
+    QCOMPARE(View()->keyHintShown(), button != Qt::LeftButton); // as a key ends it
     VerifyCameraSeen(Frame(), elevation, azimuth);
 }
 
@@ -102,11 +102,11 @@ void TestViewMouse::wheelMovesEye()
     QFETCH(double, distance);
     for (int k = 0; k < std::abs(notches); ++k)
         WheelView(notches > 0 ? 1 : -1);
-    QVERIFY2(
-        std::abs(CameraDistance - distance) < 1e-6,
-        qPrintable(QStringLiteral("distance %1, expected %2").arg(CameraDistance).arg(distance)));
-    QCOMPARE(CameraElevation, StartCameraAngle);
-    QCOMPARE(CameraAzimuth, StartCameraAngle);
+    QVERIFY2(std::abs(Camera().distance - distance) < 1e-6,
+             qPrintable(
+                 QStringLiteral("distance %1, expected %2").arg(Camera().distance).arg(distance)));
+    QCOMPARE(Camera().elevation, StartCameraAngle);
+    QCOMPARE(Camera().azimuth, StartCameraAngle);
     VerifyCameraSeen(Frame(), StartCameraAngle, StartCameraAngle, distance);
 }
 
@@ -115,7 +115,7 @@ void TestViewMouse::wheelMovesEye()
 void TestViewMouse::furthestEyeSeesWholeDisk()
 {
     WheelView(-20);
-    QCOMPARE(CameraDistance, 760.0);
+    QCOMPARE(Camera().distance, 760.0);
     const double a = StartCameraAngle;
     const QImage picture = Frame();
     for (double turn : {-0.3, 0.0, 0.3}) {
@@ -139,7 +139,7 @@ void TestViewMouse::homeBringsBackStartPicture_data()
 void TestViewMouse::homeBringsBackStartPicture()
 {
     QFETCH(QString, holder);
-    ShowKeyHint = 0; // a drag ends the hint; the picture is compared without it
+    View()->setKeyHintShown(false); // a drag ends the hint; the picture is compared without it
     const QImage start = Frame();
     DragView({250, 250}, {-60, 45}, 3);
     WheelView(2);
@@ -155,9 +155,9 @@ void TestViewMouse::homeBringsBackStartPicture()
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Home);
     }
-    QCOMPARE(CameraElevation, StartCameraAngle);
-    QCOMPARE(CameraAzimuth, StartCameraAngle);
-    QCOMPARE(CameraDistance, 380.0);
+    QCOMPARE(Camera().elevation, StartCameraAngle);
+    QCOMPARE(Camera().azimuth, StartCameraAngle);
+    QCOMPARE(Camera().distance, 380.0);
     QCOMPARE(Frame(), start);
 }
 
@@ -181,12 +181,12 @@ void TestViewMouse::focusedSliderKeepsHome()
     QVERIFY(control);
     control->setValue(first + 5);
     DragView({250, 250}, {40, 0});
-    const float azimuth = CameraAzimuth;
+    const float azimuth = Camera().azimuth;
     control->setFocus();
     QVERIFY(control->hasFocus());
     QTest::keyClick(control, Qt::Key_Home);
     QCOMPARE(control->value(), first);
-    QCOMPARE(CameraAzimuth, azimuth);
+    QCOMPARE(Camera().azimuth, azimuth);
 }
 
 STEREON_GUI_TEST_MAIN(TestViewMouse)

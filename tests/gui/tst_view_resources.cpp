@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The panel's GL resources are owned: before its context goes, whether the
 // panel or its whole window is deleted, the panel raises its done event once,
-// with the same context current as at its start, and the view deletes its
+// with the same context current as at its start, and the view releases its
 // quadric there.
 #include "GuiTest.h"
 
@@ -14,7 +14,7 @@ class TestViewResources : public QObject
 private slots:
     void doneComesBeforeContextGoes_data();
     void doneComesBeforeContextGoes();
-    void viewDeletesQuadricWhenDone();
+    void viewReleasesResourcesWhenDone();
 };
 
 void TestViewResources::doneComesBeforeContextGoes_data()
@@ -54,23 +54,26 @@ void TestViewResources::doneComesBeforeContextGoes()
     QCOMPARE(paintsAfterDone, 0);
 }
 
-void TestViewResources::viewDeletesQuadricWhenDone()
+void TestViewResources::viewReleasesResourcesWhenDone()
 {
     QWidget window;
     auto *panel = new TOpenGLPanel(&window);
     panel->setGeometry(0, 0, 100, 100);
-    bool current = false;
-    panel->OnInit = [](QObject *sender) { InitView(*static_cast<TOpenGLPanel *>(sender)); };
-    panel->OnDone = [&current](QObject *) {
+    CrystalView view(panel);
+    bool current = false, heldAtDone = false;
+    const TOpenGLPanel::TNotifyEvent release = panel->OnDone;
+    panel->OnDone = [&](QObject *sender) {
         current = QOpenGLContext::currentContext() != nullptr;
-        DoneView();
+        heldAtDone = view.holdsResources();
+        release(sender);
     };
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(Quadric);
+    QVERIFY(view.holdsResources());
     delete panel;
     QVERIFY(current);
-    QCOMPARE(Quadric, nullptr);
+    QVERIFY(heldAtDone);
+    QVERIFY(!view.holdsResources());
 }
 
 STEREON_GUI_TEST_MAIN(TestViewResources)

@@ -27,9 +27,9 @@ inline void writeCell(const CellParameters &cell, const EulerAngles &euler)
     AngleAlfa = cell.alfa;
     AngleBeta = cell.beta;
     AngleGamma = cell.gamma;
-    EulerFi1 = euler.phi1;
-    EulerFI = euler.Phi;
-    EulerFi2 = euler.phi2;
+    EulerFi1 = static_cast<float>(euler.phi1);
+    EulerFI = static_cast<float>(euler.Phi);
+    EulerFi2 = static_cast<float>(euler.phi2);
 }
 
 // Writes every input into the model's variables; nothing is selected or built.
@@ -38,9 +38,9 @@ inline void writeInputs(const CrystalInputs &in)
     writeCell(in.cell, in.euler);
     ShowHkl = in.showPlane;
     HklFamily = static_cast<std::int8_t>(in.family);
-    HklNumber111 = static_cast<std::int8_t>(in.number111);
-    HklNumber110 = static_cast<std::int8_t>(in.number110);
-    HklNumber100 = static_cast<std::int8_t>(in.number100);
+    HklNumber111 = static_cast<std::int8_t>(in.planeOf(1));
+    HklNumber110 = static_cast<std::int8_t>(in.planeOf(2));
+    HklNumber100 = static_cast<std::int8_t>(in.planeOf(3));
 }
 
 // What the handlers do after an edge, an angle or an Euler angle changes.
@@ -58,7 +58,7 @@ inline CrystalInputs inputsOf(const Cell &cell, int family = 1, int number = 1)
     in.cell = cell.parameters;
     in.euler = cell.euler;
     in.family = family;
-    (family == 1 ? in.number111 : family == 2 ? in.number110 : in.number100) = number;
+    in.setPlaneOf(family, number);
     return in;
 }
 
@@ -109,11 +109,11 @@ inline void zeroModel()
     ProjectionCentreZ = 0;
 }
 
-// A fresh program's model after the view's initialisation.
+// A fresh program's model once its owner exists: the start crystal published.
 inline void startFresh()
 {
     zeroModel();
-    setStartValues();
+    publishCrystal(computeCrystal({}));
 }
 
 } // namespace modeltest

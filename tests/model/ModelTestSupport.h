@@ -51,30 +51,11 @@ inline constexpr double ExactTolerance = 1e-4;
 
 // ---------------------------------------------------------------- vectors
 
-// Expected points and vectors are Vec3 and Point2, in double precision.
+// Expected points and vectors are Vec3 and Point2, in double precision, with the
+// arithmetic of Vector.h; lengths, units and angles are computed here.
 inline Point2 toPoint2(TPlanePoint p)
 {
     return {p.x, p.y};
-}
-inline Vec3 operator+(Vec3 a, Vec3 b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-inline Vec3 operator-(Vec3 a, Vec3 b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-inline Vec3 operator*(double k, Vec3 a)
-{
-    return {k * a.x, k * a.y, k * a.z};
-}
-inline double dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline Vec3 cross(Vec3 a, Vec3 b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline double length(Vec3 a)
 {

@@ -58,7 +58,6 @@ private slots:
     void poleProjectionIsEqualAngle();
     void computeCrystalAsGlobals_data();
     void computeCrystalAsGlobals();
-    void startInputsAreDefaults();
 };
 
 void TestStereogramModel::init()
@@ -122,16 +121,17 @@ void TestStereogramModel::computeCrystalAsGlobals_data()
 {
     QTest::addColumn<CrystalInputs>("inputs");
 
-    // Cell, Euler angles, plane shown, family, plane numbers of {111}, {110}, {100}.
+    // Cell, Euler angles, construction, plane shown, family, plane numbers of {111},
+    // {110}, {100}.
     QTest::addRow("defaults") << CrystalInputs{};
-    QTest::addRow("{111} 7, turned, shown")
-        << CrystalInputs{{50, 50, 50, 90, 90, 90}, {30, 45, 60}, true, 1, 7, 3, 2};
-    QTest::addRow("{110} 5, 60,60,60")
-        << CrystalInputs{{50, 50, 50, 60, 60, 60}, {0, 0, 0}, false, 2, 8, 5, 6};
-    QTest::addRow("{100} 4, triclinic turned")
-        << CrystalInputs{{30, 45, 60, 70, 100, 115}, {30, 45, 60}, true, 3, 2, 1, 4};
-    QTest::addRow("{110} 6, left-handed")
-        << CrystalInputs{{40, 60, 20, 160, 160, 160}, {10, 20, 30}, false, 2, 1, 6, 1};
+    QTest::addRow("{111} 7, turned, shown") << CrystalInputs{
+        {50, 50, 50, 90, 90, 90}, {30, 45, 60}, Construction::Designed, true, 1, {7, 3, 2}};
+    QTest::addRow("{110} 5, 60,60,60") << CrystalInputs{
+        {50, 50, 50, 60, 60, 60}, {0, 0, 0}, Construction::Designed, false, 2, {8, 5, 6}};
+    QTest::addRow("{100} 4, triclinic turned") << CrystalInputs{
+        {30, 45, 60, 70, 100, 115}, {30, 45, 60}, Construction::Designed, true, 3, {2, 1, 4}};
+    QTest::addRow("{110} 6, left-handed") << CrystalInputs{
+        {40, 60, 20, 160, 160, 160}, {10, 20, 30}, Construction::Designed, false, 2, {1, 6, 1}};
 }
 
 void TestStereogramModel::computeCrystalAsGlobals()
@@ -149,13 +149,6 @@ void TestStereogramModel::computeCrystalAsGlobals()
     MODEL_CHECK(cellMismatch(crystal.corners));
     MODEL_CHECK(planeMismatch("selected plane", crystal.plane));
     MODEL_CHECK(planeMismatch("currentCrystal", currentCrystal().plane));
-}
-
-void TestStereogramModel::startInputsAreDefaults()
-{
-    setStartValues();
-    QVERIFY(currentInputs() == CrystalInputs{});
-    MODEL_CHECK(planeMismatch("start plane", computeCrystal(CrystalInputs{}).plane));
 }
 
 QTEST_APPLESS_MAIN(TestStereogramModel)

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// CrystalModel: the one owner of the crystal. It holds the inputs (the cell,
+// the orientation as given, the construction, the plane and its family),
+// computes the crystal from them through the model's plain functions, keeps
+// the model's program-wide variables equal to it, and tells every change to
+// whoever shows it. It has the start values from the moment it exists.
+#pragma once
+
+#include "Crystal.h"
+
+#include <QObject>
+
+class CrystalModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CrystalModel(QObject *parent = nullptr);
+
+    const Crystal &crystal() const { return current; }
+    const CrystalInputs &inputs() const { return current.inputs; }
+
+    // Each setter changes what it names, leaves the rest, and recomputes and
+    // emits changed() when anything changed.
+    void setInputs(const CrystalInputs &inputs);
+    void setCell(const CellParameters &cell);
+    void setEuler(const EulerAngles &euler);
+    void setConstruction(Construction construction);
+    void setShowPlane(bool shown);
+    // The family, with the plane it keeps.
+    void setFamily(int family);
+    // The selected family's plane number.
+    void setPlane(int number);
+
+signals:
+    // The crystal has changed; `crystal` is the new one.
+    void changed(const Crystal &crystal);
+
+private:
+    Crystal current;
+};

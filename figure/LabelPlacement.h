@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// Where the labels of the pole figure go: each beside its own mark, at the
+// nearest spot clear of every mark, every other label and the figure's fixed
+// texts. Plain C++, no Qt; pixels, y down.
+#pragma once
+
+#include "Vector.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// A rectangle from (left, top) to (right, bottom).
+struct Rect2 {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect2 &) const = default;
+};
+
+// The disc a pole's mark covers.
+struct MarkDisc {
+    Point2 centre;
+    double radius = 0;
+};
+
+// A label: the index of its mark and the size of its box (its backdrop).
+struct LabelBlock {
+    std::size_t mark = 0;
+    double width = 0, height = 0;
+};
+
+// Where labels may stand. The area is a rectangle only: a label may stand
+// outside the primitive circle, in the margin kept for labels, and the rings'
+// reach keeps it near its mark.
+struct LabelSpace {
+    Rect2 area;     // every label lies inside it
+    Point2 centre;  // a label prefers the side of its mark facing away from this point
+    double gap = 0; // the least distance between a label and any mark's disc
+    std::vector<Rect2> obstacles; // no label overlaps these
+};
+
+// The candidates lie on rings around the mark: the first ring's boxes touch the
+// circle `gap` outside the mark's disc, each further ring lies LabelRingStep
+// label heights further out, LabelRings rings in all.
+inline constexpr int LabelRings = 5;
+inline constexpr double LabelRingStep = 0.5;
+
+// How far `box` lies from the disc of `mark`: from the disc's edge to the box's
+// nearest point. Negative exactly when the box reaches into the disc.
+double markDistance(const MarkDisc &mark, const Rect2 &box);
+
+// The boxes of `width` x `height` that a label of `mark` may take, nearest
+// first: ring by ring (markDistance(mark, box) = gap + k * LabelRingStep *
+// height on ring k), and on each ring by the angle between the ray from the
+// mark's centre through the box's centre and the ray pointing away from
+// `centre` (straight up and to the right for a mark on `centre`), clockwise on
+// the screen before anticlockwise at equal angles. On each ring the rays are
+// evenly spaced, a multiple of four of them, so that the quarter and half turns
+// from the preferred ray are among them, and neighbouring boxes lie at most
+// half a label height apart. None for a size that is not positive.
+std::vector<Rect2> labelCandidates(const MarkDisc &mark, double width, double height, Point2 centre,
+                                   double gap);
+
+// Places `labels` in their order, so that each one has its pick before those
+// after it: each takes the first of its candidates (labelCandidates) that lies
+// inside `space.area`, overlaps no obstacle and no label placed before it (boxes
+// that only touch do not overlap), and lies `space.gap` or more (to within
+// 1e-6 pixels) from every mark's disc, its own included. A label with no such
+// candidate is left out: its entry in the result is empty. So is a label whose
+// size is not positive or does not fit in the area. Entries follow the order of
+// `labels`; every label's mark index must be an index into `marks`.
+std::vector<std::optional<Rect2>> placeLabels(const std::vector<MarkDisc> &marks,
+                                              const std::vector<LabelBlock> &labels,
+                                              const LabelSpace &space);

@@ -1,0 +1,672 @@
+// SPDX-License-Identifier: MIT
+// Where the pole figure's labels go: inside the area, clear of one another, of
+// every mark and of the obstacles; each at the nearest free spot beside its
+// mark, the first label first; and the labels that find no room left out.
+// Expected places are worked out by hand from the geometry of small fixtures,
+// or by a brute-force search that tries every candidate against every mark,
+// obstacle and earlier label.
+#include "LabelPlacement.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <numeric>
+
+namespace
+{
+
+struct Scene {
+    std::vector<MarkDisc> marks;
+    std::vector<LabelBlock> labels;
+    LabelSpace space;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rect2)
+Q_DECLARE_METATYPE(std::vector<Rect2>)
+Q_DECLARE_METATYPE(Point2)
+Q_DECLARE_METATYPE(std::vector<MarkDisc>)
+Q_DECLARE_METATYPE(std::vector<LabelBlock>)
+Q_DECLARE_METATYPE(Scene)
+
+namespace
+{
+
+// The figure as painted at 800 x 800: the primitive circle, the gap between a
+// mark and a label, the marks' radii and the labels' size.
+const Point2 Centre{400, 400};
+constexpr double Radius = 370, Gap = 3, Dot = 3.6, Ring = 7.2, LabelHeight = 15;
+constexpr double LabelWidths[] = {34, 40, 46};
+const Rect2 Paper{0, 0, 800, 800};
+
+// How close a computed edge must come to one worked out by hand.
+constexpr double Tolerance = 1e-9;
+// How much closer than the gap a label may come to a mark's disc.
+constexpr double Slack = 1e-6;
+
+QString text(const Rect2 &box)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(box.left, 0, 'f', 3)
+        .arg(box.top, 0, 'f', 3)
+        .arg(box.right, 0, 'f', 3)
+        .arg(box.bottom, 0, 'f', 3);
+}
+
+QString text(const std::optional<Rect2> &box)
+{
+    return box ? text(*box) : QStringLiteral("left out");
+}
+
+bool near(const Rect2 &a, const Rect2 &b)
+{
+    return std::abs(a.left - b.left) <= Tolerance && std::abs(a.top - b.top) <= Tolerance &&
+           std::abs(a.right - b.right) <= Tolerance && std::abs(a.bottom - b.bottom) <= Tolerance;
+}
+
+bool overlap(const Rect2 &a, const Rect2 &b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool within(const Rect2 &box, const Rect2 &area)
+{
+    return box.left >= area.left && box.right <= area.right && box.top >= area.top &&
+           box.bottom <= area.bottom;
+}
+
+// From the centre of `mark` to the nearest point of `box`.
+double centreDistance(const MarkDisc &mark, const Rect2 &box)
+{
+    const double x = std::max({box.left - mark.centre.x, 0.0, mark.centre.x - box.right});
+    const double y = std::max({box.top - mark.centre.y, 0.0, mark.centre.y - box.bottom});
+    return std::hypot(x, y);
+}
+
+Point2 middle(const Rect2 &box)
+{
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+// A box of `width` x `height` with its top left corner at (x, y).
+Rect2 boxAt(double x, double y, double width, double height)
+{
+    return {x, y, x + width, y + height};
+}
+
+// Numbers in [0, 1) from a seed, the same on every platform (SplitMix64).
+class Sequence
+{
+public:
+    explicit Sequence(std::uint64_t seed) : state(seed) {}
+    double next()
+    {
+        std::uint64_t z = (state += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return double((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+    }
+
+private:
+    std::uint64_t state;
+};
+
+LabelSpace figureSpace(std::vector<Rect2> obstacles = {})
+{
+    return {Paper, Centre, Gap, std::move(obstacles)};
+}
+
+// One label for each mark, in the marks' reverse order, widths in turn.
+std::vector<LabelBlock> oneLabelEach(std::size_t marks)
+{
+    std::vector<LabelBlock> labels;
+    for (std::size_t i = marks; i-- > 0;)
+        labels.push_back({i, LabelWidths[i % 3], LabelHeight});
+    return labels;
+}
+
+// Marks spread like poles: directions uniform over the upper hemisphere, at
+// their equal-angle places; one in five a ring (a pole below).
+Scene polesScene(int count, std::uint64_t seed, std::vector<Rect2> obstacles = {})
+{
+    Scene scene;
+    Sequence random(seed);
+    for (int i = 0; i < count; ++i) {
+        const double z = random.next(), azimuth = 2 * std::numbers::pi * random.next();
+        const double r = Radius * std::sqrt(1 - z * z) / (1 + z);
+        scene.marks.push_back({{Centre.x + r * std::cos(azimuth), Centre.y + r * std::sin(azimuth)},
+                               i % 5 == 0 ? Ring : Dot});
+    }
+    scene.labels = oneLabelEach(scene.marks.size());
+    scene.space = figureSpace(std::move(obstacles));
+    return scene;
+}
+
+// Marks crowded within 25 pixels of one point.
+Scene clusterScene()
+{
+    Scene scene;
+    Sequence random(7);
+    for (int i = 0; i < 40; ++i) {
+        const double r = 25 * std::sqrt(random.next()), a = 2 * std::numbers::pi * random.next();
+        scene.marks.push_back({{300 + r * std::cos(a), 250 + r * std::sin(a)}, Dot});
+    }
+    scene.labels = oneLabelEach(scene.marks.size());
+    scene.space = figureSpace();
+    return scene;
+}
+
+// Marks all round the primitive circle, with the axes' letters and a title block.
+Scene rimScene()
+{
+    Scene scene;
+    for (int i = 0; i < 90; ++i) {
+        const double a = 2 * std::numbers::pi * i / 90;
+        scene.marks.push_back({{Centre.x + Radius * std::cos(a), Centre.y + Radius * std::sin(a)},
+                               i % 2 ? Dot : Ring});
+    }
+    scene.labels = oneLabelEach(scene.marks.size());
+    scene.space = figureSpace({{0, 0, 150, 36}, {775, 405, 787, 419}, {370, 14, 382, 28}});
+    return scene;
+}
+
+// Many labels on one mark, several marks on one place, and a mark in a corner.
+Scene onePlaceScene()
+{
+    Scene scene;
+    scene.marks = {{{300, 300}, Dot},
+                   {{500, 520}, Dot},
+                   {{500, 520}, Ring},
+                   {{500, 520}, Dot},
+                   {{6, 794}, Dot}};
+    for (int i = 0; i < 12; ++i)
+        scene.labels.push_back({0, LabelWidths[i % 3], LabelHeight * (1 + i % 2)});
+    for (std::size_t mark : {3, 1, 2, 4, 1})
+        scene.labels.push_back({mark, 40, LabelHeight});
+    scene.space = figureSpace();
+    return scene;
+}
+
+// The poles of a cubic crystal's planes with indices up to 3, upper hemisphere.
+Scene cubeScene()
+{
+    Scene scene;
+    for (int h = -3; h <= 3; ++h)
+        for (int k = -3; k <= 3; ++k)
+            for (int l = 0; l <= 3; ++l) {
+                if (std::gcd(std::gcd(std::abs(h), std::abs(k)), l) != 1 ||
+                    (l == 0 && (h < 0 || (h == 0 && k < 0))))
+                    continue;
+                const double n = std::sqrt(double(h * h + k * k + l * l));
+                const double x = h / n, y = k / n, z = l / n;
+                for (double side : {1.0, -1.0}) {
+                    if (l > 0 && side < 0)
+                        continue;
+                    scene.marks.push_back({{Centre.x + side * Radius * x / (1 + z),
+                                            Centre.y - side * Radius * y / (1 + z)},
+                                           Dot});
+                }
+            }
+    scene.labels = oneLabelEach(scene.marks.size());
+    scene.space = figureSpace({{0, 0, 150, 36}});
+    return scene;
+}
+
+void addScenes()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::newRow("random 150") << polesScene(150, 1);
+    QTest::newRow("random 400 with obstacles")
+        << polesScene(400, 2, {{0, 0, 150, 36}, {775, 405, 787, 419}, {200, 300, 260, 340}});
+    QTest::newRow("dense cluster") << clusterScene();
+    QTest::newRow("circle's edge") << rimScene();
+    QTest::newRow("one place") << onePlaceScene();
+    QTest::newRow("cube to index 3") << cubeScene();
+}
+
+// Each label in turn at the first of its candidates that is free of the area's
+// edges, the obstacles, every mark and the labels placed before it.
+std::vector<std::optional<Rect2>> bruteForce(const Scene &scene)
+{
+    const LabelSpace &space = scene.space;
+    std::vector<std::optional<Rect2>> placed;
+    const auto free = [&](const Rect2 &box) {
+        return within(box, space.area) &&
+               std::none_of(space.obstacles.begin(), space.obstacles.end(),
+                            [&](const Rect2 &obstacle) { return overlap(box, obstacle); }) &&
+               std::all_of(scene.marks.begin(), scene.marks.end(),
+                           [&](const MarkDisc &mark) {
+                               return centreDistance(mark, box) >= mark.radius + space.gap - Slack;
+                           }) &&
+               std::none_of(placed.begin(), placed.end(), [&](const std::optional<Rect2> &other) {
+                   return other && overlap(box, *other);
+               });
+    };
+    for (const LabelBlock &label : scene.labels) {
+        const std::vector<Rect2> boxes = labelCandidates(scene.marks[label.mark], label.width,
+                                                         label.height, space.centre, space.gap);
+        const auto first = std::find_if(boxes.begin(), boxes.end(), free);
+        placed.push_back(first == boxes.end() ? std::nullopt : std::optional(*first));
+    }
+    return placed;
+}
+
+// The angle of the ray from `from` through `to`, less `reference`, in (-pi, pi];
+// positive is clockwise on the screen.
+double angleFrom(Point2 from, Point2 to, double reference)
+{
+    double a = std::atan2(to.y - from.y, to.x - from.x) - reference;
+    while (a <= -std::numbers::pi)
+        a += 2 * std::numbers::pi;
+    while (a > std::numbers::pi)
+        a -= 2 * std::numbers::pi;
+    return a;
+}
+
+} // namespace
+
+class TestLabelPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markDistance_data();
+    void markDistance();
+    void candidatesNearestFirst_data();
+    void candidatesNearestFirst();
+    void loneMark_data();
+    void loneMark();
+    void nextNearestSpot_data();
+    void nextNearestSpot();
+    void ringByRing_data();
+    void ringByRing();
+    void leftOut_data();
+    void leftOut();
+    void firstLabelFirst_data();
+    void firstLabelFirst();
+    void clearOfEverything_data();
+    void clearOfEverything();
+    void firstFreeCandidate_data();
+    void firstFreeCandidate();
+    void sameInputSameOutput();
+};
+
+void TestLabelPlacement::markDistance_data()
+{
+    QTest::addColumn<Rect2>("box");
+    QTest::addColumn<double>("expected");
+    // A disc of radius 2 at the origin.
+    QTest::newRow("beside") << Rect2{5, -1, 9, 1} << 3.0;
+    QTest::newRow("off a corner") << Rect2{3, 4, 6, 8} << 3.0; // the corner 5 from the centre
+    QTest::newRow("touching") << Rect2{-1, 2, 1, 4} << 0.0;
+    QTest::newRow("into the disc") << Rect2{1, -1, 4, 1} << -1.0;
+    QTest::newRow("over the centre") << Rect2{-1, -3, 1, 1} << -2.0;
+}
+
+void TestLabelPlacement::markDistance()
+{
+    QFETCH(Rect2, box);
+    QFETCH(double, expected);
+    const double found = ::markDistance({{0, 0}, 2}, box);
+    QVERIFY2(std::abs(found - expected) <= Tolerance,
+             qPrintable(QStringLiteral("expected %1, found %2").arg(expected).arg(found)));
+}
+
+void TestLabelPlacement::candidatesNearestFirst_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<Point2>("centre"); // the mark is at (0, 0)
+    QTest::newRow("label, outward down and right") << 40.0 << 14.0 << 4.0 << 3.0 << Point2{-3, -2};
+    QTest::newRow("wide label, outward left") << 100.0 << 16.0 << 7.0 << 3.0 << Point2{5, 0};
+    QTest::newRow("square, mark on the centre") << 14.0 << 14.0 << 3.6 << 3.0 << Point2{0, 0};
+    QTest::newRow("tall block, outward up") << 24.0 << 45.0 << 5.0 << 2.0 << Point2{1, 9};
+    QTest::newRow("no radius, no gap") << 30.0 << 12.0 << 0.0 << 0.0 << Point2{-1, 1};
+}
+
+// Ring by ring at the rings' distances, on each ring by the angle from the
+// preferred ray (clockwise first), with the quarter and half turns among them
+// and neighbours at most half a label height apart.
+void TestLabelPlacement::candidatesNearestFirst()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, radius);
+    QFETCH(double, gap);
+    QFETCH(Point2, centre);
+    const MarkDisc mark{{0, 0}, radius};
+    const double preferred =
+        centre.x == 0 && centre.y == 0 ? -std::numbers::pi / 4 : std::atan2(-centre.y, -centre.x);
+    const std::vector<Rect2> boxes = labelCandidates(mark, width, height, centre, gap);
+    QVERIFY(!boxes.empty());
+
+    int ring = 0;
+    double lastAngle = 0;
+    std::vector<std::vector<Point2>> rings(LabelRings);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Rect2 &box = boxes[i];
+        if (std::abs(box.right - box.left - width) > Tolerance ||
+            std::abs(box.bottom - box.top - height) > Tolerance)
+            QFAIL(qPrintable(QStringLiteral("candidate %1 at %2 is not %3 x %4")
+                                 .arg(i)
+                                 .arg(text(box))
+                                 .arg(width)
+                                 .arg(height)));
+        const double beyond = (centreDistance(mark, box) - radius - gap) / (LabelRingStep * height);
+        const int k = int(std::lround(beyond));
+        if (std::abs(beyond - k) * LabelRingStep * height > Tolerance || k < ring ||
+            k >= LabelRings)
+            QFAIL(qPrintable(QStringLiteral("candidate %1 lies %2 ring steps out, after ring %3")
+                                 .arg(i)
+                                 .arg(beyond)
+                                 .arg(ring)));
+        const double angle = angleFrom(mark.centre, middle(box), preferred);
+        if ((k > ring || i == 0) && std::abs(angle) > Tolerance)
+            QFAIL(qPrintable(
+                QStringLiteral("ring %1 starts %2 rad off the preferred ray").arg(k).arg(angle)));
+        const bool later = std::abs(angle) > std::abs(lastAngle) + Tolerance ||
+                           (std::abs(std::abs(angle) - std::abs(lastAngle)) <= Tolerance &&
+                            lastAngle > 0 && angle < 0);
+        if (k == ring && i > 0 && !later)
+            QFAIL(qPrintable(QStringLiteral("on ring %1, angle %2 rad came after %3 rad")
+                                 .arg(k)
+                                 .arg(angle)
+                                 .arg(lastAngle)));
+        ring = k;
+        lastAngle = angle;
+        rings[std::size_t(k)].push_back(middle(box));
+    }
+
+    for (int k = 0; k < LabelRings; ++k) {
+        std::vector<Point2> &points = rings[std::size_t(k)];
+        QVERIFY2(!points.empty(), qPrintable(QStringLiteral("ring %1 has no candidate").arg(k)));
+        const auto angle = [&](Point2 p) { return angleFrom(mark.centre, p, preferred); };
+        for (double turn : {0.5, 1.0, -0.5}) {
+            const bool found = std::any_of(points.begin(), points.end(), [&](Point2 p) {
+                return std::abs(angleFrom(mark.centre, p, preferred + turn * std::numbers::pi)) <=
+                       Tolerance;
+            });
+            QVERIFY2(
+                found,
+                qPrintable(QStringLiteral("ring %1 lacks the turn by %2 pi").arg(k).arg(turn)));
+        }
+        std::sort(points.begin(), points.end(),
+                  [&](Point2 a, Point2 b) { return angle(a) < angle(b); });
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point2 a = points[i], b = points[(i + 1) % points.size()];
+            const double apart = std::hypot(b.x - a.x, b.y - a.y);
+            if (apart > height / 2 + Tolerance)
+                QFAIL(qPrintable(QStringLiteral("on ring %1, neighbours %2 apart, more than %3")
+                                     .arg(k)
+                                     .arg(apart)
+                                     .arg(height / 2)));
+        }
+    }
+}
+
+void TestLabelPlacement::loneMark_data()
+{
+    QTest::addColumn<Point2>("at");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<Rect2>("expected");
+    // A mark of radius 4, a gap of 3: boxes 7 from its centre; the figure's
+    // centre at (400, 400); labels 14 high.
+    QTest::newRow("right of the centre") << Point2{500, 400} << 40.0 << Rect2{507, 393, 547, 407};
+    QTest::newRow("left of the centre") << Point2{300, 400} << 40.0 << Rect2{253, 393, 293, 407};
+    QTest::newRow("below the centre") << Point2{400, 500} << 40.0 << Rect2{380, 507, 420, 521};
+    QTest::newRow("above the centre") << Point2{400, 300} << 40.0 << Rect2{380, 279, 420, 293};
+    // Up and to the right the box's bottom edge is 7 above the mark, its centre
+    // on the diagonal: 14 right of and 14 above the mark.
+    QTest::newRow("up and to the right") << Point2{500, 300} << 40.0 << Rect2{494, 279, 534, 293};
+    QTest::newRow("on the centre") << Point2{400, 400} << 40.0 << Rect2{394, 379, 434, 393};
+    // A square box's corner lies 7 from the mark along the diagonal.
+    const double c = 7 / std::numbers::sqrt2;
+    QTest::newRow("square, up and to the right")
+        << Point2{500, 300} << 14.0 << Rect2{500 + c, 300 - c - 14, 500 + c + 14, 300 - c};
+}
+
+// A mark alone has its label touching the gap's circle on the side facing away
+// from the figure's centre.
+void TestLabelPlacement::loneMark()
+{
+    QFETCH(Point2, at);
+    QFETCH(double, width);
+    QFETCH(Rect2, expected);
+    const auto placed = placeLabels({{at, 4}}, {{0, width, 14}}, figureSpace());
+    QCOMPARE(placed.size(), std::size_t(1));
+    QVERIFY2(
+        placed[0] && near(*placed[0], expected),
+        qPrintable(QStringLiteral("expected %1, found %2").arg(text(expected), text(placed[0]))));
+}
+
+void TestLabelPlacement::nextNearestSpot_data()
+{
+    QTest::addColumn<std::vector<Rect2>>("obstacles");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<Rect2>("expected");
+    // A mark of radius 4 at (400, 400), its preferred side to the right; a gap
+    // of 3; a label of 40 x 14. A mark of radius 300 at (723, 400) keeps labels
+    // left of x = 420 on that side, so that the nearest free spots are the
+    // quarter turns: below first (clockwise), then above, then the half turn.
+    const Rect2 below{0, 407, 1100, 800}, above{0, 0, 1100, 393}, left{0, 0, 393, 800};
+    QTest::newRow("right taken") << std::vector<Rect2>{} << true << Rect2{380, 407, 420, 421};
+    QTest::newRow("right taken, below blocked")
+        << std::vector<Rect2>{below} << true << Rect2{380, 379, 420, 393};
+    QTest::newRow("right taken, below and above blocked")
+        << std::vector<Rect2>{below, above} << true << Rect2{353, 393, 393, 407};
+    QTest::newRow("every side blocked")
+        << std::vector<Rect2>{below, above, left} << false << Rect2{};
+}
+
+void TestLabelPlacement::nextNearestSpot()
+{
+    QFETCH(std::vector<Rect2>, obstacles);
+    QFETCH(bool, placed);
+    QFETCH(Rect2, expected);
+    const LabelSpace space{{0, 0, 1100, 800}, {300, 400}, 3, obstacles};
+    const auto found = placeLabels({{{400, 400}, 4}, {{723, 400}, 300}}, {{0, 40, 14}}, space);
+    QCOMPARE(found.size(), std::size_t(1));
+    const bool right = placed ? found[0] && near(*found[0], expected) : !found[0];
+    QVERIFY2(right, qPrintable(QStringLiteral("expected %1, found %2")
+                                   .arg(placed ? text(expected) : QStringLiteral("left out"),
+                                        text(found[0]))));
+}
+
+void TestLabelPlacement::ringByRing_data()
+{
+    QTest::addColumn<int>("ring");
+    // A mark of radius 4 at (100, 50) in a strip as high as its label (14), its
+    // preferred side to the right; a gap of 3. Ring k's box to the right starts
+    // at 107 + 7k. A wall reaching one pixel short of ring k's box leaves it
+    // the first free one; past the last ring the label is left out.
+    for (int k = 0; k <= LabelRings; ++k)
+        QTest::addRow("wall up to ring %d", k) << k;
+}
+
+void TestLabelPlacement::ringByRing()
+{
+    QFETCH(int, ring);
+    const double step = LabelRingStep * 14;
+    const LabelSpace space{{0, 43, 400, 57}, {0, 50}, 3, {{0, 0, 106 + step * ring, 100}}};
+    const auto found = placeLabels({{{100, 50}, 4}}, {{0, 40, 14}}, space);
+    QCOMPARE(found.size(), std::size_t(1));
+    const std::optional<Rect2> expected =
+        ring < LabelRings ? std::optional(boxAt(107 + step * ring, 43, 40, 14)) : std::nullopt;
+    const bool right = expected ? found[0] && near(*found[0], *expected) : !found[0];
+    QVERIFY2(
+        right,
+        qPrintable(QStringLiteral("expected %1, found %2").arg(text(expected), text(found[0]))));
+}
+
+void TestLabelPlacement::leftOut_data()
+{
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QString>("expected");
+    // Labels 14 high on one mark of radius 4 at (100, 50), a gap of 3, in an
+    // area from (53, 43) to (147, 57): room for one box of 40 on each side,
+    // (107, 43) on the right (preferred), (53, 43) on the left, and no more.
+    // "R" right, "L" left, "-" left out, in the labels' order.
+    QTest::newRow("one") << QList<double>{40} << "R";
+    QTest::newRow("two") << QList<double>{40, 40} << "RL";
+    QTest::newRow("three") << QList<double>{40, 40, 40} << "RL-";
+    QTest::newRow("six") << QList<double>{40, 40, 40, 40, 40, 40} << "RL----";
+    QTest::newRow("one of no width") << QList<double>{0, 40, 40} << "-RL";
+    QTest::newRow("one wider than the area") << QList<double>{200, 40} << "-R";
+}
+
+void TestLabelPlacement::leftOut()
+{
+    QFETCH(QList<double>, widths);
+    QFETCH(QString, expected);
+    std::vector<LabelBlock> labels;
+    for (double width : widths)
+        labels.push_back({0, width, 14});
+    const LabelSpace space{{53, 43, 147, 57}, {0, 50}, 3, {}};
+    const auto found = placeLabels({{{100, 50}, 4}}, labels, space);
+    QCOMPARE(found.size(), labels.size());
+    QString sides;
+    for (const std::optional<Rect2> &box : found) {
+        if (!box)
+            sides += QLatin1Char('-');
+        else if (near(*box, boxAt(107, 43, 40, 14)))
+            sides += QLatin1Char('R');
+        else if (near(*box, boxAt(53, 43, 40, 14)))
+            sides += QLatin1Char('L');
+        else
+            sides += QLatin1Char('?');
+    }
+    QCOMPARE(sides, expected);
+}
+
+void TestLabelPlacement::firstLabelFirst_data()
+{
+    QTest::addColumn<std::vector<MarkDisc>>("marks");
+    QTest::addColumn<std::vector<LabelBlock>>("labels");
+    // Marks of radius 4 at (500, 400), right of the figure's centre: the
+    // nearest spot of a label w wide is (507, 393)-(507 + w, 407) for each of them.
+    const std::vector<MarkDisc> one{{{500, 400}, 4}}, two{{{500, 400}, 4}, {{500, 400}, 4}};
+    QTest::newRow("narrow first") << one << std::vector<LabelBlock>{{0, 30, 14}, {0, 60, 14}};
+    QTest::newRow("wide first") << one << std::vector<LabelBlock>{{0, 60, 14}, {0, 30, 14}};
+    QTest::newRow("the second mark's label first")
+        << two << std::vector<LabelBlock>{{1, 40, 14}, {0, 40, 14}};
+}
+
+// The first label takes the nearest spot; the second, which wants it too, goes elsewhere.
+void TestLabelPlacement::firstLabelFirst()
+{
+    QFETCH(std::vector<MarkDisc>, marks);
+    QFETCH(std::vector<LabelBlock>, labels);
+    const auto found = placeLabels(marks, labels, figureSpace());
+    QCOMPARE(found.size(), std::size_t(2));
+    const Rect2 first = boxAt(507, 393, labels[0].width, 14);
+    QVERIFY2(
+        found[0] && near(*found[0], first),
+        qPrintable(
+            QStringLiteral("first label: expected %1, found %2").arg(text(first), text(found[0]))));
+    const Rect2 wanted = boxAt(507, 393, labels[1].width, 14);
+    QVERIFY2(found[1] && !near(*found[1], wanted),
+             qPrintable(QStringLiteral("second label: expected a spot other than %1, found %2")
+                            .arg(text(wanted), text(found[1]))));
+}
+
+void TestLabelPlacement::clearOfEverything_data()
+{
+    addScenes();
+}
+
+// Every placed label lies inside the area, overlaps no other label and no
+// obstacle, keeps the gap from every mark's disc and lies within the last ring
+// of its own mark.
+void TestLabelPlacement::clearOfEverything()
+{
+    QFETCH(Scene, scene);
+    const auto found = placeLabels(scene.marks, scene.labels, scene.space);
+    QCOMPARE(found.size(), scene.labels.size());
+    bool anyPlaced = false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!found[i])
+            continue;
+        anyPlaced = true;
+        const Rect2 &box = *found[i];
+        const LabelBlock &label = scene.labels[i];
+        const auto fail = [&](const QString &what) {
+            return QStringLiteral("label %1 at %2: %3").arg(i).arg(text(box), what);
+        };
+        if (!within(box, scene.space.area))
+            QFAIL(qPrintable(fail(QStringLiteral("outside the area"))));
+        if (std::abs(box.right - box.left - label.width) > Tolerance ||
+            std::abs(box.bottom - box.top - label.height) > Tolerance)
+            QFAIL(qPrintable(fail(QStringLiteral("not of its label's size"))));
+        for (const Rect2 &obstacle : scene.space.obstacles)
+            if (overlap(box, obstacle))
+                QFAIL(qPrintable(
+                    fail(QStringLiteral("overlaps the obstacle at %1").arg(text(obstacle)))));
+        for (std::size_t m = 0; m < scene.marks.size(); ++m) {
+            const MarkDisc &mark = scene.marks[m];
+            const double clear = centreDistance(mark, box) - mark.radius;
+            if (clear < scene.space.gap - Slack)
+                QFAIL(qPrintable(fail(QStringLiteral("%1 from mark %2, expected at least %3")
+                                          .arg(clear)
+                                          .arg(m)
+                                          .arg(scene.space.gap))));
+        }
+        const MarkDisc &own = scene.marks[label.mark];
+        const double reach =
+            scene.space.gap + (LabelRings - 1) * LabelRingStep * label.height + Tolerance;
+        const double clear = centreDistance(own, box) - own.radius;
+        if (clear > reach)
+            QFAIL(qPrintable(fail(
+                QStringLiteral("%1 from its mark, expected at most %2").arg(clear).arg(reach))));
+        for (std::size_t j = 0; j < i; ++j)
+            if (found[j] && overlap(box, *found[j]))
+                QFAIL(qPrintable(
+                    fail(QStringLiteral("overlaps label %1 at %2").arg(j).arg(text(*found[j])))));
+    }
+    QVERIFY2(anyPlaced, "no label placed");
+}
+
+void TestLabelPlacement::firstFreeCandidate_data()
+{
+    addScenes();
+}
+
+// Each label is where a search of all its candidates against everything puts
+// it, and left out exactly when none of its candidates is free.
+void TestLabelPlacement::firstFreeCandidate()
+{
+    QFETCH(Scene, scene);
+    const auto found = placeLabels(scene.marks, scene.labels, scene.space);
+    const auto expected = bruteForce(scene);
+    QCOMPARE(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (found[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("label %1: expected %2, found %3")
+                                 .arg(i)
+                                 .arg(text(expected[i]), text(found[i]))));
+}
+
+// The same input gives the same output, whatever was placed before.
+void TestLabelPlacement::sameInputSameOutput()
+{
+    const Scene scene = polesScene(300, 3);
+    const auto first = placeLabels(scene.marks, scene.labels, scene.space);
+    const Scene other = clusterScene();
+    placeLabels(other.marks, other.labels, other.space);
+    const Scene copy = scene;
+    const auto second = placeLabels(copy.marks, copy.labels, copy.space);
+    QCOMPARE(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (first[i] != second[i])
+            QFAIL(qPrintable(QStringLiteral("label %1: first %2, then %3")
+                                 .arg(i)
+                                 .arg(text(first[i]), text(second[i]))));
+}
+
+QTEST_APPLESS_MAIN(TestLabelPlacement)
+#include "tst_label_placement.moc"
