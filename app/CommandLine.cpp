@@ -7,6 +7,7 @@
 #include "PoleFigure.h"
 #include "PoleFigureWindow.h"
 #include "Unit1.h"
+#include "Version.h"
 
 #include <QCheckBox>
 #include <QCommandLineParser>
@@ -486,8 +487,7 @@ QString helpText()
 
 QString versionText()
 {
-    return QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName),
-                                         QStringLiteral(STEREON_VERSION));
+    return QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(StereonVersion));
 }
 
 void reportError(const QString &message)

@@ -3,6 +3,7 @@
 
 #include "FigureExport.h"
 #include "FigureTexts.h"
+#include "Font.h"
 #include "Placement.h"
 
 #include <QAction>
@@ -27,14 +28,6 @@ constexpr QSize DefaultSize(560, 600);
 constexpr QSize MinimumSize(320, 400);
 constexpr int Gap = 8;          // between the main window and the figure
 constexpr double HitPixels = 9; // how near a pole a click must land
-
-QFont readoutFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
-}
 
 } // namespace
 
@@ -78,7 +71,7 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("poleFigure"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFont(readoutFont());
+    setFont(programFont(12));
     resize(DefaultSize);
     setMinimumSize(MinimumSize);
 
@@ -147,20 +140,19 @@ void PoleFigureWindow::createActions()
 void PoleFigureWindow::retranslate()
 {
     const FigureTexts &t = figureTexts(inEnglish);
-    setWindowTitle(figureText(t.windowTitle));
-    wulffAction->setText(figureText(t.menuWulff));
-    schmidtAction->setText(figureText(t.menuSchmidt));
-    oppositeAction->setText(figureText(t.menuOpposite));
-    clearAction->setText(figureText(t.menuClear));
-    copyAction->setText(figureText(t.menuCopy));
-    saveAction->setText(figureText(t.menuSave));
-    closeAction->setText(figureText(t.menuClose));
-    canvasWidget->setAccessibleName(figureText(t.windowTitle));
+    setWindowTitle(t.windowTitle);
+    wulffAction->setText(t.menuWulff);
+    schmidtAction->setText(t.menuSchmidt);
+    oppositeAction->setText(t.menuOpposite);
+    clearAction->setText(t.menuClear);
+    copyAction->setText(t.menuCopy);
+    saveAction->setText(t.menuSave);
+    closeAction->setText(t.menuClose);
+    canvasWidget->setAccessibleName(t.windowTitle);
     canvasWidget->setAccessibleDescription(
-        QStringList{figureText(t.upperPole), figureText(t.lowerPole), figureText(t.selectedPlane),
-                    figureText(t.trail), figureText(t.measurement)}
-            .join(QStringLiteral("; ")));
-    cursorLabel->setText(figureText(t.cursorHint));
+        QStringList{t.upperPole, t.lowerPole, t.selectedPlane, t.trail, t.measurement}.join(
+            QStringLiteral("; ")));
+    cursorLabel->setText(t.cursorHint);
 }
 
 QWidget *PoleFigureWindow::canvas() const
@@ -239,33 +231,29 @@ void PoleFigureWindow::updateReadout()
     const FigurePole *pole = figureScene.selectedPole();
     if (pole) {
         const Vec3 v = toVec3(pole->pole);
-        planeLabel->setText(figureText(t.plane).arg(
+        planeLabel->setText(t.plane.arg(
             familyText(figureScene.family), QString::number(figureScene.number),
-            indicesText(pole->indices),
-            figureText(pole->upper ? t.upperHemisphere : t.lowerHemisphere)));
-        poleLabel->setText(
-            figureText(t.pole).arg(decimalText(polarAngle(v)), decimalText(azimuth(v)),
-                                   decimalText(pole->place.x), decimalText(pole->place.y)));
+            indicesText(pole->indices), pole->upper ? t.upperHemisphere : t.lowerHemisphere));
+        poleLabel->setText(t.pole.arg(decimalText(polarAngle(v)), decimalText(azimuth(v)),
+                                      decimalText(pole->place.x), decimalText(pole->place.y)));
     } else {
-        planeLabel->setText(figureText(t.plane).arg(familyText(figureScene.family),
-                                                    QString::number(figureScene.number),
-                                                    QStringLiteral("—"), QStringLiteral("—")));
-        poleLabel->setText(figureText(t.noPole));
+        planeLabel->setText(t.plane.arg(familyText(figureScene.family),
+                                        QString::number(figureScene.number), QStringLiteral("—"),
+                                        QStringLiteral("—")));
+        poleLabel->setText(t.noPole);
     }
     const CellShape &c = figureScene.cell;
-    cellLabel->setText(figureText(t.cell).arg(decimalText(c.a), decimalText(c.b), decimalText(c.c),
-                                              decimalText(c.alfa), decimalText(c.beta),
-                                              decimalText(c.gamma)));
+    cellLabel->setText(t.cell.arg(decimalText(c.a), decimalText(c.b), decimalText(c.c),
+                                  decimalText(c.alfa), decimalText(c.beta), decimalText(c.gamma)));
     if (const auto &m = figureScene.measurement) {
         const QString from = indicesText(figureScene.poles[std::size_t(m->from)].indices);
         const QString to = indicesText(figureScene.poles[std::size_t(m->to)].indices);
         const QString angle = decimalText(m->angle, 2);
         measureLabel->setText(
-            m->zone.empty()
-                ? figureText(t.parallelPoles).arg(from, to, angle)
-                : figureText(t.measured).arg(from, to, angle, indicesText(m->axisLabel, '[', ']')));
+            m->zone.empty() ? t.parallelPoles.arg(from, to, angle)
+                            : t.measured.arg(from, to, angle, indicesText(m->axisLabel, '[', ']')));
     } else {
-        measureLabel->setText(figureText(t.measureHint));
+        measureLabel->setText(t.measureHint);
     }
 }
 
@@ -282,9 +270,8 @@ void PoleFigureWindow::hoverAt(QPointF pixel)
     const std::optional<Vec3> v = canvasWidget->rect().contains(pixel.toPoint())
                                       ? unprojectUpper(figureOptions.net, at, PrimitiveRadius)
                                       : std::nullopt;
-    cursorLabel->setText(
-        v ? figureText(t.cursor).arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v)))
-          : figureText(t.cursorHint));
+    cursorLabel->setText(v ? t.cursor.arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v)))
+                           : t.cursorHint);
     const bool onPole = !polesAt(figureScene, at, hitTolerance()).empty();
     canvasWidget->setCursor(onPole ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
@@ -344,8 +331,8 @@ bool PoleFigureWindow::saveTo(const QString &path)
     QString error;
     if (exportFigure(path, SavedSize, figureScene, inEnglish, &error))
         return true;
-    auto *box = new QMessageBox(QMessageBox::Warning, figureText(figureTexts(inEnglish).saveFailed),
-                                error, QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, figureTexts(inEnglish).saveFailed, error,
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -355,8 +342,7 @@ bool PoleFigureWindow::saveTo(const QString &path)
 void PoleFigureWindow::saveAs()
 {
     const FigureTexts &t = figureTexts(inEnglish);
-    QFileDialog dialog(this, figureText(t.saveTitle), QDir::home().filePath(figureText(t.fileName)),
-                       figureText(t.fileTypes));
+    QFileDialog dialog(this, t.saveTitle, QDir::home().filePath(t.fileName), t.fileTypes);
     dialog.setWindowModality(Qt::WindowModal); // the main window stays in use
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));

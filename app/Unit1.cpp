@@ -4,10 +4,13 @@
 #include "CrystalModel.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
+#include "Font.h"
 #include "KeyState.h"
+#include "Language.h"
 #include "Placement.h"
 #include "PoleFigureWindow.h"
 #include "Unit2.h"
+#include "Version.h"
 #include "View.h"
 
 #include <QAction>
@@ -36,66 +39,18 @@
 TForm1 *Form1;
 bool EnglishShown;
 
-namespace
-{
-
-// The texts that the language button switches, in the order it sets them.
-struct TTexts {
-    const char *caption, *label1, *label2, *label3, *label4, *checkBox, *radioGroup, *label14,
-        *button2, *button1;
-};
-
-constexpr TTexts Polish = {
-    "Stereon OpenGL - W.Z. (ver 0.9)",
-    "Parametry komórki elementarnej.",
-    "Długości krawędzi:",
-    "Kąty między krawędziami:",
-    "Kąty Euler'a:",
-    "Pokaż powierzchnie {hkl}",
-    "Rodzina {hkl}",
-    "Numer powierzchni:",
-    "O programie",
-    "English",
-};
-
-constexpr TTexts English = {
-    "Stereon OpenGL - W.Z. (ver 0.9)",
-    "Select elementary cell parameters.",
-    "Edges length:",
-    "Angles between edges:",
-    "Eulers angle:",
-    "Show {hkl} surfaces",
-    "{hkl} family",
-    "Surfaces number:",
-    "About",
-    "Polski",
-};
-
-QString Text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-// The window's 11-pixel sans-serif font; the Greek letters are a size larger.
-QFont PanelFont(int pixels)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this))
 {
-    setFont(PanelFont(11));
+    setLanguage(EnglishShown ? Language::English : Language::Polish);
+    setFont(programFont(11));
     setupUi(this);
+    OGLPanel->setFont(programFont(12));
     for (TLabel *label : {Label8, Label9, Label10, Label11, Label12, Label13})
-        label->setFont(PanelFont(13));
+        label->setFont(programFont(13));
     setUpControls();
     for (TLabel *label : findChildren<TLabel *>())
         label->Fit();
+    showTexts();
     RGhklItems->setId(RGhkl111, 0);
     RGhklItems->setId(RGhkl110, 1);
     RGhklItems->setId(RGhkl100, 2);
@@ -429,26 +384,26 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::Button1Click(QObject *)
 {
     FocusDrop(Button1);
-    const TTexts &texts = EnglishShown ? Polish : English;
     const bool english = !EnglishShown;
-    setWindowTitle(Text(texts.caption));
-    Label1->SetCaption(Text(texts.label1));
-    Label2->SetCaption(Text(texts.label2));
-    if (english)
-        Label2->SetWidth(97);
-    Label3->SetCaption(Text(texts.label3));
-    if (english)
-        Label3->SetWidth(121);
-    Label4->SetCaption(Text(texts.label4));
-    CBhkl_visible->setText(Text(texts.checkBox));
-    RGhkl->setTitle(Text(texts.radioGroup));
-    Label14->SetCaption(Text(texts.label14));
-    if (english)
-        Label14->SetWidth(93);
-    Button2->setText(Text(texts.button2));
-    Button1->setText(Text(texts.button1));
+    setLanguage(english ? Language::English : Language::Polish);
     EnglishShown = english;
+    showTexts();
     emit languageChanged(english);
+}
+
+// The caption and the design's texts in the language shown; each label fits
+// its new text, and in English three are then widened.
+void TForm1::showTexts()
+{
+    setWindowTitle(tr("Stereon OpenGL - W.Z. (ver %1)").arg(QLatin1String(StereonVersion)));
+    retranslateUi(this);
+    for (TLabel *label : {Label1, Label2, Label3, Label4, Label14})
+        label->Fit();
+    if (EnglishShown) {
+        Label2->SetWidth(97);
+        Label3->SetWidth(121);
+        Label14->SetWidth(93);
+    }
 }
 
 void TForm1::setCreditsDialog(TForm2 *dialog)
@@ -463,7 +418,7 @@ void TForm1::setCreditsDialog(TForm2 *dialog)
 void TForm1::Button2Click(QObject *)
 {
     setEnabled(false);
-    creditsDialog->showCredits(EnglishShown);
+    creditsDialog->showCredits();
     FocusDrop(Button2);
 }
 
@@ -473,32 +428,6 @@ namespace
 {
 
 constexpr QPoint DesignedPosition(211, 107);
-
-// The view's texts in one language.
-struct TViewTexts {
-    const char *resetView, *copyView, *saveView, *saveTitle, *pngFiles, *saveFailed, *view;
-};
-
-constexpr TViewTexts PolishView = {
-    "Widok początkowy",
-    "Kopiuj widok",
-    "Zapisz widok jako PNG…",
-    "Zapisz widok jako PNG",
-    "Obrazy PNG (*.png)",
-    "Nie udało się zapisać widoku w pliku %1:\n%2",
-    "Widok 3-D",
-};
-
-constexpr TViewTexts EnglishView = {
-    "Reset view",       "Copy view",          "Save view as PNG…",
-    "Save view as PNG", "PNG images (*.png)", "Could not save the view to %1:\n%2",
-    "3-D view",
-};
-
-const TViewTexts &ViewTexts(bool english)
-{
-    return english ? EnglishView : PolishView;
-}
 
 } // namespace
 
@@ -521,42 +450,38 @@ void TForm1::setUpView()
     addActions({copyViewAction, saveViewAction}); // their shortcuts work in the whole window
     for (QAction *action : {copyViewAction, saveViewAction})
         action->setEnabled(OGLPanel->HasOpenGL());
-    showViewTexts(EnglishShown);
+    showViewTexts();
     connect(this, &TForm1::languageChanged, this, &TForm1::showViewTexts);
 
     installEventFilter(this); // the key preview sees keys for the window itself too
 }
 
-// The view menu's texts and what screen readers call each control, in one language.
-void TForm1::showViewTexts(bool english)
+// The view menu's texts and what screen readers call each control.
+void TForm1::showViewTexts()
 {
-    const TViewTexts &texts = ViewTexts(english);
-    resetViewAction->setText(Text(texts.resetView));
-    copyViewAction->setText(Text(texts.copyView));
-    saveViewAction->setText(Text(texts.saveView));
+    resetViewAction->setText(tr("Reset view"));
+    copyViewAction->setText(tr("Copy view"));
+    saveViewAction->setText(tr("Save view as PNG…"));
+    poleFigureAction->setText(figureTexts(EnglishShown).windowTitle);
 
-    struct TName {
-        QWidget *control;
-        const char *polish, *english;
+    const std::pair<QWidget *, QString> names[] = {
+        {OGLPanel, tr("3-D view")},
+        {SBA, tr("Edge A")},
+        {SBB, tr("Edge B")},
+        {SBC, tr("Edge C")},
+        {Button3, tr("Reset A, B, C")},
+        {SBalfa, tr("Angle α")},
+        {SBbeta, tr("Angle β")},
+        {SBgamma, tr("Angle γ")},
+        {Button4, tr("Reset α, β, γ")},
+        {SBfi1, tr("Euler angle φ1")},
+        {SBFI, tr("Euler angle Φ")},
+        {SBfi2, tr("Euler angle φ2")},
+        {Button5, tr("Reset φ1, Φ, φ2")},
+        {TBhkl, tr("Surfaces number")},
     };
-    const TName names[] = {
-        {OGLPanel, PolishView.view, EnglishView.view},
-        {SBA, "Krawędź A", "Edge A"},
-        {SBB, "Krawędź B", "Edge B"},
-        {SBC, "Krawędź C", "Edge C"},
-        {Button3, "Przywróć A, B, C", "Reset A, B, C"},
-        {SBalfa, "Kąt α", "Angle α"},
-        {SBbeta, "Kąt β", "Angle β"},
-        {SBgamma, "Kąt γ", "Angle γ"},
-        {Button4, "Przywróć α, β, γ", "Reset α, β, γ"},
-        {SBfi1, "Kąt Eulera φ1", "Euler angle φ1"},
-        {SBFI, "Kąt Eulera Φ", "Euler angle Φ"},
-        {SBfi2, "Kąt Eulera φ2", "Euler angle φ2"},
-        {Button5, "Przywróć φ1, Φ, φ2", "Reset φ1, Φ, φ2"},
-        {TBhkl, "Numer powierzchni", "Surfaces number"},
-    };
-    for (const TName &name : names)
-        name.control->setAccessibleName(Text(english ? name.english : name.polish));
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(name);
 }
 
 // Home brings back the start camera, unless the focused control is a scroll bar
@@ -587,9 +512,8 @@ void TForm1::saveView()
     const QImage picture = OGLPanel->Grab(); // the view as it is when asked, before the dialog
     if (picture.isNull())
         return;
-    const TViewTexts &texts = ViewTexts(EnglishShown);
-    QFileDialog dialog(this, Text(texts.saveTitle), QStringLiteral("stereon-view.png"),
-                       Text(texts.pngFiles));
+    QFileDialog dialog(this, tr("Save view as PNG"), QStringLiteral("stereon-view.png"),
+                       tr("PNG images (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -597,8 +521,9 @@ void TForm1::saveView()
     const QString path = dialog.selectedFiles().constFirst();
     const QString failure = writePng(path, picture);
     if (!failure.isEmpty())
-        QMessageBox::warning(this, Text(texts.saveTitle),
-                             Text(texts.saveFailed).arg(QDir::toNativeSeparators(path), failure));
+        QMessageBox::warning(
+            this, tr("Save view as PNG"),
+            tr("Could not save the view to %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
 }
 
 TForm1::~TForm1()
@@ -617,7 +542,6 @@ void TForm1::createPoleFigure()
     poleFigureAction->setObjectName(QStringLiteral("poleFigureAction"));
     poleFigureAction->setCheckable(true);
     poleFigureAction->setShortcut(Qt::Key_F2);
-    poleFigureAction->setText(figureText(figureTexts(EnglishShown).windowTitle));
     addAction(poleFigureAction);
     QAction *first = viewMenu->actions().value(0);
     viewMenu->insertAction(first, poleFigureAction);
@@ -628,9 +552,6 @@ void TForm1::createPoleFigure()
     connect(poleFigure, &PoleFigureWindow::planeChosen, this, &TForm1::choosePlane);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
     connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);
-    connect(this, &TForm1::languageChanged, poleFigureAction, [this](bool english) {
-        poleFigureAction->setText(figureText(figureTexts(english).windowTitle));
-    });
 }
 
 // F2 where it reaches a control or the view as a key rather than as the

@@ -123,7 +123,8 @@ private:
     bool poleFigureKeyPress(const QKeyEvent &press);
     void choosePlane(int number);
     void setUpView();
-    void showViewTexts(bool english);
+    void showTexts();
+    void showViewTexts();
     bool viewKeyPress(const QKeyEvent &press);
 
     CrystalModel *crystal;

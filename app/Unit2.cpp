@@ -1,38 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
+#include "Font.h"
+#include "Version.h"
+
 #include <QCloseEvent>
 
 TForm2 *Form2;
 
-const TCredits PolishCredits = {
-    "O programie",
-    {
-        "Autor programu: W.Z.",
-        "Stereon OpenGL, wersja 0.9",
-        "Program jest częścią pracy magisterskiej.",
-        "Napisany pod kierunkiem promotora pracy.",
-        "",
-    },
-};
-
-const TCredits EnglishCredits = {
-    "About",
-    {
-        "Program written by W.Z.",
-        "Stereon OpenGL, version 0.9",
-        "The program is a master's thesis work.",
-        "Written under the guidance of the thesis supervisor.",
-        "",
-    },
-};
-
 TForm2::TForm2(QWidget *parent) : QWidget(parent)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(programFont(11));
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -44,13 +22,14 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-void TForm2::showCredits(bool english)
+void TForm2::showCredits()
 {
-    const TCredits &credits = english ? EnglishCredits : PolishCredits;
-    setWindowTitle(QString::fromUtf8(credits.caption));
-    TLabel *const lines[] = {L1, L2, L3, L4, L5};
-    for (int k = 0; k < 5; ++k)
-        lines[k]->SetCaption(QString::fromUtf8(credits.lines[k]));
+    setWindowTitle(tr("About"));
+    L1->SetCaption(tr("Program written by W.Z."));
+    L2->SetCaption(tr("Stereon OpenGL, version %1").arg(QLatin1String(StereonVersion)));
+    L3->SetCaption(tr("The program is a master's thesis work."));
+    L4->SetCaption(tr("Written under the guidance of the thesis supervisor."));
+    L5->SetCaption(QString());
     setVisible(true);
 }
 

@@ -17,8 +17,9 @@ class TForm2 : public QWidget, public Ui::TForm2
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // Sets the caption and the five lines in one language and shows the dialog (modeless).
-    void showCredits(bool english);
+    // Sets the caption and the five lines in the language shown, and shows the
+    // dialog (modeless).
+    void showCredits();
 
     // OK: hides the dialog.
     void Button1Click(QObject *Sender);
@@ -34,12 +35,3 @@ protected:
 };
 
 extern TForm2 *Form2;
-
-// The dialog's caption and its five lines in one language.
-struct TCredits {
-    const char *caption;
-    const char *lines[5];
-};
-
-extern const TCredits PolishCredits;
-extern const TCredits EnglishCredits;

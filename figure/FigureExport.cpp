@@ -50,7 +50,7 @@ QString encodeSvg(QIODevice &out, int size, const FigureScene &scene, bool engli
     generator.setSize(QSize(size, size));
     generator.setViewBox(QRect(0, 0, size, size));
     generator.setResolution(NominalDpi);
-    generator.setTitle(figureText(figureTexts(english).windowTitle));
+    generator.setTitle(figureTexts(english).windowTitle);
     QPainter painter;
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start the SVG document");
@@ -67,7 +67,7 @@ QString encodePdf(QIODevice &out, int size, const FigureScene &scene, bool engli
     writer.setPageSize(
         QPageSize(QSizeF(inches, inches), QPageSize::Inch, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(figureText(figureTexts(english).windowTitle));
+    writer.setTitle(figureTexts(english).windowTitle);
     writer.setCreator(QStringLiteral("Stereon"));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -2,6 +2,7 @@
 #include "FigurePainter.h"
 
 #include "FigureTexts.h"
+#include "Font.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -42,15 +43,6 @@ const QColor TrailColour(225, 95, 0);
 const QColor MeasureColour(115, 55, 200);
 const QColor Backdrop(255, 255, 255, 200);
 const QColor AxisX(200, 0, 0), AxisY(0, 140, 0); // the 3-D view's axis colours, darkened
-
-QFont figureFont(double pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(pixels))));
-    font.setBold(bold);
-    return font;
-}
 
 QPen linePen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -167,13 +159,11 @@ std::vector<LegendItem> legendItems(double width, double unit, bool english, int
 {
     const FigureTexts &t = figureTexts(english);
     std::vector<LegendItem> items = {
-        {Mark::Upper, figureText(t.upperPole), {}},
-        {Mark::Lower, figureText(t.lowerPole), {}},
-        {Mark::Selected, figureText(t.selectedPlane), {}},
-        {Mark::Trail, figureText(t.trail), {}},
-        {Mark::Measurement, figureText(t.measurement), {}},
+        {Mark::Upper, t.upperPole, {}},         {Mark::Lower, t.lowerPole, {}},
+        {Mark::Selected, t.selectedPlane, {}},  {Mark::Trail, t.trail, {}},
+        {Mark::Measurement, t.measurement, {}},
     };
-    const QFontMetricsF metrics(figureFont(SmallPixels * unit));
+    const QFontMetricsF metrics(programFont(SmallPixels * unit));
     const double left = LegendPad * unit * 2, right = width - left;
     double x = left;
     int row = 0;
@@ -220,7 +210,7 @@ void paintLegend(QPainter &painter, const FigureLayout &layout, bool english)
     const double u = layout.unit;
     int rows = 0;
     const std::vector<LegendItem> items = legendItems(layout.size.width(), u, english, &rows);
-    const QFont font = figureFont(SmallPixels * u);
+    const QFont font = programFont(SmallPixels * u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     const QPointF origin = layout.legend.topLeft() + QPointF(0, LegendPad * u);
@@ -251,7 +241,7 @@ void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLin
     drawDisc(painter, layout.centre, r, linePen(Ink, 1.5 * u), Qt::NoBrush);
 
     // World x to the right, world y up, in the 3-D view's axis colours.
-    const QFont font = figureFont(LabelPixels * u, true);
+    const QFont font = programFont(LabelPixels * u, true);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(AxisX);
@@ -270,8 +260,8 @@ void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene
                 bool english)
 {
     const double u = layout.unit;
-    const QFont title = figureFont(TitlePixels * u, true);
-    const QFont small = figureFont(SmallPixels * u);
+    const QFont title = programFont(TitlePixels * u, true);
+    const QFont small = programFont(SmallPixels * u);
     const QFontMetricsF titleMetrics(title), smallMetrics(small);
     const FigureTexts &t = figureTexts(english);
     QPointF at(8 * u, 6 * u + titleMetrics.ascent());
@@ -281,8 +271,7 @@ void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene
     at.ry() += titleMetrics.descent() + smallMetrics.ascent() + u;
     painter.setPen(Grey);
     painter.setFont(small);
-    painter.drawText(at,
-                     figureText(scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet));
+    painter.drawText(at, scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet);
 }
 
 // The steps of a run of the path from its point `from` on: solid above the
@@ -375,7 +364,7 @@ double markRadius(const FigureScene &scene, std::size_t index)
 void paintLabels(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
 {
     const double u = layout.unit;
-    const QFont plain = figureFont(LabelPixels * u), bold = figureFont(LabelPixels * u, true);
+    const QFont plain = programFont(LabelPixels * u), bold = programFont(LabelPixels * u, true);
     const QFontMetricsF plainMetrics(plain), boldMetrics(bold);
     const double lineHeight = boldMetrics.height();
 
@@ -438,7 +427,7 @@ void paintMeasurement(QPainter &painter, const FigureLayout &layout, const Figur
     drawDisc(painter, layout.toPixel(to.place), TargetRing * u, linePen(MeasureColour, 1.5 * u),
              Qt::NoBrush);
 
-    const QFont font = figureFont(LabelPixels * u, true);
+    const QFont font = programFont(LabelPixels * u, true);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     if (!m.zone.empty()) {

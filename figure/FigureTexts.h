@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every text of the pole figure and its window, in Polish and in English, and
-// how its numbers and indices are written.
+// Every text of the pole figure and its window, in either language, and how
+// its numbers and indices are written.
 #pragma once
 
 #include "Stereogram.h"
@@ -8,36 +8,30 @@
 #include <QString>
 
 struct FigureTexts {
-    const char *windowTitle; // also the main window's entry that opens the figure
-    const char *wulffNet, *schmidtNet;
+    QString windowTitle; // also the main window's entry that opens the figure
+    QString wulffNet, schmidtNet;
     // The legend.
-    const char *upperPole, *lowerPole, *selectedPlane, *trail, *measurement;
+    QString upperPole, lowerPole, selectedPlane, trail, measurement;
     // The context menu.
-    const char *menuWulff, *menuSchmidt, *menuOpposite, *menuClear, *menuCopy, *menuSave,
-        *menuClose;
+    QString menuWulff, menuSchmidt, menuOpposite, menuClear, menuCopy, menuSave, menuClose;
     // The readout; %n are filled in by the window.
-    const char *plane; // family, number, indices, hemisphere
-    const char *upperHemisphere, *lowerHemisphere;
-    const char *pole; // theta, azimuth, X, Y
-    const char *noPole;
-    const char *cell;          // a, b, c, alpha, beta, gamma
-    const char *measured;      // first indices, second indices, angle, zone axis
-    const char *parallelPoles; // first indices, second indices, angle
-    const char *measureHint;
-    const char *cursor; // theta, azimuth
-    const char *cursorHint;
+    QString plane; // family, number, indices, hemisphere
+    QString upperHemisphere, lowerHemisphere;
+    QString pole; // theta, azimuth, X, Y
+    QString noPole;
+    QString cell;          // a, b, c, alpha, beta, gamma
+    QString measured;      // first indices, second indices, angle, zone axis
+    QString parallelPoles; // first indices, second indices, angle
+    QString measureHint;
+    QString cursor; // theta, azimuth
+    QString cursorHint;
     // Saving.
-    const char *saveTitle, *fileTypes, *saveFailed;
-    const char *fileName; // offered in the home folder
+    QString saveTitle, fileTypes, saveFailed;
+    QString fileName; // offered in the home folder
 };
 
+// The texts in English or in Polish.
 const FigureTexts &figureTexts(bool english);
-
-// A text of the tables as a QString.
-inline QString figureText(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // "(1 −1 0)" or "[1 0 −1]": the indices with minus signs between `open` and `close`.
 QString indicesText(Indices indices, char open = '(', char close = ')');

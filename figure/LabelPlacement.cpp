@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -16,9 +17,12 @@ namespace
 constexpr double Slack = 1e-6;
 // The greatest distance between neighbouring candidates on a ring, in label heights.
 constexpr double RaySpacing = 0.5;
-// The grid's cells are this many mean label heights wide, and at most this many along a side.
+// The grid's cells are this many mean label heights wide; the raster's cells
+// this many times finer than the smallest label height. At most MaxCells
+// cells along a side.
 constexpr double CellHeights = 2;
-constexpr int MaxCells = 256;
+constexpr double RasterPerHeight = 6;
+constexpr int MaxCells = 1024;
 
 bool overlaps(const Rect2 &a, const Rect2 &b)
 {
@@ -127,10 +131,9 @@ private:
     std::map<std::tuple<double, double, double>, Rings> rings;
 };
 
-// Calls take(box, side) on the candidates of a label of `width` x `height` at
-// `at` in their order (see labelCandidates) until it returns true; returns
-// whether it did. `side` is 1 for the rays clockwise of a ring's first one, 0
-// for the others.
+// Calls take(box) on the candidates of a label of `width` x `height` at `at`
+// in their order (see labelCandidates) until it returns true; returns whether
+// it did. `turn` is the preferred direction (see outwardTurn).
 template <typename Take>
 bool forEachCandidate(Point2 at, const Rings &rings, double width, double height, double turn,
                       Take take)
@@ -142,35 +145,37 @@ bool forEachCandidate(Point2 at, const Rings &rings, double width, double height
     };
     for (const std::vector<Point2> &places : rings) {
         const int n = int(places.size());
-        // The nearest ray to the preferred direction, and whether that
-        // direction lies clockwise of it (or halfway to the next ray
-        // anticlockwise, where clockwise wins the tie).
+        // Ray `nearest` is the nearest to the preferred direction; the next
+        // nearest is clockwise of it when the direction lies clockwise of it
+        // or on it, else anticlockwise. Then the two sides take turns.
         const double position = turn * n, nearest = std::floor(position + 0.5);
-        const int sides[2] = {position >= nearest ? 1 : 0, position >= nearest ? 0 : 1};
+        const int step[2] = {position >= nearest ? 1 : n - 1, position >= nearest ? n - 1 : 1};
         int next[2];
         next[0] = next[1] = int(nearest) % n;
-        if (take(box(places[std::size_t(next[0])]), sides[1]))
+        if (take(box(places[std::size_t(next[0])])))
             return true;
         for (int i = 1; i < n; ++i) {
-            const int side = sides[(i - 1) % 2];
+            const int side = (i - 1) % 2;
             int &k = next[side];
-            k = side == 1 ? (k + 1 == n ? 0 : k + 1) : (k == 0 ? n - 1 : k - 1);
-            if (take(box(places[std::size_t(k)]), side))
+            k += step[side];
+            if (k >= n)
+                k -= n;
+            if (take(box(places[std::size_t(k)])))
                 return true;
         }
     }
     return false;
 }
 
-// What placed labels must keep clear of (marks' discs widened by the gap,
-// obstacles, placed labels), bucketed by a uniform grid over the area.
-class Occupancy
+// What placed labels must keep clear of: marks' discs widened by the gap,
+// obstacles and placed labels, bucketed by a uniform grid over the area.
+class ShapeGrid
 {
 public:
-    Occupancy(const Rect2 &area, double cell)
-        : area(area), cell(cell),
-          columns(std::max(1, int(std::ceil((area.right - area.left) / cell)))),
-          rows(std::max(1, int(std::ceil((area.bottom - area.top) / cell)))),
+    ShapeGrid(const Rect2 &area, double cell)
+        : area(area), perCell(1 / cell),
+          columns(std::max(1, int(std::ceil((area.right - area.left) * perCell)))),
+          rows(std::max(1, int(std::ceil((area.bottom - area.top) * perCell)))),
           heads(std::size_t(columns * rows), -1)
     {
     }
@@ -185,23 +190,19 @@ public:
     }
     void addBox(const Rect2 &box) { add({box, {}, 0, false}); }
 
-    // Whether `box` overlaps anything held; `last` is the index of what
-    // blocked the previous box asked about, tried first and updated.
-    bool blocks(const Rect2 &box, int &last) const
+    // Whether `box` reaches into a disc or overlaps a box held.
+    bool blocks(const Rect2 &box) const
     {
-        if (last >= 0 && hits(shapes[std::size_t(last)], box))
-            return true;
         const auto [c0, c1] = span(box.left, box.right, area.left, columns);
         const auto [r0, r1] = span(box.top, box.bottom, area.top, rows);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 for (int k = heads[std::size_t(r * columns + c)]; k >= 0;
                      k = links[std::size_t(k)].next) {
-                    const int s = links[std::size_t(k)].shape;
-                    if (hits(shapes[std::size_t(s)], box)) {
-                        last = s;
+                    const Shape &shape = shapes[std::size_t(links[std::size_t(k)].shape)];
+                    if (shape.disc ? squaredDistance(shape.centre, box) < shape.radius2
+                                   : overlaps(shape.bounds, box))
                         return true;
-                    }
                 }
         return false;
     }
@@ -219,18 +220,11 @@ private:
         int next;
     };
 
-    static bool hits(const Shape &shape, const Rect2 &box)
-    {
-        if (shape.disc)
-            return squaredDistance(shape.centre, box) < shape.radius2;
-        return overlaps(shape.bounds, box);
-    }
-
     // The first and last cells along one axis that [low, high] meets, clamped to the grid.
     std::pair<int, int> span(double low, double high, double origin, int count) const
     {
         const auto at = [&](double v) {
-            return int(std::clamp(std::floor((v - origin) / cell), 0.0, double(count - 1)));
+            return int(std::clamp((v - origin) * perCell, 0.0, double(count - 1)));
         };
         return {at(low), at(high)};
     }
@@ -254,11 +248,74 @@ private:
     }
 
     Rect2 area;
-    double cell;
+    double perCell;
     int columns, rows;
     std::vector<int> heads; // per cell, its latest link, or -1
     std::vector<Link> links;
     std::vector<Shape> shapes;
+};
+
+// The centres at which a box of at least (2 hw, 2 hh) surely meets what a
+// ShapeGrid holds, as raster cells over the area: a cell is marked only when
+// the whole of it lies in such centres. A box centred at a point of a disc's
+// cross (the disc's centre widened by hw across and hh + radius along, or by
+// hw + radius across and hh along) comes closer to the centre than the radius;
+// a box centred within a box widened by hw and hh overlaps it.
+class CentreRaster
+{
+public:
+    CentreRaster(const Rect2 &area, double cell, double hw, double hh)
+        : left(area.left), top(area.top), perCell(1 / cell), hw(hw), hh(hh),
+          columns(std::max(1, int(std::ceil((area.right - area.left) * perCell)))),
+          rows(std::max(1, int(std::ceil((area.bottom - area.top) * perCell)))),
+          words((columns + 63) / 64), bits(std::size_t(words * rows), 0)
+    {
+    }
+
+    void addDisc(Point2 c, double radius)
+    {
+        if (radius <= 0)
+            return;
+        mark(c.x - hw, c.y - hh - radius, c.x + hw, c.y + hh + radius);
+        mark(c.x - hw - radius, c.y - hh, c.x + hw + radius, c.y + hh);
+    }
+    void addBox(const Rect2 &b) { mark(b.left - hw, b.top - hh, b.right + hw, b.bottom + hh); }
+
+    // Whether a point of the area lies in a marked cell.
+    bool marked(Point2 p) const
+    {
+        const int c = std::min(columns - 1, int((p.x - left) * perCell));
+        const int r = std::min(rows - 1, int((p.y - top) * perCell));
+        return bits[std::size_t(r * words + c / 64)] >> (c % 64) & 1;
+    }
+
+private:
+    // Marks the cells that lie, with a margin for rounding, wholly inside the
+    // open rectangle from (x0, y0) to (x1, y1).
+    void mark(double x0, double y0, double x1, double y1)
+    {
+        constexpr double Margin = 1e-3; // of a cell
+        const auto cell = [](double v, int count) {
+            return int(std::clamp(v, -2.0, double(count + 2)));
+        };
+        const int c0 = std::max(0, cell(std::floor((x0 - left) * perCell + Margin), columns) + 1);
+        const int c1 =
+            std::min(columns - 1, cell(std::ceil((x1 - left) * perCell - Margin), columns) - 2);
+        const int r0 = std::max(0, cell(std::floor((y0 - top) * perCell + Margin), rows) + 1);
+        const int r1 = std::min(rows - 1, cell(std::ceil((y1 - top) * perCell - Margin), rows) - 2);
+        if (c0 > c1)
+            return;
+        for (int r = r0; r <= r1; ++r)
+            for (int w = c0 / 64; w <= c1 / 64; ++w) {
+                const int from = std::max(c0, w * 64) % 64, to = std::min(c1, w * 64 + 63) % 64;
+                bits[std::size_t(r * words + w)] |=
+                    (~std::uint64_t(0) >> (63 - to)) & (~std::uint64_t(0) << from);
+            }
+    }
+
+    double left, top, perCell, hw, hh;
+    int columns, rows, words;
+    std::vector<std::uint64_t> bits; // row by row, `words` to a row
 };
 
 } // namespace
@@ -275,7 +332,7 @@ std::vector<Rect2> labelCandidates(const MarkDisc &mark, double width, double he
     if (!(width > 0 && height > 0))
         return boxes;
     forEachCandidate(mark.centre, candidateRings(width, height, mark.radius + gap), width, height,
-                     outwardTurn(mark.centre, centre), [&boxes](const Rect2 &box, int) {
+                     outwardTurn(mark.centre, centre), [&boxes](const Rect2 &box) {
                          boxes.push_back(box);
                          return false;
                      });
@@ -288,26 +345,35 @@ std::vector<std::optional<Rect2>> placeLabels(const std::vector<MarkDisc> &marks
 {
     std::vector<std::optional<Rect2>> placed(labels.size());
     const Rect2 &area = space.area;
+    // A label wider than the area has no room, and no count of rays around it.
     const auto fits = [&area](const LabelBlock &label) {
-        return label.width > 0 && label.height > 0 && label.width <= area.right - area.left &&
-               label.height <= area.bottom - area.top;
+        return label.width > 0 && label.height > 0 && label.width <= area.right - area.left;
     };
-    double heights = 0;
+    double heights = 0, narrowest = 0, lowest = 0;
     std::size_t fitting = 0;
     for (const LabelBlock &label : labels)
         if (fits(label)) {
+            narrowest = fitting == 0 ? label.width : std::min(narrowest, label.width);
+            lowest = fitting == 0 ? label.height : std::min(lowest, label.height);
             heights += label.height;
             ++fitting;
         }
     if (fitting == 0)
         return placed;
 
-    const double side = std::max(area.right - area.left, area.bottom - area.top);
-    Occupancy occupancy(area, std::max(CellHeights * heights / double(fitting), side / MaxCells));
-    for (const MarkDisc &mark : marks)
-        occupancy.addDisc(mark.centre, mark.radius + space.gap - Slack);
+    const double least = std::max(area.right - area.left, area.bottom - area.top) / MaxCells;
+    ShapeGrid grid(area, std::max(CellHeights * heights / double(fitting), least));
+    CentreRaster raster(area, std::max(lowest / RasterPerHeight, least), narrowest / 2, lowest / 2);
+    const auto addBox = [&](const Rect2 &box) {
+        grid.addBox(box);
+        raster.addBox(box);
+    };
+    for (const MarkDisc &mark : marks) {
+        grid.addDisc(mark.centre, mark.radius + space.gap - Slack);
+        raster.addDisc(mark.centre, mark.radius + space.gap - Slack);
+    }
     for (const Rect2 &obstacle : space.obstacles)
-        occupancy.addBox(obstacle);
+        addBox(obstacle);
 
     RingCache cache;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -315,17 +381,18 @@ std::vector<std::optional<Rect2>> placeLabels(const std::vector<MarkDisc> &marks
         if (!fits(label))
             continue;
         const MarkDisc &mark = marks[label.mark];
-        int last[2] = {-1, -1}; // what blocked the latest candidate on each side
-        forEachCandidate(mark.centre, cache.of(label.width, label.height, mark.radius + space.gap),
-                         label.width, label.height, outwardTurn(mark.centre, space.centre),
-                         [&](const Rect2 &box, int side) {
-                             if (!inside(box, area) || occupancy.blocks(box, last[side]))
-                                 return false;
-                             placed[i] = box;
-                             return true;
-                         });
+        forEachCandidate(
+            mark.centre, cache.of(label.width, label.height, mark.radius + space.gap), label.width,
+            label.height, outwardTurn(mark.centre, space.centre), [&](const Rect2 &box) {
+                if (!inside(box, area) ||
+                    raster.marked({(box.left + box.right) / 2, (box.top + box.bottom) / 2}) ||
+                    grid.blocks(box))
+                    return false;
+                placed[i] = box;
+                return true;
+            });
         if (placed[i])
-            occupancy.addBox(*placed[i]);
+            addBox(*placed[i]);
     }
     return placed;
 }

@@ -51,12 +51,13 @@ double markDistance(const MarkDisc &mark, const Rect2 &box);
 // The boxes of `width` x `height` that a label of `mark` may take, nearest
 // first: ring by ring (markDistance(mark, box) = gap + k * LabelRingStep *
 // height on ring k), and on each ring by the angle between the ray from the
-// mark's centre through the box's centre and the ray pointing away from
-// `centre` (straight up and to the right for a mark on `centre`), clockwise on
-// the screen before anticlockwise at equal angles. On each ring the rays are
-// evenly spaced, a multiple of four of them, so that the quarter and half turns
-// from the preferred ray are among them, and neighbouring boxes lie at most
-// half a label height apart. None for a size that is not positive.
+// mark's centre through the box's centre and the preferred direction, pointing
+// away from `centre` (straight up and to the right for a mark on `centre`),
+// clockwise on the screen before anticlockwise at equal angles. The n rays of a
+// ring lie at every multiple of 1/n of a full turn from the rightward
+// direction, n a multiple of eight (so that the axes and the diagonals are
+// among them) and large enough that neighbouring boxes lie at most half a
+// label height apart. None for a size that is not positive.
 std::vector<Rect2> labelCandidates(const MarkDisc &mark, double width, double height, Point2 centre,
                                    double gap);
 
@@ -65,9 +66,9 @@ std::vector<Rect2> labelCandidates(const MarkDisc &mark, double width, double he
 // inside `space.area`, overlaps no obstacle and no label placed before it (boxes
 // that only touch do not overlap), and lies `space.gap` or more (to within
 // 1e-6 pixels) from every mark's disc, its own included. A label with no such
-// candidate is left out: its entry in the result is empty. So is a label whose
-// size is not positive or does not fit in the area. Entries follow the order of
-// `labels`; every label's mark index must be an index into `marks`.
+// candidate is left out: its entry in the result is empty; so is a label whose
+// size is not positive. Entries follow the order of `labels`; every label's
+// mark index must be an index into `marks`.
 std::vector<std::optional<Rect2>> placeLabels(const std::vector<MarkDisc> &marks,
                                               const std::vector<LabelBlock> &labels,
                                               const LabelSpace &space);

@@ -3,6 +3,7 @@
 
 #include <QExposeEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,13 +37,12 @@ QSurfaceFormat PanelFormat()
     return format;
 }
 
-// The 12-pixel Arial-compatible font of the panel's bitmap text, at `ratio` device
-// pixels per pixel.
-QFont TextFont(double ratio)
+// The panel's font as bitmap glyphs want it: at `ratio` device pixels per
+// pixel, unsmoothed and fully hinted.
+QFont TextFont(QFont font, double ratio)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qRound(12 * ratio));
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    font.setPixelSize(qRound(pixels * ratio));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -205,7 +205,7 @@ void TOpenGLPanel::Initialize()
 void TOpenGLPanel::BuildFont()
 {
     FontRatio = PixelRatio();
-    const QFont font = TextFont(FontRatio);
+    const QFont font = TextFont(this->font(), FontRatio);
     const QFontMetrics metrics(font);
     const int margin = 2;
     const int width = metrics.maxWidth() + 2 * margin;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// TOpenGLPanel: a 500 x 500 OpenGL 1.1 drawing surface for the main window.
+// TOpenGLPanel: an OpenGL 1.1 drawing surface (500 x 500 in the main window).
 // It owns a native window with its own double-buffered RGBA context and depth
 // buffer, raises OnInit once, OnResize when its size in device pixels changes,
 // OnPaint for every paint (context current, buffers swapped afterwards) and
-// OnDone before the context goes, and draws bitmap text from a 12-pixel
-// Arial-compatible font, built at the device-pixel ratio. It forwards the
+// OnDone before the context goes, and draws bitmap text in its font (set
+// before it is shown; the main window's is 12-pixel Arial-compatible), built
+// at the device-pixel ratio. It forwards the
 // mouse to its handlers. Where no OpenGL context can be had it shows a
 // one-line message instead and raises none of its GL events.
 #pragma once

@@ -191,25 +191,20 @@ Scene onePlaceScene()
     return scene;
 }
 
-// The poles of a cubic crystal's planes with indices up to 3, upper hemisphere.
+// The poles of a cubic crystal's planes with indices up to 3, upper hemisphere
+// (the equator's both ends), at their equal-angle places.
 Scene cubeScene()
 {
     Scene scene;
     for (int h = -3; h <= 3; ++h)
         for (int k = -3; k <= 3; ++k)
             for (int l = 0; l <= 3; ++l) {
-                if (std::gcd(std::gcd(std::abs(h), std::abs(k)), l) != 1 ||
-                    (l == 0 && (h < 0 || (h == 0 && k < 0))))
+                if (std::gcd(std::gcd(std::abs(h), std::abs(k)), l) != 1)
                     continue;
-                const double n = std::sqrt(double(h * h + k * k + l * l));
-                const double x = h / n, y = k / n, z = l / n;
-                for (double side : {1.0, -1.0}) {
-                    if (l > 0 && side < 0)
-                        continue;
-                    scene.marks.push_back({{Centre.x + side * Radius * x / (1 + z),
-                                            Centre.y - side * Radius * y / (1 + z)},
-                                           Dot});
-                }
+                const double n = std::sqrt(double(h * h + k * k + l * l)), z = l / n;
+                scene.marks.push_back(
+                    {{Centre.x + Radius * h / n / (1 + z), Centre.y - Radius * k / n / (1 + z)},
+                     Dot});
             }
     scene.labels = oneLabelEach(scene.marks.size());
     scene.space = figureSpace({{0, 0, 150, 36}});
@@ -330,9 +325,10 @@ void TestLabelPlacement::candidatesNearestFirst_data()
     QTest::newRow("no radius, no gap") << 30.0 << 12.0 << 0.0 << 0.0 << Point2{-1, 1};
 }
 
-// Ring by ring at the rings' distances, on each ring by the angle from the
-// preferred ray (clockwise first), with the quarter and half turns among them
-// and neighbours at most half a label height apart.
+// Ring by ring at the rings' distances; on each ring n rays, n a multiple of
+// eight, at the multiples of 1/n of a full turn, each once, by the angle from
+// the preferred direction (clockwise first), neighbours at most half a label
+// height apart.
 void TestLabelPlacement::candidatesNearestFirst()
 {
     QFETCH(double, width);
@@ -344,11 +340,9 @@ void TestLabelPlacement::candidatesNearestFirst()
     const double preferred =
         centre.x == 0 && centre.y == 0 ? -std::numbers::pi / 4 : std::atan2(-centre.y, -centre.x);
     const std::vector<Rect2> boxes = labelCandidates(mark, width, height, centre, gap);
-    QVERIFY(!boxes.empty());
 
-    int ring = 0;
-    double lastAngle = 0;
     std::vector<std::vector<Point2>> rings(LabelRings);
+    int ring = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Rect2 &box = boxes[i];
         if (std::abs(box.right - box.left - width) > Tolerance ||
@@ -366,40 +360,42 @@ void TestLabelPlacement::candidatesNearestFirst()
                                  .arg(i)
                                  .arg(beyond)
                                  .arg(ring)));
-        const double angle = angleFrom(mark.centre, middle(box), preferred);
-        if ((k > ring || i == 0) && std::abs(angle) > Tolerance)
-            QFAIL(qPrintable(
-                QStringLiteral("ring %1 starts %2 rad off the preferred ray").arg(k).arg(angle)));
-        const bool later = std::abs(angle) > std::abs(lastAngle) + Tolerance ||
-                           (std::abs(std::abs(angle) - std::abs(lastAngle)) <= Tolerance &&
-                            lastAngle > 0 && angle < 0);
-        if (k == ring && i > 0 && !later)
-            QFAIL(qPrintable(QStringLiteral("on ring %1, angle %2 rad came after %3 rad")
-                                 .arg(k)
-                                 .arg(angle)
-                                 .arg(lastAngle)));
         ring = k;
-        lastAngle = angle;
         rings[std::size_t(k)].push_back(middle(box));
     }
 
     for (int k = 0; k < LabelRings; ++k) {
         std::vector<Point2> &points = rings[std::size_t(k)];
-        QVERIFY2(!points.empty(), qPrintable(QStringLiteral("ring %1 has no candidate").arg(k)));
-        const auto angle = [&](Point2 p) { return angleFrom(mark.centre, p, preferred); };
-        for (double turn : {0.5, 1.0, -0.5}) {
-            const bool found = std::any_of(points.begin(), points.end(), [&](Point2 p) {
-                return std::abs(angleFrom(mark.centre, p, preferred + turn * std::numbers::pi)) <=
-                       Tolerance;
-            });
-            QVERIFY2(
-                found,
-                qPrintable(QStringLiteral("ring %1 lacks the turn by %2 pi").arg(k).arg(turn)));
+        const int n = int(points.size());
+        if (n == 0 || n % 8 != 0)
+            QFAIL(qPrintable(QStringLiteral("ring %1 has %2 rays").arg(k).arg(n)));
+        const double step = 2 * std::numbers::pi / n;
+        double last = 0;
+        for (int i = 0; i < n; ++i) {
+            const Point2 p = points[std::size_t(i)];
+            const double turns = angleFrom(mark.centre, p, 0) / step;
+            if (std::abs(turns - std::round(turns)) > Tolerance)
+                QFAIL(qPrintable(QStringLiteral("on ring %1, a ray at %2 of 1/%3 of a turn")
+                                     .arg(k)
+                                     .arg(turns)
+                                     .arg(n)));
+            const double angle = angleFrom(mark.centre, p, preferred);
+            const bool later =
+                std::abs(angle) > std::abs(last) + Tolerance ||
+                (std::abs(std::abs(angle) - std::abs(last)) <= Tolerance && last > 0 && angle < 0);
+            if (i == 0 ? std::abs(angle) > step / 2 + Tolerance : !later)
+                QFAIL(qPrintable(QStringLiteral("on ring %1, %2 rad from the preferred direction "
+                                                "came after %3 rad")
+                                     .arg(k)
+                                     .arg(angle)
+                                     .arg(i == 0 ? 0.0 : last)));
+            last = angle;
         }
+        const auto around = [&](Point2 p) { return angleFrom(mark.centre, p, 0); };
         std::sort(points.begin(), points.end(),
-                  [&](Point2 a, Point2 b) { return angle(a) < angle(b); });
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const Point2 a = points[i], b = points[(i + 1) % points.size()];
+                  [&](Point2 a, Point2 b) { return around(a) < around(b); });
+        for (int i = 0; i < n; ++i) {
+            const Point2 a = points[std::size_t(i)], b = points[std::size_t((i + 1) % n)];
             const double apart = std::hypot(b.x - a.x, b.y - a.y);
             if (apart > height / 2 + Tolerance)
                 QFAIL(qPrintable(QStringLiteral("on ring %1, neighbours %2 apart, more than %3")

@@ -90,7 +90,7 @@ void TestCredits::init()
 void TestCredits::firstShownAtItsDesignedPlace()
 {
     TForm2 dialog;
-    dialog.showCredits(false);
+    dialog.showCredits();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.pos(), QPoint(192, 107));
 }

@@ -38,7 +38,8 @@ void TestNoOpenGL::viewAreaSaysWhy()
     auto *message = panel->findChild<QLabel *>();
     QVERIFY2(message, "no message in the view's area");
     QVERIFY(message->isVisible());
-    QVERIFY2(message->text().startsWith(QStringLiteral("OpenGL is not available: ")),
+    // The window starts in Polish: "OpenGL is not available: ..."
+    QVERIFY2(message->text().startsWith(QStringLiteral("OpenGL jest niedostępny: ")),
              qPrintable(QStringLiteral("message: \"%1\"").arg(message->text())));
     QVERIFY2(message->text().length() > 40, "the message does not say why");
     QVERIFY2(!message->text().contains(QLatin1Char('\n')), "the message is not one line");

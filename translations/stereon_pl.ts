@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>PoleFigure</name>
+    <message>
+        <source>Pole figure</source>
+        <translation>Figura biegunowa</translation>
+    </message>
+    <message>
+        <source>Wulff net (equal-angle)</source>
+        <translation>siatka Wulffa (równokątna)</translation>
+    </message>
+    <message>
+        <source>Schmidt net (equal-area)</source>
+        <translation>siatka Schmidta (równopolowa)</translation>
+    </message>
+    <message>
+        <source>upper hemisphere</source>
+        <translation>górna półkula</translation>
+    </message>
+    <message>
+        <source>lower hemisphere</source>
+        <translation>dolna półkula</translation>
+    </message>
+    <message>
+        <source>selected plane and its trace</source>
+        <translation>wybrana płaszczyzna i jej ślad</translation>
+    </message>
+    <message>
+        <source>path of the pole</source>
+        <translation>droga bieguna</translation>
+    </message>
+    <message>
+        <source>measurement: zone and its axis</source>
+        <translation>pomiar: pas i jego oś</translation>
+    </message>
+    <message>
+        <source>Wulff net (equal-angle)</source>
+        <comment>menu</comment>
+        <translation>Siatka Wulffa (równokątna)</translation>
+    </message>
+    <message>
+        <source>Schmidt net (equal-area)</source>
+        <comment>menu</comment>
+        <translation>Siatka Schmidta (równopolowa)</translation>
+    </message>
+    <message>
+        <source>Opposite ends of the normals</source>
+        <translation>Przeciwne końce normalnych</translation>
+    </message>
+    <message>
+        <source>Clear path and measurement</source>
+        <translation>Wyczyść drogę i pomiar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Plane %1 no. %2: pole %3, %4</source>
+        <translation>Płaszczyzna %1 nr %2: biegun %3, %4</translation>
+    </message>
+    <message>
+        <source>θ = %1°, azimuth = %2°; projection X = %3, Y = %4</source>
+        <translation>θ = %1°, azymut = %2°; rzut X = %3, Y = %4</translation>
+    </message>
+    <message>
+        <source>No pole: the cell is degenerate.</source>
+        <translation>Biegun nieokreślony: komórka zdegenerowana.</translation>
+    </message>
+    <message>
+        <source>Cell as drawn: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°</source>
+        <translation>Komórka: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°</translation>
+    </message>
+    <message>
+        <source>Angle %1 – %2: %3°; zone axis %4</source>
+        <translation>Kąt %1 – %2: %3°; oś pasa %4</translation>
+    </message>
+    <message>
+        <source>Angle %1 – %2: %3°; the poles are parallel</source>
+        <translation>Kąt %1 – %2: %3°; bieguny równoległe</translation>
+    </message>
+    <message>
+        <source>Shift+click a second pole to measure the angle and draw the zone.</source>
+        <translation>Shift+klik na drugim biegunie mierzy kąt i wyznacza pas.</translation>
+    </message>
+    <message>
+        <source>Cursor: θ = %1°, azimuth = %2°</source>
+        <translation>Kursor: θ = %1°, azymut = %2°</translation>
+    </message>
+    <message>
+        <source>Click a pole to select its plane; Esc clears the path and the measurement.</source>
+        <translation>Klik na biegunie wybiera płaszczyznę; Esc czyści drogę i pomiar.</translation>
+    </message>
+    <message>
+        <source>Save the pole figure</source>
+        <translation>Zapisz figurę biegunową</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;SVG (*.svg);;PDF (*.pdf)</source>
+        <translation>PNG (*.png);;SVG (*.svg);;PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The figure was not saved</source>
+        <translation>Nie zapisano figury</translation>
+    </message>
+    <message>
+        <source>pole-figure.png</source>
+        <translation>figura-biegunowa.png</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Select elementary cell parameters.</source>
+        <translation>Parametry komórki elementarnej.</translation>
+    </message>
+    <message>
+        <source>Edges length:</source>
+        <translation>Długości krawędzi:</translation>
+    </message>
+    <message>
+        <source>Angles between edges:</source>
+        <translation>Kąty między krawędziami:</translation>
+    </message>
+    <message>
+        <source>Eulers angle:</source>
+        <translation>Kąty Euler&apos;a:</translation>
+    </message>
+    <message>
+        <source>Show {hkl} surfaces</source>
+        <translation>Pokaż powierzchnie {hkl}</translation>
+    </message>
+    <message>
+        <source>{hkl} family</source>
+        <translation>Rodzina {hkl}</translation>
+    </message>
+    <message>
+        <source>Surfaces number:</source>
+        <translation>Numer powierzchni:</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Stereon OpenGL - W.Z. (ver %1)</source>
+        <translation>Stereon OpenGL - W.Z. (ver %1)</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Widok początkowy</translation>
+    </message>
+    <message>
+        <source>Copy view</source>
+        <translation>Kopiuj widok</translation>
+    </message>
+    <message>
+        <source>Save view as PNG…</source>
+        <translation>Zapisz widok jako PNG…</translation>
+    </message>
+    <message>
+        <source>3-D view</source>
+        <translation>Widok 3-D</translation>
+    </message>
+    <message>
+        <source>Edge A</source>
+        <translation>Krawędź A</translation>
+    </message>
+    <message>
+        <source>Edge B</source>
+        <translation>Krawędź B</translation>
+    </message>
+    <message>
+        <source>Edge C</source>
+        <translation>Krawędź C</translation>
+    </message>
+    <message>
+        <source>Reset A, B, C</source>
+        <translation>Przywróć A, B, C</translation>
+    </message>
+    <message>
+        <source>Angle α</source>
+        <translation>Kąt α</translation>
+    </message>
+    <message>
+        <source>Angle β</source>
+        <translation>Kąt β</translation>
+    </message>
+    <message>
+        <source>Angle γ</source>
+        <translation>Kąt γ</translation>
+    </message>
+    <message>
+        <source>Reset α, β, γ</source>
+        <translation>Przywróć α, β, γ</translation>
+    </message>
+    <message>
+        <source>Euler angle φ1</source>
+        <translation>Kąt Eulera φ1</translation>
+    </message>
+    <message>
+        <source>Euler angle Φ</source>
+        <translation>Kąt Eulera Φ</translation>
+    </message>
+    <message>
+        <source>Euler angle φ2</source>
+        <translation>Kąt Eulera φ2</translation>
+    </message>
+    <message>
+        <source>Reset φ1, Φ, φ2</source>
+        <translation>Przywróć φ1, Φ, φ2</translation>
+    </message>
+    <message>
+        <source>Surfaces number</source>
+        <translation>Numer powierzchni</translation>
+    </message>
+    <message>
+        <source>Save view as PNG</source>
+        <translation>Zapisz widok jako PNG</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not save the view to %1:
+%2</source>
+        <translation>Nie udało się zapisać widoku w pliku %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Program written by W.Z.</source>
+        <translation>Autor programu: W.Z.</translation>
+    </message>
+    <message>
+        <source>Stereon OpenGL, version %1</source>
+        <translation>Stereon OpenGL, wersja %1</translation>
+    </message>
+    <message>
+        <source>The program is a master&apos;s thesis work.</source>
+        <translation>Program jest częścią pracy magisterskiej.</translation>
+    </message>
+    <message>
+        <source>Written under the guidance of the thesis supervisor.</source>
+        <translation>Napisany pod kierunkiem promotora pracy.</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenGLPanel</name>
+    <message>
+        <source>OpenGL is not available: the display system (%1) could not create an OpenGL context.</source>
+        <translation>OpenGL jest niedostępny: system wyświetlania (%1) nie utworzył kontekstu OpenGL.</translation>
+    </message>
+    <message>
+        <source>OpenGL is not available: the OpenGL context could not be made current.</source>
+        <translation>OpenGL jest niedostępny: nie udało się uaktywnić kontekstu OpenGL.</translation>
+    </message>
+</context>
+</TS>
