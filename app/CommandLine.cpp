@@ -1,56 +1,68 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
-#include "CrystalModel.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
-#include "PoleFigure.h"
-#include "PoleFigureWindow.h"
-#include "Unit1.h"
 #include "Version.h"
 
-#include <QCheckBox>
 #include <QCommandLineParser>
-#include <QFileInfo>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QSlider>
-#include <QTemporaryFile>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <utility>
+#include <initializer_list>
 #include <vector>
 
 namespace
 {
 
 constexpr char ProgramName[] = "stereon";
+// The decimals --euler takes.
+constexpr int EulerDecimals = 4;
 
-// What each exit code means: the one place that says it.
-const QString ExitCodesText =
-    QStringLiteral("Exit codes:\n"
-                   "  %1  success\n"
-                   "  %2  no display, or a failure while running (such as an export that\n"
-                   "     could not be written)\n"
-                   "  %3  bad input: an unknown option, a malformed or out-of-range value, an\n"
-                   "     export path whose folder is missing or not writable or whose\n"
-                   "     extension is unknown; nothing is written")
-        .arg(ExitSuccess)
-        .arg(ExitFailure)
-        .arg(ExitBadInput);
+// `pattern` with %1..%9 replaced, in one pass, by `values`: what a value holds is
+// never read as a place of another.
+QString say(const char *pattern, std::initializer_list<QString> values)
+{
+    const QString text = QString::fromUtf8(pattern);
+    const std::vector<QString> args(values);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        const int place = next.digitValue();
+        if (text[i] == QLatin1Char('%') && place >= 1 && place <= int(args.size())) {
+            out += args[std::size_t(place - 1)];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+QString number(long long value)
+{
+    return QString::number(value);
+}
 
 QString range(int min, int max)
 {
-    return QStringLiteral("%1..%2").arg(min).arg(max);
+    return number(min) + QStringLiteral("..") + number(max);
 }
 
-QString quoted(const QString &text)
+// What each exit code means: the one place that says it.
+QString exitCodesText()
 {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return say("Exit codes:\n"
+               "  %1  success\n"
+               "  %2  no display, or a failure while running (such as an export that\n"
+               "     could not be written, or standard output that cannot take the text)\n"
+               "  %3  bad input: an unknown option, a malformed or out-of-range value, an\n"
+               "     export path whose folder is missing or not writable or whose\n"
+               "     extension is unknown, or with --exact-cell angles of no real cell;\n"
+               "     nothing is written",
+               {number(ExitSuccess), number(ExitFailure), number(ExitBadInput)});
 }
 
 QString familyName(int family)
@@ -60,9 +72,9 @@ QString familyName(int family)
 
 QString planeRanges()
 {
-    return QStringLiteral("%1 in {%2}, %3 in {%4} and {%5}")
-        .arg(range(1, planeCount(1)), familyName(1), range(1, planeCount(2)), familyName(2),
-             familyName(3));
+    return say("%1 in {%2}, %3 in {%4} and {%5}",
+               {range(1, planeCount(1)), familyName(1), range(1, planeCount(2)), familyName(2),
+                familyName(3)});
 }
 
 // What the value of the option `name` may be, as the messages say it; empty
@@ -70,12 +82,13 @@ QString planeRanges()
 QString accepts(const QString &name)
 {
     if (name == QLatin1String("cell"))
-        return QStringLiteral("A,B,C,ALPHA,BETA,GAMMA: whole numbers, edges %1, angles %2")
-            .arg(range(MinEdge, MaxEdge), range(MinAngle, MaxAngle));
+        return say("A,B,C,ALPHA,BETA,GAMMA: whole numbers, edges %1, angles %2",
+                   {range(MinEdge, MaxEdge), range(MinAngle, MaxAngle)});
     if (name == QLatin1String("euler"))
-        return QStringLiteral("PHI1,PHI,PHI2: whole degrees %1").arg(range(MinEuler, MaxEuler));
+        return say("PHI1,PHI,PHI2: degrees from 0 to below %1, up to %2 decimals",
+                   {number(int(EulerPeriod)), number(EulerDecimals)});
     if (name == QLatin1String("family"))
-        return QStringLiteral("%1, %2 or %3").arg(familyName(1), familyName(2), familyName(3));
+        return say("%1, %2 or %3", {familyName(1), familyName(2), familyName(3)});
     if (name == QLatin1String("plane"))
         return QStringLiteral("N: ") + planeRanges();
     if (name == QLatin1String("net"))
@@ -83,59 +96,63 @@ QString accepts(const QString &name)
     if (name == QLatin1String("export"))
         return QStringLiteral("FILE: a file name ending .png, .svg or .pdf in a writable folder");
     if (name == QLatin1String("size"))
-        return QStringLiteral("N: whole pixels %1").arg(range(MinExportSize, MaxExportSize));
+        return say("N: whole pixels %1", {range(MinExportSize, MaxExportSize)});
     return {};
 }
 
 // The options, as --help lists them.
 struct Options {
-    QCommandLineOption cell{QStringLiteral("cell"),
-                            QStringLiteral("The cell's edges %1 and angles %2 (alpha between b "
-                                           "and c, beta between a and c, gamma between a and "
-                                           "b). Start: 50,50,50,90,90,90.")
-                                .arg(range(MinEdge, MaxEdge), range(MinAngle, MaxAngle)),
-                            QStringLiteral("A,B,C,ALPHA,BETA,GAMMA")};
-    QCommandLineOption euler{QStringLiteral("euler"),
-                             QStringLiteral("The Euler angles (Bunge z-x-z), whole degrees %1. "
-                                            "Start: 0,0,0.")
-                                 .arg(range(MinEuler, MaxEuler)),
-                             QStringLiteral("PHI1,PHI,PHI2")};
+    QCommandLineOption cell{
+        QStringLiteral("cell"),
+        say("The cell's edges %1 and angles %2 (alpha between b and c, beta between a and c, "
+            "gamma between a and b). Start: 50,50,50,90,90,90.",
+            {range(MinEdge, MaxEdge), range(MinAngle, MaxAngle)}),
+        QStringLiteral("A,B,C,ALPHA,BETA,GAMMA")};
+    QCommandLineOption exactCell{
+        QStringLiteral("exact-cell"),
+        QStringLiteral("Build the cell exactly, by the textbook formulas, in the frame of the "
+                       "crystallographic libraries (a along x, c* along z), instead of by the "
+                       "designed construction's half-tilts.")};
+    QCommandLineOption euler{
+        QStringLiteral("euler"),
+        say("The Euler angles (Bunge z-x-z), degrees from 0 to below %1 with up to %2 "
+            "decimals. Start: 0,0,0.",
+            {number(int(EulerPeriod)), number(EulerDecimals)}),
+        QStringLiteral("PHI1,PHI,PHI2")};
     QCommandLineOption family{QStringLiteral("family"),
                               QStringLiteral("The {hkl} family. Start: 111."),
                               QStringLiteral("111|110|100")};
-    QCommandLineOption plane{QStringLiteral("plane"),
-                             QStringLiteral("The plane of --family (of {111} without it): %1. "
-                                            "The other families keep plane 1.")
-                                 .arg(planeRanges()),
-                             QStringLiteral("N")};
-    QCommandLineOption showPlane{QStringLiteral("show-plane"),
-                                 QStringLiteral("Show the plane with its normal, pole and "
-                                                "projection.")};
+    QCommandLineOption plane{
+        QStringLiteral("plane"),
+        say("The plane of --family (of {111} without it): %1. The other families keep plane 1.",
+            {planeRanges()}),
+        QStringLiteral("N")};
+    QCommandLineOption showPlane{
+        QStringLiteral("show-plane"),
+        QStringLiteral("Show the plane with its normal, pole and projection.")};
     QCommandLineOption english{QStringLiteral("english"),
                                QStringLiteral("English texts (Polish at start).")};
     QCommandLineOption poleFigure{QStringLiteral("pole-figure"),
                                   QStringLiteral("Open the pole-figure window.")};
-    QCommandLineOption net{QStringLiteral("net"),
-                           QStringLiteral("The pole figure's net: wulff (equal-angle) or schmidt "
-                                          "(equal-area)."),
-                           QStringLiteral("wulff|schmidt")};
+    QCommandLineOption net{
+        QStringLiteral("net"),
+        QStringLiteral("The pole figure's net: wulff (equal-angle) or schmidt (equal-area)."),
+        QStringLiteral("wulff|schmidt")};
     QCommandLineOption listPoles{
         QStringLiteral("list-poles"),
-        QStringLiteral("Print the poles of the state the other options give as CSV, one "
-                       "row per plane of --family or of all three families, and exit. "
-                       "Columns: family, plane, h, k, l, the pole x, y, z (on the sphere of "
-                       "radius 100), theta and azimuth (degrees), hemisphere (upper or lower), "
-                       "the projection X, Y (Wulff). Needs no display.")};
-    QCommandLineOption exportFile{QStringLiteral("export"),
-                                  QStringLiteral("Write the pole figure of the state the other "
-                                                 "options give to FILE (.png, .svg or .pdf) "
-                                                 "and exit. Needs no display."),
-                                  QStringLiteral("FILE")};
+        QStringLiteral("Print the poles of the state the other options give as CSV, one row "
+                       "per plane of --family or of all three families, and exit. Columns: "
+                       "family, plane, h, k, l, the pole x, y, z (on the sphere of radius 100), "
+                       "theta and azimuth (degrees), hemisphere (upper or lower), the "
+                       "projection X, Y (Wulff). Needs no display.")};
+    QCommandLineOption exportFile{
+        QStringLiteral("export"),
+        QStringLiteral("Write the pole figure of the state the other options give to FILE "
+                       "(.png, .svg or .pdf) and exit. Needs no display."),
+        QStringLiteral("FILE")};
     QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("The exported figure's size in pixels, %1 (default "
-                                           "%2).")
-                                .arg(range(MinExportSize, MaxExportSize))
-                                .arg(DefaultExportSize),
+                            say("The exported figure's size in pixels, %1 (default %2).",
+                                {range(MinExportSize, MaxExportSize), number(DefaultExportSize)}),
                             QStringLiteral("N")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
@@ -155,9 +172,9 @@ struct Options {
                            "Euler angles sits in a reference sphere; one {hkl} plane shows its\n"
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
-            ExitCodesText);
-        parser.addOptions({cell, euler, family, plane, showPlane, english, poleFigure, net,
-                           listPoles, exportFile, size, help, version});
+            exitCodesText());
+        parser.addOptions({cell, exactCell, euler, family, plane, showPlane, english, poleFigure,
+                           net, listPoles, exportFile, size, help, version});
     }
 };
 
@@ -181,23 +198,24 @@ QString parseError(const QCommandLineParser &parser, const Options &o, const QSt
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
-        return QStringLiteral("%1%2: unknown option; %3 --help lists the options")
-            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name,
-                 QLatin1String(ProgramName));
+        return say(
+            "%1: unknown option; %2 --help lists the options",
+            {escapedText((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name),
+             QLatin1String(ProgramName)});
     }
     // The parser takes the argument after an option as its value, whatever it
     // is, so only the last argument can lack one.
     const QString last = optionName(arguments.constLast());
     for (const QCommandLineOption &option : o.withValues())
         if (option.names().contains(last) && !arguments.constLast().contains(QLatin1Char('=')))
-            return QStringLiteral("%1: needs a value; it takes %2")
-                .arg(dashed(option), accepts(last));
+            return say("%1: needs a value; it takes %2", {dashed(option), accepts(last)});
     for (const QString &argument : arguments.mid(1))
         if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('=')) &&
             accepts(optionName(argument)).isEmpty())
-            return QStringLiteral("--%1: takes no value, got %2")
-                .arg(optionName(argument), quoted(argument.section(QLatin1Char('='), 1)));
-    return parser.errorText().simplified();
+            return say("--%1: takes no value, got %2",
+                       {escapedText(optionName(argument)),
+                        shownText(argument.section(QLatin1Char('='), 1))});
+    return escapedText(parser.errorText().simplified());
 }
 
 // An option given twice with different values, as one line; nothing otherwise.
@@ -207,9 +225,8 @@ std::optional<QString> repeatedOption(const QCommandLineParser &parser, const Op
         QStringList values = parser.values(option);
         values.removeDuplicates();
         if (values.size() > 1)
-            return QStringLiteral("%1: given twice with different values (%2 and %3); give it "
-                                  "once")
-                .arg(dashed(option), quoted(values[0]), quoted(values[1]));
+            return say("%1: given twice with different values (%2 and %3); give it once",
+                       {dashed(option), shownText(values[0]), shownText(values[1])});
     }
     return std::nullopt;
 }
@@ -227,43 +244,88 @@ std::optional<long long> wholeNumber(const QString &text)
     return text.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX; // beyond every range
 }
 
+// The comma-separated items of the option's value, `count` of them; nothing
+// with `error` set when there are more or fewer.
+std::optional<QStringList> items(const QString &option, const QString &text, int count,
+                                 QString &error)
+{
+    const QStringList list = text.split(QLatin1Char(','));
+    if (list.size() == count)
+        return list;
+    error =
+        say("--%1: %2 has %3 values; it takes %4",
+            {option, shownText(text), number(text.isEmpty() ? 0 : list.size()), accepts(option)});
+    return std::nullopt;
+}
+
 struct Field {
     const char *name;
     int min, max;
 };
 
 // The comma-separated whole numbers of `text`, one per field, each in its
-// field's range; false with `error` set at the first that is not.
-bool readList(const QString &option, const QString &text, const std::vector<Field> &fields,
-              std::vector<int> &values, QString &error)
+// field's range; nothing with `error` set at the first that is not.
+std::optional<std::vector<int>> wholeNumbers(const QString &option, const QString &text,
+                                             const std::vector<Field> &fields, QString &error)
 {
-    const QStringList items = text.split(QLatin1Char(','));
-    if (items.size() != qsizetype(fields.size())) {
-        error = QStringLiteral("--%1: %2 has %3 values; it takes %4")
-                    .arg(option, quoted(text))
-                    .arg(text.isEmpty() ? 0 : items.size())
-                    .arg(accepts(option));
-        return false;
-    }
-    values.clear();
+    const std::optional<QStringList> list = items(option, text, int(fields.size()), error);
+    if (!list)
+        return std::nullopt;
+    std::vector<int> values;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const Field &field = fields[k];
-        const QString &item = items[qsizetype(k)];
+        const QString &item = (*list)[qsizetype(k)];
         const std::optional<long long> value = wholeNumber(item);
         if (!value) {
-            error = QStringLiteral("--%1: %2 %3 is not a whole number; it takes %4")
-                        .arg(option, QLatin1String(field.name), quoted(item), accepts(option));
-            return false;
+            error = say("--%1: %2 %3 is not a whole number; it takes %4",
+                        {option, QLatin1String(field.name), shownText(item), accepts(option)});
+            return std::nullopt;
         }
         if (*value < field.min || *value > field.max) {
-            error = QStringLiteral("--%1: %2 %3 is outside %4; it takes %5")
-                        .arg(option, QLatin1String(field.name), item, range(field.min, field.max),
-                             accepts(option));
-            return false;
+            error = say("--%1: %2 %3 is outside %4; it takes %5",
+                        {option, QLatin1String(field.name), escapedText(item),
+                         range(field.min, field.max), accepts(option)});
+            return std::nullopt;
         }
         values.push_back(int(*value));
     }
-    return true;
+    return values;
+}
+
+// The three Euler angles of --euler: decimals with up to EulerDecimals places,
+// each in [0, 360).
+std::optional<EulerAngles> eulerAngles(const QString &text, QString &error)
+{
+    const QString option = QStringLiteral("euler");
+    const std::optional<QStringList> list = items(option, text, 3, error);
+    if (!list)
+        return std::nullopt;
+    static const QRegularExpression decimal(QStringLiteral("\\A-?[0-9]+(\\.([0-9]+))?\\z"));
+    const char *const names[] = {"PHI1", "PHI", "PHI2"};
+    double angles[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const QString &item = (*list)[k];
+        const QRegularExpressionMatch match = decimal.match(item);
+        if (!match.hasMatch()) {
+            error = say("--euler: %1 %2 is not a number of degrees; it takes %3",
+                        {QLatin1String(names[k]), shownText(item), accepts(option)});
+            return std::nullopt;
+        }
+        if (match.capturedLength(2) > EulerDecimals) {
+            error = say("--euler: %1 %2 has more than %3 decimals; it takes %4",
+                        {QLatin1String(names[k]), escapedText(item), number(EulerDecimals),
+                         accepts(option)});
+            return std::nullopt;
+        }
+        angles[k] = item.toDouble();
+        if (!(angles[k] >= 0.0 && angles[k] < EulerPeriod)) {
+            error = say("--euler: %1 %2 is outside 0 ≤ φ < %3; it takes %4",
+                        {QLatin1String(names[k]), escapedText(item), number(int(EulerPeriod)),
+                         accepts(option)});
+            return std::nullopt;
+        }
+    }
+    return EulerAngles{angles[0], angles[1], angles[2]};
 }
 
 std::optional<int> familyOf(const QString &text)
@@ -274,33 +336,12 @@ std::optional<int> familyOf(const QString &text)
     return std::nullopt;
 }
 
-// Why `path` cannot take the figure, or nothing: checked before anything is drawn.
-std::optional<QString> exportPathProblem(const QString &path)
+// The cell's angles as the messages name them.
+QString anglesText(const CellParameters &cell)
 {
-    const QString accepted = accepts(QStringLiteral("export"));
-    if (path.isEmpty())
-        return QStringLiteral("--export: needs %1").arg(accepted);
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("--export: %1 is a folder; it takes %2").arg(quoted(path), accepted);
-    if (!exportFormatOf(path))
-        return QStringLiteral("--export: %1 has an unknown extension; it takes %2")
-            .arg(quoted(path), accepted);
-    const QString folder = target.absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return QStringLiteral("--export: the folder %1 does not exist; it takes %2")
-            .arg(quoted(folder), accepted);
-    QTemporaryFile probe(folder + QStringLiteral("/.stereon-XXXXXX"));
-    if (!probe.open())
-        return QStringLiteral("--export: the folder %1 is not writable; it takes %2")
-            .arg(quoted(folder), accepted);
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("--export: %1 is not a regular file; it takes %2")
-            .arg(quoted(path), accepted);
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("--export: %1 is not writable; it takes %2")
-            .arg(quoted(path), accepted);
-    return std::nullopt;
+    return say("α = %1°, β = %2°, γ = %3°",
+               {number(std::lround(cell.alfa)), number(std::lround(cell.beta)),
+                number(std::lround(cell.gamma))});
 }
 
 // The options' values, checked; false with `error` set at the first bad one.
@@ -308,52 +349,56 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
                 QString &error)
 {
     CrystalInputs &inputs = options.inputs;
-    std::vector<int> values;
     if (parser.isSet(o.cell)) {
-        const std::vector<Field> fields = {
-            {"A", MinEdge, MaxEdge},      {"B", MinEdge, MaxEdge},
-            {"C", MinEdge, MaxEdge},      {"ALPHA", MinAngle, MaxAngle},
-            {"BETA", MinAngle, MaxAngle}, {"GAMMA", MinAngle, MaxAngle}};
-        if (!readList(QStringLiteral("cell"), parser.value(o.cell), fields, values, error))
+        const std::optional<std::vector<int>> v =
+            wholeNumbers(QStringLiteral("cell"), parser.value(o.cell),
+                         {{"A", MinEdge, MaxEdge},
+                          {"B", MinEdge, MaxEdge},
+                          {"C", MinEdge, MaxEdge},
+                          {"ALPHA", MinAngle, MaxAngle},
+                          {"BETA", MinAngle, MaxAngle},
+                          {"GAMMA", MinAngle, MaxAngle}},
+                         error);
+        if (!v)
             return false;
-        inputs.cell = {float(values[0]), float(values[1]), float(values[2]),
-                       float(values[3]), float(values[4]), float(values[5])};
+        inputs.cell = {float((*v)[0]), float((*v)[1]), float((*v)[2]),
+                       float((*v)[3]), float((*v)[4]), float((*v)[5])};
     }
+    if (parser.isSet(o.exactCell))
+        inputs.construction = Construction::Exact;
     if (parser.isSet(o.euler)) {
-        const std::vector<Field> fields = {{"PHI1", MinEuler, MaxEuler},
-                                           {"PHI", MinEuler, MaxEuler},
-                                           {"PHI2", MinEuler, MaxEuler}};
-        if (!readList(QStringLiteral("euler"), parser.value(o.euler), fields, values, error))
+        const std::optional<EulerAngles> euler = eulerAngles(parser.value(o.euler), error);
+        if (!euler)
             return false;
-        inputs.euler = {float(values[0]), float(values[1]), float(values[2])};
+        inputs.euler = *euler;
     }
     if (parser.isSet(o.family)) {
         const QString text = parser.value(o.family);
         const std::optional<int> family = familyOf(text);
         if (!family) {
-            error = QStringLiteral("--family: %1 is not a family; it takes %2")
-                        .arg(quoted(text), accepts(QStringLiteral("family")));
+            error = say("--family: %1 is not a family; it takes %2",
+                        {shownText(text), accepts(QStringLiteral("family"))});
             return false;
         }
         inputs.family = *family;
-        options.familyGiven = true;
+        options.listFamily = *family;
     }
     if (parser.isSet(o.plane)) {
         const QString text = parser.value(o.plane);
         const int count = planeCount(inputs.family);
         const QString family = familyText(inputs.family);
-        const std::optional<long long> number = wholeNumber(text);
-        if (!number) {
-            error = QStringLiteral("--plane: %1 is not a whole number; %2 has planes %3")
-                        .arg(quoted(text), family, range(1, count));
+        const std::optional<long long> n = wholeNumber(text);
+        if (!n) {
+            error = say("--plane: %1 is not a whole number; %2 has planes %3",
+                        {shownText(text), family, range(1, count)});
             return false;
         }
-        if (*number < 1 || *number > count) {
-            error = QStringLiteral("--plane: %1 is outside %2, which has planes %3")
-                        .arg(text, family, range(1, count));
+        if (*n < 1 || *n > count) {
+            error = say("--plane: %1 is outside %2, which has planes %3",
+                        {escapedText(text), family, range(1, count)});
             return false;
         }
-        inputs.setPlaneOf(inputs.family, int(*number));
+        inputs.setPlaneOf(inputs.family, int(*n));
     }
     if (parser.isSet(o.net)) {
         const QString text = parser.value(o.net);
@@ -362,8 +407,8 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
         } else if (text == QLatin1String("schmidt")) {
             options.net = Net::EqualArea;
         } else {
-            error = QStringLiteral("--net: %1 is not a net; it takes %2")
-                        .arg(quoted(text), accepts(QStringLiteral("net")));
+            error = say("--net: %1 is not a net; it takes %2",
+                        {shownText(text), accepts(QStringLiteral("net"))});
             return false;
         }
     }
@@ -375,21 +420,22 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
         }
         const std::optional<long long> size = wholeNumber(text);
         if (!size) {
-            error = QStringLiteral("--size: %1 is not a whole number; it takes %2")
-                        .arg(quoted(text), accepts(QStringLiteral("size")));
+            error = say("--size: %1 is not a whole number; it takes %2",
+                        {shownText(text), accepts(QStringLiteral("size"))});
             return false;
         }
         if (*size < MinExportSize || *size > MaxExportSize) {
-            error = QStringLiteral("--size: %1 is outside %2 pixels")
-                        .arg(text, range(MinExportSize, MaxExportSize));
+            error = say("--size: %1 is outside %2 pixels",
+                        {escapedText(text), range(MinExportSize, MaxExportSize)});
             return false;
         }
         options.exportSize = int(*size);
     }
     if (parser.isSet(o.exportFile)) {
         options.exportPath = parser.value(o.exportFile);
-        if (const std::optional<QString> problem = exportPathProblem(options.exportPath)) {
-            error = *problem;
+        if (!exportFormatOf(options.exportPath)) {
+            error = say("--export: %1 has an unknown extension; it takes %2",
+                        {shownText(options.exportPath), accepts(QStringLiteral("export"))});
             return false;
         }
     }
@@ -399,37 +445,16 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
     return true;
 }
 
-// The held messages of the platform while the display opens, and the handler
-// they go to once it is open.
-struct HeldMessage {
-    QtMsgType type;
-    const char *file, *function, *category; // static strings, as Qt's contexts hold
-    int line;
-    QString text;
-};
-std::vector<HeldMessage> heldMessages;
-QtMessageHandler handlerAfterOpening = nullptr;
-
-// The display that could not be opened, as a message names it.
-QString displayName()
+// With --exact-cell, --list-poles and --export need a real cell: nothing of any other is drawn.
+std::optional<QString> exactCellProblem(const StartOptions &options)
 {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform.startsWith(QLatin1String("xcb")))
-        return QStringLiteral("the display %1 (DISPLAY)")
-            .arg(quoted(qEnvironmentVariable("DISPLAY")));
-    return QStringLiteral("the display platform %1 (QT_QPA_PLATFORM)").arg(quoted(platform));
-}
-
-void holdUntilDisplayOpens(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) { // the platform plugin could not start
-        reportError(QStringLiteral("no display: cannot open %1; use --list-poles or --export, "
-                                   "which need none")
-                        .arg(displayName()));
-        std::_Exit(ExitFailure);
-    }
-    heldMessages.push_back(
-        {type, context.file, context.function, context.category, context.line, text});
+    const CellCondition condition = cellCondition(options.inputs.cell);
+    if (options.mode == StartOptions::Mode::Window ||
+        options.inputs.construction != Construction::Exact || condition == CellCondition::Real)
+        return std::nullopt;
+    return say("--cell: no real cell has the angles %1 (%2); --exact-cell builds only real "
+               "cells",
+               {anglesText(options.inputs.cell), conditionText(condition, true)});
 }
 
 } // namespace
@@ -455,8 +480,8 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
     }
     if (!parser.positionalArguments().isEmpty()) {
         error =
-            QStringLiteral("%1: unexpected argument; %2 takes options only (see --help)")
-                .arg(quoted(parser.positionalArguments().constFirst()), QLatin1String(ProgramName));
+            say("%1: unexpected argument; %2 takes options only (see --help)",
+                {shownText(parser.positionalArguments().constFirst()), QLatin1String(ProgramName)});
         return std::nullopt;
     }
     if (const std::optional<QString> repeated = repeatedOption(parser, o)) {
@@ -473,7 +498,21 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         options.mode = StartOptions::Mode::ListPoles;
     else if (parser.isSet(o.exportFile))
         options.mode = StartOptions::Mode::Export;
+    if (const std::optional<QString> problem = exactCellProblem(options)) {
+        error = *problem;
+        return std::nullopt;
+    }
     return options;
+}
+
+std::optional<QString> cellWarning(const StartOptions &options)
+{
+    const CellCondition condition = cellCondition(options.inputs.cell);
+    if (condition == CellCondition::Real || options.inputs.construction != Construction::Designed)
+        return std::nullopt;
+    return say("warning: no real cell has the angles %1 (%2); the poles are those of the "
+               "cell the designed construction builds",
+               {anglesText(options.inputs.cell), conditionText(condition, true)});
 }
 
 QString helpText()
@@ -487,96 +526,10 @@ QString helpText()
 
 QString versionText()
 {
-    return QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(StereonVersion));
+    return say("%1 %2\n", {QLatin1String(ProgramName), QLatin1String(StereonVersion)});
 }
 
-void reportError(const QString &message)
+void reportError(const QString &line)
 {
-    std::fprintf(stderr, "%s: %s\n", ProgramName, message.toLocal8Bit().constData());
-}
-
-QString poleList(const StartOptions &options)
-{
-    const CrystalInputs &in = options.inputs;
-    const CellCorners cell = constructCell(in.cell, in.euler.phi1, in.euler.Phi, in.euler.phi2);
-    const EdgeVectors edges = edgeVectors(cell);
-    QString csv = QStringLiteral("family,plane,h,k,l,x,y,z,theta,azimuth,hemisphere,X,Y\n");
-    const int first = options.familyGiven ? in.family : 1;
-    const int last = options.familyGiven ? in.family : 3;
-    for (int family = first; family <= last; ++family) {
-        const std::vector<PlaneGeometry> planes = familyPlanes(cell, family);
-        for (std::size_t k = 0; k < planes.size(); ++k) {
-            const TVertex pole = planes[k].pole;
-            const TPlanePoint projection = planes[k].projection;
-            const Vec3 v = toVec3(pole);
-            const Indices hkl = millerIndices(v, edges);
-            QString azimuthText = fixedText(azimuth(v), 2);
-            if (azimuthText == QLatin1String("360.00")) // [0, 360) after the rounding too
-                azimuthText = QStringLiteral("0.00");
-            const QStringList row = {familyName(family),
-                                     QString::number(k + 1),
-                                     QString::number(hkl.h),
-                                     QString::number(hkl.k),
-                                     QString::number(hkl.l),
-                                     fixedText(pole.x, 4),
-                                     fixedText(pole.y, 4),
-                                     fixedText(pole.z, 4),
-                                     fixedText(polarAngle(v), 2),
-                                     azimuthText,
-                                     pole.z >= 0 ? QStringLiteral("upper")
-                                                 : QStringLiteral("lower"),
-                                     fixedText(projection.x, 4),
-                                     fixedText(projection.y, 4)};
-            csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
-        }
-    }
-    return csv;
-}
-
-bool writeFigure(const StartOptions &options, QString &error)
-{
-    FigureOptions figure;
-    if (options.net)
-        figure.net = *options.net;
-    const FigureScene scene = buildScene(computeCrystal(options.inputs), figure);
-    if (exportFigure(options.exportPath, options.exportSize, scene, options.english, &error))
-        return true;
-    error.prepend(QStringLiteral("--export: "));
-    return false;
-}
-
-std::optional<QString> missingDisplay()
-{
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return std::nullopt;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return std::nullopt;
-    return QStringLiteral("no display: DISPLAY is not set (nor WAYLAND_DISPLAY); use --list-poles "
-                          "or --export, which need none");
-}
-
-void catchDisplayFailure()
-{
-    handlerAfterOpening = qInstallMessageHandler(holdUntilDisplayOpens);
-}
-
-void displayOpened()
-{
-    qInstallMessageHandler(handlerAfterOpening);
-    for (const HeldMessage &m : std::exchange(heldMessages, {})) {
-        const QMessageLogContext context(m.file, m.line, m.function, m.category);
-        handlerAfterOpening(m.type, context, m.text);
-    }
-}
-
-void applyToWindow(const StartOptions &options, TForm1 &form)
-{
-    form.crystalModel()->setInputs(options.inputs);
-    if (EnglishShown != options.english)
-        form.Button1->click();
-    if (options.net)
-        form.poleFigure->setNet(*options.net);
-    if (options.poleFigure)
-        form.setPoleFigureShown(true);
+    std::fprintf(stderr, "%s: %s\n", ProgramName, line.toUtf8().constData());
 }

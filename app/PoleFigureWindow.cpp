@@ -81,8 +81,13 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
     layout->setSpacing(2);
     layout->addWidget(canvasWidget, 1);
     const std::pair<QLabel **, const char *> labels[] = {
-        {&planeLabel, "planeLabel"},     {&poleLabel, "poleLabel"},     {&cellLabel, "cellLabel"},
-        {&measureLabel, "measureLabel"}, {&cursorLabel, "cursorLabel"},
+        {&planeLabel, "planeLabel"},
+        {&poleLabel, "poleLabel"},
+        {&conditionLabel, "conditionLabel"},
+        {&cellLabel, "cellLabel"},
+        {&orientationLabel, "orientationLabel"},
+        {&measureLabel, "measureLabel"},
+        {&cursorLabel, "cursorLabel"},
     };
     for (auto [label, name] : labels) {
         *label = new QLabel(this);
@@ -112,6 +117,7 @@ void PoleFigureWindow::createActions()
     action(&schmidtAction, "schmidtAction");
     menu->addSeparator();
     action(&oppositeAction, "oppositeAction");
+    action(&exactAction, "exactCellAction");
     action(&clearAction, "clearAction", Qt::Key_Escape);
     menu->addSeparator();
     action(&copyAction, "copyAction", QKeySequence::Copy);
@@ -127,10 +133,14 @@ void PoleFigureWindow::createActions()
     wulffAction->setChecked(true);
     oppositeAction->setCheckable(true);
     oppositeAction->setChecked(figureOptions.oppositePoles);
+    exactAction->setCheckable(true);
 
     connect(wulffAction, &QAction::triggered, this, [this] { setNet(Net::EqualAngle); });
     connect(schmidtAction, &QAction::triggered, this, [this] { setNet(Net::EqualArea); });
     connect(oppositeAction, &QAction::toggled, this, &PoleFigureWindow::setOppositePoles);
+    connect(exactAction, &QAction::triggered, this, [this](bool exact) {
+        emit constructionChosen(exact ? Construction::Exact : Construction::Designed);
+    });
     connect(clearAction, &QAction::triggered, this, &PoleFigureWindow::clearMarks);
     connect(copyAction, &QAction::triggered, this, &PoleFigureWindow::copyToClipboard);
     connect(saveAction, &QAction::triggered, this, &PoleFigureWindow::saveAs);
@@ -144,6 +154,7 @@ void PoleFigureWindow::retranslate()
     wulffAction->setText(t.menuWulff);
     schmidtAction->setText(t.menuSchmidt);
     oppositeAction->setText(t.menuOpposite);
+    exactAction->setText(t.menuExactCell);
     clearAction->setText(t.menuClear);
     copyAction->setText(t.menuCopy);
     saveAction->setText(t.menuSave);
@@ -192,6 +203,7 @@ void PoleFigureWindow::setEnglish(bool english)
 void PoleFigureWindow::setCrystal(const Crystal &shown)
 {
     crystal = shown;
+    exactAction->setChecked(crystal.inputs.construction == Construction::Exact);
     if (isVisible())
         followCrystal();
 }
@@ -240,11 +252,23 @@ void PoleFigureWindow::updateReadout()
         planeLabel->setText(t.plane.arg(familyText(figureScene.family),
                                         QString::number(figureScene.number), QStringLiteral("—"),
                                         QStringLiteral("—")));
-        poleLabel->setText(t.noPole);
+        poleLabel->setText(figureScene.hasCell() ? t.noPole : t.noPoleNoCell);
     }
+    const bool exact = figureScene.construction == Construction::Exact;
+    const CellCondition condition = figureScene.condition;
+    conditionLabel->setVisible(condition != CellCondition::Real);
+    conditionLabel->setText(t.noRealCell.arg(conditionText(condition, inEnglish)));
     const CellShape &c = figureScene.cell;
-    cellLabel->setText(t.cell.arg(decimalText(c.a), decimalText(c.b), decimalText(c.c),
-                                  decimalText(c.alfa), decimalText(c.beta), decimalText(c.gamma)));
+    if (figureScene.hasCell())
+        cellLabel->setText((exact ? t.exactCell : t.cell)
+                               .arg(decimalText(c.a), decimalText(c.b), decimalText(c.c),
+                                    decimalText(c.alfa), decimalText(c.beta),
+                                    decimalText(c.gamma)));
+    else
+        cellLabel->setText(t.noExactCell);
+    const EulerAngles &e = figureScene.euler;
+    orientationLabel->setText(
+        t.orientation.arg(decimalText(e.phi1, 2), decimalText(e.Phi, 2), decimalText(e.phi2, 2)));
     if (const auto &m = figureScene.measurement) {
         const QString from = indicesText(figureScene.poles[std::size_t(m->from)].indices);
         const QString to = indicesText(figureScene.poles[std::size_t(m->to)].indices);

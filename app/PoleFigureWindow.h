@@ -58,6 +58,8 @@ public slots:
 signals:
     // A click on a pole of `number` asks the main window for that plane.
     void planeChosen(int number);
+    // The exact cell was switched on or off in the figure's menu.
+    void constructionChosen(Construction construction);
     // The window has been shown or hidden (not merely minimised).
     void shownChanged(bool shown);
 
@@ -88,8 +90,9 @@ private:
     bool placed = false;
 
     FigureCanvas *canvasWidget;
-    QLabel *planeLabel, *poleLabel, *cellLabel, *measureLabel, *cursorLabel;
+    QLabel *planeLabel, *poleLabel, *conditionLabel, *cellLabel, *orientationLabel, *measureLabel,
+        *cursorLabel;
     QMenu *menu;
-    QAction *wulffAction, *schmidtAction, *oppositeAction, *clearAction, *copyAction, *saveAction,
-        *closeAction;
+    QAction *wulffAction, *schmidtAction, *oppositeAction, *exactAction, *clearAction, *copyAction,
+        *saveAction, *closeAction;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "CommandLine.h"
 #include "CrystalModel.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
@@ -322,6 +323,8 @@ static int wholeDegree(double angle)
 void TForm1::showCrystal(const Crystal &shown)
 {
     const CrystalInputs &in = shown.inputs;
+    exactCellAction->setChecked(in.construction == Construction::Exact);
+    showViewMessage();
     for (const BarRow &row : bars) {
         const int value =
             row.cell ? int(std::lround(in.cell.*row.cell)) : wholeDegree(in.euler.*row.euler);
@@ -406,6 +409,17 @@ void TForm1::showTexts()
     }
 }
 
+void TForm1::applyOptions(const StartOptions &options)
+{
+    crystal->setInputs(options.inputs);
+    if (EnglishShown != options.english)
+        Button1->click();
+    if (options.net)
+        poleFigure->setNet(*options.net);
+    if (options.poleFigure)
+        setPoleFigureShown(true);
+}
+
 void TForm1::setCreditsDialog(TForm2 *dialog)
 {
     creditsDialog = dialog;
@@ -447,6 +461,13 @@ void TForm1::setUpView()
     copyViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     saveViewAction = viewMenu->addAction(QString(), this, &TForm1::saveView);
     saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    viewMenu->addSeparator();
+    exactCellAction = viewMenu->addAction(QString());
+    exactCellAction->setObjectName(QStringLiteral("exactCellAction"));
+    exactCellAction->setCheckable(true);
+    connect(exactCellAction, &QAction::triggered, this, [this](bool exact) {
+        crystal->setConstruction(exact ? Construction::Exact : Construction::Designed);
+    });
     addActions({copyViewAction, saveViewAction}); // their shortcuts work in the whole window
     for (QAction *action : {copyViewAction, saveViewAction})
         action->setEnabled(OGLPanel->HasOpenGL());
@@ -463,6 +484,8 @@ void TForm1::showViewTexts()
     copyViewAction->setText(tr("Copy view"));
     saveViewAction->setText(tr("Save view as PNG…"));
     poleFigureAction->setText(figureTexts(EnglishShown).windowTitle);
+    exactCellAction->setText(figureTexts(EnglishShown).menuExactCell);
+    showViewMessage();
 
     const std::pair<QWidget *, QString> names[] = {
         {OGLPanel, tr("3-D view")},
@@ -482,6 +505,16 @@ void TForm1::showViewTexts()
     };
     for (const auto &[control, name] : names)
         control->setAccessibleName(name);
+}
+
+// Where the exact cell's angles make no real cell, nothing of it is drawn, and the view says why.
+void TForm1::showViewMessage()
+{
+    const Crystal &shown = crystal->crystal();
+    crystalView->setMessage(
+        shown.hasCell() ? QString()
+                        : figureTexts(EnglishShown)
+                              .nothingDrawn.arg(conditionText(shown.condition, EnglishShown)));
 }
 
 // Home brings back the start camera, unless the focused control is a scroll bar
@@ -550,6 +583,8 @@ void TForm1::createPoleFigure()
     connect(poleFigureAction, &QAction::toggled, this, &TForm1::setPoleFigureShown);
     connect(poleFigure, &PoleFigureWindow::shownChanged, poleFigureAction, &QAction::setChecked);
     connect(poleFigure, &PoleFigureWindow::planeChosen, this, &TForm1::choosePlane);
+    connect(poleFigure, &PoleFigureWindow::constructionChosen, crystal,
+            &CrystalModel::setConstruction);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
     connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);
 }

@@ -23,6 +23,7 @@ class QMenu;
 class QTimer;
 class PoleFigureWindow;
 class TForm2;
+struct StartOptions;
 
 class TForm1 : public QWidget, public Ui::TForm1
 {
@@ -87,6 +88,10 @@ public:
     // Shows the pole figure beside the main window, or hides it.
     void setPoleFigureShown(bool shown);
 
+    // Starts as the command line asks: the crystal, the language, the pole
+    // figure's net and whether it is shown. The default options change nothing.
+    void applyOptions(const StartOptions &options);
+
     // The credits dialog that Button2 opens; the window is enabled again when it closes.
     void setCreditsDialog(TForm2 *dialog);
 
@@ -116,8 +121,10 @@ private:
     void setUpControls();
     void ScrollBarChange(const QScrollBar *bar);
     void ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button);
-    // The controls follow a change of the crystal made elsewhere, running no handler.
+    // The controls follow a change of the crystal made elsewhere, running no handler;
+    // the view says why where it draws no cell.
     void showCrystal(const Crystal &crystal);
+    void showViewMessage();
     void FocusDrop(QWidget *control);
     void createPoleFigure();
     bool poleFigureKeyPress(const QKeyEvent &press);
@@ -136,6 +143,7 @@ private:
     QAction *saveViewAction = nullptr;
 
     QAction *poleFigureAction = nullptr;
+    QAction *exactCellAction = nullptr;
 
     TForm2 *creditsDialog = nullptr;
 };

@@ -2,38 +2,96 @@
 // Stereon: how one point of a pole figure arises.
 #include "Application.h"
 #include "CommandLine.h"
+#include "CrystalModel.h"
+#include "DisplayGuard.h"
+#include "FigureExport.h"
+#include "FigureTexts.h"
+#include "PoleFigure.h"
+#include "PoleList.h"
 #include "Unit1.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace
 {
 
-// Prints `text` on standard output; false when it could not be written.
-bool print(const QString &text)
+// Prints `text` on standard output; on failure says so in one line (`what` is
+// the text's name) and returns false.
+bool print(const QString &text, const char *what)
 {
-    return std::fputs(text.toUtf8().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
+            std::size_t(bytes.size()) &&
+        std::fflush(stdout) == 0)
+        return true;
+    reportError(QStringLiteral("cannot write %1 to standard output: %2")
+                    .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))));
+    return false;
 }
 
-int runWindow(const StartOptions &options, int &argc, char **argv)
+// The crystal the options give, through the model's owner, as the windows have it.
+Crystal crystalOf(const StartOptions &options)
+{
+    CrystalModel model;
+    model.setInputs(options.inputs);
+    return model.crystal();
+}
+
+int listPoles(const StartOptions &options)
+{
+    if (const std::optional<QString> warning = cellWarning(options))
+        reportError(*warning);
+    return print(poleList(crystalOf(options), options.listFamily), "the poles") ? ExitSuccess
+                                                                                : ExitFailure;
+}
+
+int exportFile(const StartOptions &options, char *program)
+{
+    if (const std::optional<QString> problem = fileProblem(options.exportPath)) {
+        reportError(QStringLiteral("--export: %1: %2; it takes a file name ending .png, .svg or "
+                                   ".pdf in a writable folder")
+                        .arg(shownText(options.exportPath), *problem));
+        return ExitBadInput;
+    }
+    if (const std::optional<QString> warning = cellWarning(options))
+        reportError(*warning);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    QGuiApplication application(argc, &program);
+    FigureOptions figure;
+    if (options.net)
+        figure.net = *options.net;
+    const FigureScene scene = buildScene(crystalOf(options), figure);
+    QString error;
+    if (exportFigure(options.exportPath, options.exportSize, scene, options.english, &error))
+        return ExitSuccess;
+    reportError(QStringLiteral("--export: ") + error);
+    return ExitFailure;
+}
+
+int runWindow(const StartOptions &options, char *program)
 {
     if (const std::optional<QString> missing = missingDisplay()) {
         reportError(*missing);
         return ExitFailure;
     }
     catchDisplayFailure();
-    TApplication application(argc, argv);
+    int argc = 1; // Qt sees the program's name alone: every option is the program's own
+    TApplication application(argc, &program);
     displayOpened();
     application.setApplicationName(QStringLiteral("Stereon"));
     application.setDesktopFileName(QStringLiteral(STEREON_APP_ID));
     application.setWindowIcon(QIcon(QStringLiteral(":/" STEREON_APP_ID ".svg")));
     try {
         CreateForms();
-        applyToWindow(options, *Form1);
+        Form1->applyOptions(options);
     } catch (const std::exception &error) {
         TApplication::ShowException(QString::fromLocal8Bit(error.what()));
         DestroyForms();
@@ -50,35 +108,26 @@ int main(int argc, char *argv[])
 {
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
-        arguments << QString::fromLocal8Bit(argv[k]);
+        arguments << fileNameFromNative(QByteArray(argv[k]));
     QString error;
     const std::optional<StartOptions> options = parseCommandLine(arguments, error);
     if (!options) {
         reportError(error);
         return ExitBadInput;
     }
-
-    int qtArgc = 1; // Qt sees the program's name alone: every option is the program's own
+    if (options->mode != StartOptions::Mode::Window)
+        silenceQtMessages();
     switch (options->mode) {
     case StartOptions::Mode::Help:
-        return print(helpText()) ? ExitSuccess : ExitFailure;
+        return print(helpText(), "the help") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::Version:
-        return print(versionText()) ? ExitSuccess : ExitFailure;
+        return print(versionText(), "the version") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::ListPoles:
-        if (print(poleList(*options)))
-            return ExitSuccess;
-        reportError(QStringLiteral("--list-poles: could not write to standard output"));
-        return ExitFailure;
-    case StartOptions::Mode::Export: {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication application(qtArgc, argv);
-        if (writeFigure(*options, error))
-            return ExitSuccess;
-        reportError(error);
-        return ExitFailure;
-    }
+        return listPoles(*options);
+    case StartOptions::Mode::Export:
+        return exportFile(*options, argv[0]);
     case StartOptions::Mode::Window:
         break;
     }
-    return runWindow(*options, qtArgc, argv);
+    return runWindow(*options, argv[0]);
 }

@@ -29,11 +29,25 @@ std::optional<ExportFormat> exportFormatOf(const QString &path);
 bool exportFigure(const QString &path, int size, const FigureScene &scene, bool english,
                   QString *error);
 
-// Writes `bytes` to `path` whole or not at all: into a temporary file that is
-// renamed over `path` only when every byte is in it. Returns an empty string,
-// or one line saying why it failed; a failure leaves no file behind and an
-// existing file at `path` untouched.
+// Writes `bytes` to `path` whole or not at all: into a temporary file in the
+// same folder that is renamed over `path` only when every byte is in it (a new
+// file gets the permissions the user's umask gives, an existing one keeps its
+// own). Returns an empty string, or one line saying why it failed; a failure
+// leaves no file behind and an existing file at `path` untouched.
 QString writeWhole(const QString &path, const QByteArray &bytes);
+
+// Why no file could be written whole at `path`, as the system resolves it
+// (through every folder named, "nodir/.." included), checked before anything
+// is made: its folder is missing or not writable, or it names a folder, a file
+// that is not a regular one or one that is not writable. Nothing when it can.
+std::optional<QString> fileProblem(const QString &path);
+
+// File names as the system takes them, byte for byte: UTF-8, where the
+// characters U+DC80..U+DCFF stand for the bytes 0x80..0xFF that are not part
+// of valid UTF-8, so that any name the system gives converts to a QString and
+// back unchanged.
+QString fileNameFromNative(const QByteArray &bytes);
+QByteArray nativeFileName(const QString &name);
 
 // `image` written to `path` as PNG, whole or not at all (as writeWhole).
 QString writePng(const QString &path, const QImage &image);

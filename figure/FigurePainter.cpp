@@ -458,6 +458,23 @@ void paintMeasurement(QPainter &painter, const FigureLayout &layout, const Figur
     painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
 }
 
+// Why nothing of the cell is drawn, in a box across the middle of the disk.
+void paintNoCell(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
+                 bool english)
+{
+    const double u = layout.unit;
+    const QString text =
+        figureTexts(english).nothingDrawn.arg(conditionText(scene.condition, english));
+    const QFont font = programFont(LabelPixels * u, true);
+    painter.setFont(font);
+    const double width = 1.4 * layout.radius();
+    const QRectF bounds = QFontMetricsF(font).boundingRect(
+        QRectF(0, 0, width, 10 * layout.radius()), Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRectF box = backdrop(painter, layout.centre, bounds.size(), u);
+    painter.setPen(Ink);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
 } // namespace
 
 FigureLayout figureLayout(QSizeF size, bool english)
@@ -554,6 +571,8 @@ void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool 
         paintTrail(painter, layout, scene);
     }
     paintTitle(painter, layout, scene, english);
+    if (!scene.hasCell())
+        paintNoCell(painter, layout, scene, english);
     paintZone(painter, layout, scene);
     paintTrace(painter, layout, scene);
     paintPoles(painter, layout, scene);

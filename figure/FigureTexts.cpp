@@ -35,6 +35,7 @@ FigureTexts sourceTexts(Language language)
     t.menuWulff = marked(QT_TRANSLATE_NOOP3("PoleFigure", "Wulff net (equal-angle)", "menu"));
     t.menuSchmidt = marked(QT_TRANSLATE_NOOP3("PoleFigure", "Schmidt net (equal-area)", "menu"));
     t.menuOpposite = text(QT_TRANSLATE_NOOP("PoleFigure", "Opposite ends of the normals"));
+    t.menuExactCell = text(QT_TRANSLATE_NOOP("PoleFigure", "Exact cell"));
     t.menuClear = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear path and measurement"));
     t.menuCopy = text(QT_TRANSLATE_NOOP("PoleFigure", "Copy"));
     t.menuSave = text(QT_TRANSLATE_NOOP("PoleFigure", "Save as…"));
@@ -45,8 +46,21 @@ FigureTexts sourceTexts(Language language)
     t.pole =
         text(QT_TRANSLATE_NOOP("PoleFigure", "θ = %1°, azimuth = %2°; projection X = %3, Y = %4"));
     t.noPole = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: the cell is degenerate."));
+    t.noPoleNoCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: no cell is drawn."));
     t.cell = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Cell as drawn: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°"));
+    t.exactCell = text(QT_TRANSLATE_NOOP(
+        "PoleFigure", "Exact cell: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°"));
+    t.noExactCell = text(QT_TRANSLATE_NOOP("PoleFigure", "Exact cell: none is drawn."));
+    t.orientation =
+        text(QT_TRANSLATE_NOOP("PoleFigure", "Euler angles: φ1 = %1°, Φ = %2°, φ2 = %3°"));
+    t.noRealCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No real cell has these angles: %1."));
+    t.nothingDrawn = text(
+        QT_TRANSLATE_NOOP("PoleFigure", "No real cell has these angles: %1. Nothing is drawn."));
+    t.angleSum = text(QT_TRANSLATE_NOOP("PoleFigure", "α + β + γ must be less than 360°"));
+    t.alfaTooLarge = text(QT_TRANSLATE_NOOP("PoleFigure", "α must be less than β + γ"));
+    t.betaTooLarge = text(QT_TRANSLATE_NOOP("PoleFigure", "β must be less than α + γ"));
+    t.gammaTooLarge = text(QT_TRANSLATE_NOOP("PoleFigure", "γ must be less than α + β"));
     t.measured = text(QT_TRANSLATE_NOOP("PoleFigure", "Angle %1 – %2: %3°; zone axis %4"));
     t.parallelPoles =
         text(QT_TRANSLATE_NOOP("PoleFigure", "Angle %1 – %2: %3°; the poles are parallel"));
@@ -77,6 +91,24 @@ const FigureTexts &figureTexts(bool english)
     return english ? inEnglish : polish;
 }
 
+QString conditionText(CellCondition condition, bool english)
+{
+    const FigureTexts &t = figureTexts(english);
+    switch (condition) {
+    case CellCondition::AngleSum:
+        return t.angleSum;
+    case CellCondition::Alfa:
+        return t.alfaTooLarge;
+    case CellCondition::Beta:
+        return t.betaTooLarge;
+    case CellCondition::Gamma:
+        return t.gammaTooLarge;
+    case CellCondition::Real:
+        break;
+    }
+    return {};
+}
+
 QString indicesText(Indices indices, char open, char close)
 {
     return QLatin1Char(open) + signedText(indices.h) + QLatin1Char(' ') + signedText(indices.k) +
@@ -87,6 +119,39 @@ QString familyText(int family)
 {
     const QLatin1String indices(familyIndices(family));
     return indices.isEmpty() ? QString() : QLatin1Char('{') + indices + QLatin1Char('}');
+}
+
+QString shownText(const QString &text)
+{
+    return QLatin1Char('\'') + escapedText(text) + QLatin1Char('\'');
+}
+
+QString escapedText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(text[i + 1].unicode());
+        const char32_t code = pair ? QChar::surrogateToUcs4(u, text[i + 1].unicode()) : u;
+        if (u == '\\')
+            shown += QStringLiteral("\\\\");
+        else if (u == '\n')
+            shown += QStringLiteral("\\n");
+        else if (u == '\t')
+            shown += QStringLiteral("\\t");
+        else if (u == '\r')
+            shown += QStringLiteral("\\r");
+        else if (u >= 0xDC80 && u <= 0xDCFF)
+            shown += QStringLiteral("\\x%1").arg(u - 0xDC00, 2, 16, QLatin1Char('0'));
+        else if (!QChar::isPrint(code) || QChar::category(code) == QChar::Separator_Line ||
+                 QChar::category(code) == QChar::Separator_Paragraph)
+            shown += QStringLiteral("\\u{%1}").arg(uint(code), 4, 16, QLatin1Char('0'));
+        else
+            shown += QStringView(text).sliced(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return shown;
 }
 
 QString fixedText(double value, int decimals)

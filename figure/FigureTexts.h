@@ -12,14 +12,21 @@ struct FigureTexts {
     QString wulffNet, schmidtNet;
     // The legend.
     QString upperPole, lowerPole, selectedPlane, trail, measurement;
-    // The context menu.
-    QString menuWulff, menuSchmidt, menuOpposite, menuClear, menuCopy, menuSave, menuClose;
+    // The context menu (the exact cell is also the 3-D view's).
+    QString menuWulff, menuSchmidt, menuOpposite, menuExactCell, menuClear, menuCopy, menuSave,
+        menuClose;
     // The readout; %n are filled in by the window.
     QString plane; // family, number, indices, hemisphere
     QString upperHemisphere, lowerHemisphere;
     QString pole; // theta, azimuth, X, Y
-    QString noPole;
-    QString cell;          // a, b, c, alpha, beta, gamma
+    QString noPole, noPoleNoCell;
+    QString cell;         // a, b, c, alpha, beta, gamma: the designed construction's cell
+    QString exactCell;    // a, b, c, alpha, beta, gamma
+    QString noExactCell;  // the exact cell of angles that no real cell has
+    QString orientation;  // phi1, Phi, phi2
+    QString noRealCell;   // the condition broken
+    QString nothingDrawn; // the condition broken: both views' message for the exact cell
+    QString angleSum, alfaTooLarge, betaTooLarge, gammaTooLarge; // the conditions
     QString measured;      // first indices, second indices, angle, zone axis
     QString parallelPoles; // first indices, second indices, angle
     QString measureHint;
@@ -33,10 +40,22 @@ struct FigureTexts {
 // The texts in English or in Polish.
 const FigureTexts &figureTexts(bool english);
 
+// The condition of a real cell that `condition` names, as the texts write it
+// ("γ must be less than α + β"); empty for a real cell.
+QString conditionText(CellCondition condition, bool english);
+
 // "(1 −1 0)" or "[1 0 −1]": the indices with minus signs between `open` and `close`.
 QString indicesText(Indices indices, char open = '(', char close = ')');
 // The family as "{111}", "{110}" or "{100}".
 QString familyText(int family);
+// `text` as a one-line message shows what a user gave: every character that is
+// not printable (control characters, line and paragraph separators) written as
+// an escape (\n, \t, \r, \u{2028}), each byte of a file name that is not UTF-8
+// (U+DC80..U+DCFF, see fileNameFromNative) as \xNN, and a backslash as \\, so
+// the line stays one line and says exactly what was given.
+QString escapedText(const QString &text);
+// The same in single quotes.
+QString shownText(const QString &text);
 // `value` with `decimals` decimals, a point and an ASCII minus, as files and the
 // command line write numbers; a value that rounds to zero is written without a sign.
 QString fixedText(double value, int decimals);

@@ -177,8 +177,13 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
 {
     FigureScene scene;
     scene.options = options;
+    scene.construction = crystal.inputs.construction;
+    scene.condition = crystal.condition;
     scene.family = crystal.inputs.family;
     scene.number = crystal.inputs.plane();
+    scene.euler = crystal.inputs.euler;
+    if (!crystal.hasCell())
+        return scene;
     const EdgeVectors edges = edgeVectors(crystal.corners);
     scene.cell = cellShape(edges);
     addPoles(scene, crystal, edges);

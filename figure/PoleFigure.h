@@ -57,6 +57,10 @@ struct FigureMeasurement {
 
 struct FigureScene {
     FigureOptions options;
+    Construction construction = Construction::Designed;
+    // Whether the cell's angles make a real cell; with the exact construction a
+    // cell that is not real has no poles, no trace and no path.
+    CellCondition condition = CellCondition::Real;
     int family = 0; // 1 = {111}, 2 = {110}, 3 = {100}
     int number = 0; // the selected plane
     // The family's poles: its planes' poles in plane order, then the opposite
@@ -67,8 +71,10 @@ struct FigureScene {
     Polyline trace;    // the selected plane's great circle, upper half
     std::vector<TrailLine> trail;
     std::optional<FigureMeasurement> measurement;
-    CellShape cell; // the cell as drawn
+    CellShape cell;    // the cell as drawn
+    EulerAngles euler; // the orientation, as held
 
+    bool hasCell() const { return drawsCell(construction, condition); }
     const FigurePole *selectedPole() const
     {
         return selected >= 0 ? &poles[std::size_t(selected)] : nullptr;

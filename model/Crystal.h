@@ -105,6 +105,13 @@ enum class Construction { Designed, Exact };
 enum class CellCondition { Real, AngleSum, Alfa, Beta, Gamma };
 CellCondition cellCondition(const CellParameters &cell);
 
+// Whether a cell is drawn: always with the designed construction, which builds
+// one for every triple of angles; with the exact one, only a real cell.
+inline bool drawsCell(Construction construction, CellCondition condition)
+{
+    return condition == CellCondition::Real || construction == Construction::Designed;
+}
+
 // Every input of the model.
 struct CrystalInputs {
     CellParameters cell;
@@ -129,12 +136,7 @@ struct Crystal {
     CellCorners corners{};
     PlaneGeometry plane{}; // the selected plane
 
-    // Whether there is a cell to draw: always with the designed construction,
-    // which builds one for every triple of angles; with the exact one, only a real cell.
-    bool hasCell() const
-    {
-        return condition == CellCondition::Real || inputs.construction == Construction::Designed;
-    }
+    bool hasCell() const { return drawsCell(inputs.construction, condition); }
 };
 
 // The corners BuildCell builds for these parameters and Euler angles (degrees).

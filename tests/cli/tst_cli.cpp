@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -53,14 +54,15 @@ QProcessEnvironment withoutDisplay()
 // `environment` says otherwise.
 Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempPath(),
                const QProcessEnvironment &environment = withoutDisplay(),
-               const std::function<void()> &inChild = {})
+               const std::function<void()> &inChild = {},
+               const QString &program = QStringLiteral(STEREON_BINARY))
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     if (inChild)
         process.setChildProcessModifier(inChild);
-    process.start(QStringLiteral(STEREON_BINARY), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -101,6 +103,27 @@ QList<QStringList> rowsOf(const QByteArray &out)
         if (!line.isEmpty())
             rows.append(line.split(QLatin1Char(',')));
     return rows;
+}
+
+// The names in `folder` as the system holds them, byte for byte.
+QList<QByteArray> rawNames(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    while (dirent *entry = dir ? readdir(dir) : nullptr)
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    if (dir)
+        closedir(dir);
+    return names;
+}
+
+// Whether the angles make a real cell: each less than the sum of the other two
+// and all three less than 360 degrees.
+bool realCell(const CellParameters &p)
+{
+    return p.alfa + p.beta + p.gamma < 360 && p.alfa < p.beta + p.gamma &&
+           p.beta < p.alfa + p.gamma && p.gamma < p.alfa + p.beta;
 }
 
 // Degrees between two azimuths, the short way round.
@@ -163,9 +186,20 @@ private slots:
     void turnedCellPoles();
     void listIsStable();
 
+    void eulerDecimalsHeldExactly();
+    void exactCellPoles_data();
+    void exactCellPoles();
+    void impossibleCells_data();
+    void impossibleCells();
+
     void exportFormats_data();
     void exportFormats();
     void exportFailingWhileWriting();
+    void fileNameKeptByteForByte();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+    void onlyTheProgramsOwnLines_data();
+    void onlyTheProgramsOwnLines();
 
     void windowWithoutDisplay_data();
     void windowWithoutDisplay();
@@ -202,11 +236,31 @@ void TestCli::badInput_data()
     row("cell: given twice", {cell, "50,50,50,90,90,90", cell, "40,50,50,90,90,90"},
         listed("--cell twice"));
 
-    row("euler: 360", {"--euler", "0,360,0"}, listed("--euler PHI 360 0..359"));
-    row("euler: negative", {"--euler", "-1,0,0"}, listed("--euler PHI1 -1 0..359"));
+    row("euler: 360", {"--euler", "0,360,0"}, listed("--euler PHI 360 360"));
+    row("euler: a hair below 0", {"--euler", "-0.0001,0,0"}, listed("--euler PHI1 -0.0001 360"));
+    row("euler: five decimals", {"--euler", "0,54.73561,45"},
+        listed("--euler PHI 54.73561 4 decimals"));
     row("euler: two values", {"--euler", "0,0"}, listed("--euler PHI1,PHI,PHI2"));
     row("euler: semicolons", {"--euler", "0;0;0"}, listed("--euler PHI1,PHI,PHI2"));
-    row("euler: decimal", {"--euler", "0,0,0.5"}, listed("--euler PHI2 whole"));
+    row("euler: comma for the point", {"--euler", "0,0,0,5"}, listed("--euler 4 values"));
+    row("euler: exponent", {"--euler", "0,1e1,0"}, listed("--euler PHI '1e1' degrees"));
+
+    // With the exact cell, angles that make no real cell are refused where
+    // something would be written; the condition they break is named.
+    row("exact cell: gamma too large",
+        {"--exact-cell", "--cell", "40,40,40,20,20,160", "--list-poles"},
+        {"--cell", "--exact-cell", "γ = 160°", "γ must be less than α + β"});
+    row("exact cell: angles sum too large",
+        {"--exact-cell", "--cell", "40,40,40,160,116,140", "--export", "%dir/figure.png"},
+        {"--cell", "--exact-cell", "α + β + γ must be less than 360°"});
+
+    // What a user typed comes back escaped and literally: one line, no format.
+    row("newline in a value", {"--cell", "50\n,50,50,90,90,90", "--list-poles"},
+        {"--cell", "'50\\n'", "whole"});
+    row("tab in a family", {"--family", "1\t11"}, {"--family", "'1\\t11'"});
+    row("format in a value", {"--cell", "%1,50,50,90,90,90"}, {"--cell", "'%1'", "whole"});
+    row("format in a family", {"--family", "%2%1"}, {"--family", "'%2%1'", "111, 110"});
+    row("newline in an unknown option", {"--col\nour"}, {"--col\\nour", "unknown"});
 
     row("family: 112", {"--family", "112"}, listed("--family 112 111, 110 100"));
     row("family: in braces", {"--family", "{111}"}, listed("--family 111, 110 100"));
@@ -236,6 +290,8 @@ void TestCli::badInput_data()
     row("export: missing value", {"--export"}, listed("--export needs .png"));
     row("export: missing folder", {"--export", "%dir/missing/figure.png"},
         listed("--export missing exist"));
+    row("export: missing folder passed through", {"--export", "nodir/../figure.png"},
+        {"--export", "'nodir/..'", "exist"});
     row("export: a folder", {"--export", "%dir"}, listed("--export folder"));
     row("export: folder nobody may write", {"--export", "/proc/figure.png"},
         listed("--export /proc writable"));
@@ -284,7 +340,11 @@ void TestCli::acceptedForms_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("lowest values") << listed("--cell 20,20,20,20,20,20 --euler 0,0,0");
-    QTest::newRow("highest values") << listed("--cell 60,60,60,160,160,160 --euler 359,359,359");
+    QTest::newRow("highest edges, a real cell's highest angle")
+        << listed("--cell 60,60,60,160,100,90 --euler 359,359,359");
+    QTest::newRow("Euler angles with decimals") << listed("--euler 0.5,54.7356,359.9999");
+    QTest::newRow("Euler angles, one with a point") << listed("--euler 10.0,20,30");
+    QTest::newRow("exact cell") << listed("--exact-cell --cell 40,50,60,60,75,110");
     QTest::newRow("value after =") << listed("--cell=50,50,50,90,90,90 --family=110");
     QTest::newRow("one dash") << listed("-cell 50,50,50,90,90,90 -family 110");
     QTest::newRow("leading zeros") << listed("--cell 050,50,50,090,90,90 --plane 08");
@@ -314,9 +374,10 @@ void TestCli::helpAndVersion()
     const QString text = QString::fromUtf8(help.out);
     QVERIFY2(text.startsWith(QLatin1String("Usage: stereon ")), qPrintable(text));
     for (const char *option :
-         {"--cell <A,B,C,ALPHA,BETA,GAMMA>", "--euler <PHI1,PHI,PHI2>", "--family <111|110|100>",
-          "--plane <N>", "--show-plane", "--english", "--pole-figure", "--net <wulff|schmidt>",
-          "--list-poles", "--export <FILE>", "--size <N>", "--help", "--version"})
+         {"--cell <A,B,C,ALPHA,BETA,GAMMA>", "--exact-cell", "--euler <PHI1,PHI,PHI2>",
+          "--family <111|110|100>", "--plane <N>", "--show-plane", "--english", "--pole-figure",
+          "--net <wulff|schmidt>", "--list-poles", "--export <FILE>", "--size <N>", "--help",
+          "--version"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
     const QString exitCodes = text.simplified();
     for (const char *code : {"Exit codes: 0 success 1 no display", " 2 bad input"})
@@ -433,9 +494,9 @@ void TestCli::turnedCellPoles()
     QFETCH(int, family);
     QFETCH(int, number);
 
-    const auto joined = [](std::initializer_list<float> values) {
+    const auto joined = [](std::initializer_list<double> values) {
         QStringList texts;
-        for (float v : values)
+        for (double v : values)
             texts << QString::number(v);
         return texts.join(QLatin1Char(','));
     };
@@ -451,7 +512,14 @@ void TestCli::turnedCellPoles()
         arguments << QStringLiteral("--family") << familyDigits(family);
     const Run run = runProgram(arguments);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    // Angles of no real cell are listed for the cell the designed construction builds,
+    // with one warning line.
+    if (realCell(p)) {
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    } else {
+        QString why;
+        QVERIFY2(oneLineNaming(run.err, listed("warning: no real cell"), why), qPrintable(why));
+    }
 
     const Crystal model = computeCrystal(inputsOf(cell, family == 0 ? 1 : family, number));
     const Vec3 a = toVec3(model.corners[0]), b = toVec3(model.corners[2]),
@@ -505,6 +573,159 @@ void TestCli::listIsStable()
     QCOMPARE(first.exitCode, 0);
     QVERIFY(!first.out.isEmpty());
     QCOMPARE(second.out, first.out);
+}
+
+// The standard projection on [111] needs Phi = 54.7356 degrees, which no whole
+// degree gives: the (1 1 1) pole lies at the centre to 0.001.
+void TestCli::eulerDecimalsHeldExactly()
+{
+    const Run run = runProgram(listed("--euler 0,54.7356,45 --family 111 --list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    bool seen = false;
+    for (const QStringList &row : rowsOf(run.out)) {
+        if (row.mid(2, 3) != QStringList{"1", "1", "1"})
+            continue;
+        seen = true;
+        QVERIFY2(std::abs(row[11].toDouble()) <= 0.001 && std::abs(row[12].toDouble()) <= 0.001,
+                 qPrintable(QStringLiteral("(1 1 1) at X %1, Y %2; expected the centre")
+                                .arg(row[11], row[12])));
+        QCOMPARE(row[10], QStringLiteral("upper"));
+    }
+    QVERIFY2(seen, "no (1 1 1) row");
+}
+
+void TestCli::exactCellPoles_data()
+{
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<int>("family");
+
+    const Cell triclinic{40, 50, 60, 60, 75, 110};
+    QTest::newRow("triclinic, {100}") << triclinic << 3;
+    QTest::newRow("triclinic, {110}") << triclinic << 2;
+    QTest::newRow("triclinic turned 30,45,60, {111}")
+        << Cell{40, 50, 60, 60, 75, 110, 30, 45, 60} << 1;
+    QTest::newRow("hexagonal, {100}") << Cell{30, 30, 50, 90, 90, 120} << 3;
+    QTest::newRow("monoclinic turned 200,10,80, {110}")
+        << Cell{40, 50, 60, 90, 100, 90, 200, 10, 80} << 2;
+}
+
+// With the exact cell every listed pole is, to 1e-3 degree, where the textbook
+// cell (a along x, b in the xy plane) turned by the Bunge matrix puts the
+// normal h a* + k b* + l c* of its indices; the indices are the family's.
+void TestCli::exactCellPoles()
+{
+    QFETCH(Cell, cell);
+    QFETCH(int, family);
+    const CellParameters &p = cell.parameters;
+    const EulerAngles &e = cell.euler;
+    const QString arguments =
+        QStringLiteral("--exact-cell --list-poles --family %1 --cell %2,%3,%4,%5,%6,%7 "
+                       "--euler %8,%9,%10")
+            .arg(familyDigits(family))
+            .arg(p.edgeA)
+            .arg(p.edgeB)
+            .arg(p.edgeC)
+            .arg(p.alfa)
+            .arg(p.beta)
+            .arg(p.gamma)
+            .arg(e.phi1)
+            .arg(e.Phi)
+            .arg(e.phi2);
+    const Run run = runProgram(listed(arguments));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+
+    const double ca = std::cos(radians(p.alfa)), cb = std::cos(radians(p.beta));
+    const double cg = std::cos(radians(p.gamma)), sg = std::sin(radians(p.gamma));
+    const double v = std::sqrt(1 - ca * ca - cb * cb - cg * cg + 2 * ca * cb * cg);
+    const Vec3 a{p.edgeA, 0, 0}, b{p.edgeB * cg, p.edgeB * sg, 0},
+        c{p.edgeC * cb, p.edgeC * (ca - cb * cg) / sg, p.edgeC * v / sg};
+    const double volume = triple(a, b, c);
+    const Vec3 aStar = (1 / volume) * cross(b, c), bStar = (1 / volume) * cross(c, a),
+               cStar = (1 / volume) * cross(a, b);
+    // Crystal to sample: Rz(phi1) Rx(Phi) Rz(phi2), counter-clockwise turns.
+    const auto turned = [&e](Vec3 u) {
+        const auto rz = [](double t, Vec3 w) {
+            return Vec3{std::cos(t) * w.x - std::sin(t) * w.y,
+                        std::sin(t) * w.x + std::cos(t) * w.y, w.z};
+        };
+        const auto rx = [](double t, Vec3 w) {
+            return Vec3{w.x, std::cos(t) * w.y - std::sin(t) * w.z,
+                        std::sin(t) * w.y + std::cos(t) * w.z};
+        };
+        return rz(radians(e.phi1), rx(radians(e.Phi), rz(radians(e.phi2), u)));
+    };
+
+    const QList<QStringList> rows = rowsOf(run.out);
+    QCOMPARE(rows.size(), ExpectedPlaneCount[family - 1]);
+    for (const QStringList &row : rows) {
+        const int h = row[2].toInt(), k = row[3].toInt(), l = row[4].toInt();
+        const Indices nominal = startCubeIndices(family, row[1].toInt());
+        QVERIFY2((Indices{h, k, l} == nominal || Indices{h, k, l} == negated(nominal)),
+                 qPrintable(row.join(QLatin1Char(','))));
+        const Vec3 expected = turned(h * aStar + k * bStar + l * cStar);
+        const Vec3 listed{row[5].toDouble(), row[6].toDouble(), row[7].toDouble()};
+        const double off = angleDeg(listed, expected);
+        QVERIFY2(off < 1e-3, qPrintable(QStringLiteral("%1: %2 degrees from the textbook pole")
+                                            .arg(row.join(QLatin1Char(',')))
+                                            .arg(off)));
+    }
+}
+
+void TestCli::impossibleCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<bool>("exported");
+
+    const struct {
+        const char *cell, *condition;
+    } cells[] = {{"40,40,40,20,20,160", "γ must be less than α + β"},
+                 {"40,40,40,160,116,140", "α + β + γ must be less than 360°"}};
+    for (const auto &c : cells)
+        for (bool exact : {false, true})
+            for (bool exported : {false, true})
+                QTest::addRow("%s, %s, %s", c.cell, exact ? "exact" : "designed",
+                              exported ? "export" : "list")
+                    << QString::fromLatin1(c.cell) << QString::fromUtf8(c.condition) << exact
+                    << exported;
+}
+
+// Angles that make no real cell are said so in one line: the designed
+// construction warns and goes on, the exact cell refuses and writes nothing.
+void TestCli::impossibleCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, condition);
+    QFETCH(bool, exact);
+    QFETCH(bool, exported);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList arguments = {QStringLiteral("--cell"), cell};
+    if (exact)
+        arguments << QStringLiteral("--exact-cell");
+    arguments << (exported ? QStringList{QStringLiteral("--export"), QStringLiteral("f.png")}
+                           : QStringList{QStringLiteral("--list-poles")});
+    const Run run = runProgram(arguments, folder.path());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QString why;
+    QVERIFY2(oneLineNaming(run.err, {QStringLiteral("no real cell"), condition}, why),
+             qPrintable(why));
+    if (exact) {
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(entries(folder.path()), QStringList());
+    } else {
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.startsWith("stereon: warning: "));
+        if (exported)
+            QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("f.png")});
+        else
+            QCOMPARE(rowsOf(run.out).size(), 20);
+    }
 }
 
 void TestCli::exportFormats_data()
@@ -592,11 +813,71 @@ void TestCli::exportFailingWhileWriting()
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
-    // The image library may say what failed first, in lines of its own.
-    const QByteArray last = run.err.left(run.err.size() - 1).split('\n').constLast() + '\n';
     QString why;
-    QVERIFY2(oneLineNaming(last, {QStringLiteral("--export"), path}, why), qPrintable(why));
+    QVERIFY2(oneLineNaming(run.err, {QStringLiteral("--export"), path}, why), qPrintable(why));
     QCOMPARE(entries(folder.path()), QStringList());
+}
+
+// A name that is not UTF-8 names the file written, byte for byte.
+void TestCli::fileNameKeptByteForByte()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run run = runProgram({QStringLiteral("-c"),
+                                QStringLiteral("exec \"$0\" --export \"$(printf 'a\\377b.png')\""),
+                                QStringLiteral(STEREON_BINARY)},
+                               folder.path(), withoutDisplay(), {}, QStringLiteral("/bin/sh"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(rawNames(folder.path()), QList<QByteArray>{QByteArray("a\xff"
+                                                                   "b.png")});
+}
+
+void TestCli::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("the help");
+    QTest::newRow("version") << QStringLiteral("--version") << QStringLiteral("the version");
+    QTest::newRow("poles") << QStringLiteral("--list-poles") << QStringLiteral("the poles");
+}
+
+// Text that a full device refuses is a failure, said in one line.
+void TestCli::outputThatCannotBeWritten()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, what);
+    const Run run =
+        runProgram({QStringLiteral("-c"), QStringLiteral("exec \"$0\" %1 >/dev/full").arg(options),
+                    QStringLiteral(STEREON_BINARY)},
+                   QDir::tempPath(), withoutDisplay(), {}, QStringLiteral("/bin/sh"));
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QString why;
+    QVERIFY2(oneLineNaming(run.err, {what, QStringLiteral("standard output")}, why),
+             qPrintable(why));
+}
+
+void TestCli::onlyTheProgramsOwnLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << listed("--list-poles");
+    QTest::newRow("export") << listed("--export f.png --size 200");
+    QTest::newRow("help") << listed("--help");
+}
+
+// Where the platform would warn (no XDG_RUNTIME_DIR), the modes that need no
+// display say nothing of their own accord.
+void TestCli::onlyTheProgramsOwnLines()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = withoutDisplay();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const Run run = runProgram(arguments, folder.path(), environment);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
 }
 
 void TestCli::windowWithoutDisplay_data()

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace figuretest;
 using namespace modeltest;
@@ -75,6 +76,11 @@ private slots:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void replacesAnOldFileWhole();
+    void newFileTakesTheUmask();
+    void namesKeptByteForByte_data();
+    void namesKeptByteForByte();
+    void problemsFoundBeforeWriting_data();
+    void problemsFoundBeforeWriting();
 };
 
 void TestFigureExport::formatFromTheExtension_data()
@@ -280,7 +286,7 @@ void TestFigureExport::failedWriteKeepsTheOldFile()
         written = exportFigure(path, 2000, startScene(), false, &error);
     }
     QVERIFY(!written);
-    QVERIFY2(error.startsWith(QStringLiteral("cannot write ") + path) &&
+    QVERIFY2(error.startsWith(QStringLiteral("cannot write '") + path + QLatin1Char('\'')) &&
                  !error.contains(QLatin1Char('\n')),
              qPrintable(error));
     QCOMPARE(contentsOf(path), QByteArray("old contents"));
@@ -296,6 +302,82 @@ void TestFigureExport::replacesAnOldFileWhole()
     QVERIFY2(exportFigure(path, 200, startScene(), false, &error), qPrintable(error));
     QCOMPARE(QImage(path).size(), QSize(200, 200));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("figure.png")});
+}
+
+// A new file gets the permissions the user's umask leaves, not the temporary file's.
+void TestFigureExport::newFileTakesTheUmask()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.png"));
+    const mode_t before = ::umask(027);
+    const QString failure = writeWhole(path, "bytes");
+    ::umask(before);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    struct stat info {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0640);
+}
+
+void TestFigureExport::namesKeptByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    const QChar ff(0xDCFF), c0(0xDCC0), x80(0xDC80), e9(0xDCE9), ed(0xDCED), a0(0xDCA0);
+    QTest::newRow("plain") << QByteArray("figure.png") << QStringLiteral("figure.png");
+    QTest::newRow("UTF-8") << QByteArray("figura-\xc5\x82.png") << QStringLiteral("figura-ł.png");
+    QTest::newRow("a byte that is no UTF-8") << QByteArray("a\xff"
+                                                           "b")
+                                             << QStringLiteral("a") + ff + QStringLiteral("b");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\x80") << QString(c0) + x80;
+    QTest::newRow("cut sequence at the end") << QByteArray("x\xe9") << QStringLiteral("x") + e9;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString(ed) + a0 + x80;
+}
+
+// Any name the system gives reads as a text and writes back as the same bytes.
+void TestFigureExport::namesKeptByteForByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QCOMPARE(fileNameFromNative(bytes), name);
+    QCOMPARE(nativeFileName(name), bytes);
+}
+
+void TestFigureExport::problemsFoundBeforeWriting_data()
+{
+    QTest::addColumn<QString>("place"); // in a fresh folder, or absolute
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a writable place") << "figure.png" << QString();
+    QTest::newRow("a missing folder passed through") << "nodir/../figure.png"
+                                                     << "does not exist";
+    QTest::newRow("a missing folder") << "nodir/figure.png"
+                                      << "does not exist";
+    QTest::newRow("a file as folder") << "file/figure.png"
+                                      << "does not exist";
+    QTest::newRow("a folder") << "."
+                              << "is a folder";
+    QTest::newRow("a device") << "/dev/null"
+                              << "not a regular file";
+    QTest::newRow("no name") << ""
+                             << "no file name";
+}
+
+void TestFigureExport::problemsFoundBeforeWriting()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("file")), "a file");
+    const QString path =
+        place.isEmpty() || QDir::isAbsolutePath(place) ? place : dir.filePath(place);
+    const std::optional<QString> found = fileProblem(path);
+    if (problem.isEmpty())
+        QVERIFY2(!found, qPrintable(found.value_or(QString())));
+    else
+        QVERIFY2(found && found->contains(problem),
+                 qPrintable(QStringLiteral("expected \"%1\", found \"%2\"")
+                                .arg(problem, found.value_or(QStringLiteral("nothing")))));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
 }
 
 QTEST_MAIN(TestFigureExport)

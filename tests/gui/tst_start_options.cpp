@@ -73,7 +73,7 @@ void TestStartOptions::noOptionsChangeNothing()
     QSignalSpy modelChanges(Form1->crystalModel(), &CrystalModel::changed);
     QSignalSpy languageChanges(Form1, &TForm1::languageChanged);
 
-    applyToWindow(parsed({}), *Form1);
+    Form1->applyOptions(parsed({}));
 
     QCOMPARE(modelChanges.count(), 0);
     QCOMPARE(languageChanges.count(), 0);
@@ -134,7 +134,7 @@ void TestStartOptions::controlsFollowOptions()
     QFETCH(bool, shown);
     QFETCH(bool, english);
 
-    applyToWindow(parsed(options), *Form1);
+    Form1->applyOptions(parsed(options));
 
     for (int k = 0; k < BarCount; ++k) {
         QCOMPARE(BarWidget(k)->value(), values[k]);
@@ -196,7 +196,7 @@ void TestStartOptions::poleFigureFollowsOptions()
     QFETCH(int, family);
     QFETCH(int, plane);
 
-    applyToWindow(parsed(options), *Form1);
+    Form1->applyOptions(parsed(options));
 
     PoleFigureWindow *figure = Form1->poleFigure;
     QCOMPARE(figure->isVisible(), shown);
