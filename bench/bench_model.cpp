@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Speed of the crystal model's work per control event: a whole cell rebuild
-// (BuildCell, which ends with UpdateHklPlane) and a change of plane
+// Speed of the crystal model's work per control event: a change through the
+// crystal's owner (what a handler costs: the crystal computed, the model's
+// variables written, the change told), the designed and the exact cell, a whole
+// cell rebuild (BuildCell, which ends with UpdateHklPlane) and a change of plane
 // (SelectHklCorners then UpdateHklPlane).
+#include "CrystalModel.h"
 #include "ModelSetUp.h"
 
 #include <benchmark/benchmark.h>
@@ -16,10 +19,45 @@ using modeltest::selectPlane;
 // The turned cell of the plane benchmarks: angles 60, 60, 60, Euler angles 30, 45, 60.
 const Cell Turned{50, 50, 50, 60, 60, 60, 30, 45, 60};
 
+// One scroll-bar change as the handlers make it: through the owner, to one of
+// two cells in turn, with a listener on its change signal.
+void BM_OwnerCellChange(benchmark::State &state, Construction construction)
+{
+    CrystalModel model;
+    model.setConstruction(construction);
+    int received = 0;
+    QObject::connect(&model, &CrystalModel::changed, [&received](const Crystal &) { ++received; });
+    const CellParameters cells[2] = {{50, 50, 50, 60, 60, 60}, {50, 50, 51, 60, 60, 60}};
+    int k = 0;
+    for (auto _ : state) {
+        model.setCell(cells[k ^= 1]);
+        benchmark::DoNotOptimize(model.crystal().plane);
+    }
+    benchmark::DoNotOptimize(received);
+}
+BENCHMARK_CAPTURE(BM_OwnerCellChange, designed, Construction::Designed);
+BENCHMARK_CAPTURE(BM_OwnerCellChange, exact, Construction::Exact);
+
+// The crystal alone for its inputs: the plain functions the owner calls.
+void BM_ComputeCrystal(benchmark::State &state, Construction construction)
+{
+    CrystalInputs in;
+    in.cell = {50, 50, 50, 60, 60, 60};
+    in.euler = {30, 45, 60};
+    in.construction = construction;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        Crystal crystal = computeCrystal(in);
+        benchmark::DoNotOptimize(crystal);
+    }
+}
+BENCHMARK_CAPTURE(BM_ComputeCrystal, designed, Construction::Designed);
+BENCHMARK_CAPTURE(BM_ComputeCrystal, exact, Construction::Exact);
+
 // One scroll-bar change: the whole cell and the selected plane ({111} 1).
 void BM_BuildCell(benchmark::State &state, Cell cell)
 {
-    setStartValues();
+    modeltest::startFresh();
     buildCell(cell);
     for (auto _ : state) {
         double phi1 = EulerFi1, Phi = EulerFI, phi2 = EulerFi2;
@@ -40,7 +78,7 @@ BENCHMARK_CAPTURE(BM_BuildCell, edges_20_40_60_angles_20_20_160,
 // One change of the family or of the plane number, on the turned 60,60,60 cell.
 void BM_SelectAndUpdatePlane(benchmark::State &state, int family, int number)
 {
-    setStartValues();
+    modeltest::startFresh();
     buildCell(Turned);
     selectPlane(family, number);
     for (auto _ : state) {
@@ -59,7 +97,7 @@ BENCHMARK_CAPTURE(BM_SelectAndUpdatePlane, plane_100_5, 3, 5);
 // The parts: the plane update alone and one turn about an axis.
 void BM_UpdateHklPlane(benchmark::State &state)
 {
-    setStartValues();
+    modeltest::startFresh();
     buildCell(Turned);
     for (auto _ : state) {
         UpdateHklPlane();

@@ -266,6 +266,8 @@ void CrystalView::drawMessage()
         messageRatio = ratio;
     }
     beginOverlay(*glPanel);
+    glPushMatrix();
+    glLoadIdentity(); // the camera's transform is in place after the scene
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -276,6 +278,7 @@ void CrystalView::drawMessage()
     glDrawPixels(messageImage.width(), messageImage.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  messageImage.constBits());
     glPopAttrib();
+    glPopMatrix();
     endOverlay();
 }
 

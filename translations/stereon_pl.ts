@@ -117,6 +117,50 @@
         <source>pole-figure.png</source>
         <translation>figura-biegunowa.png</translation>
     </message>
+    <message>
+        <source>Exact cell</source>
+        <translation>Komórka dokładna</translation>
+    </message>
+    <message>
+        <source>No pole: no cell is drawn.</source>
+        <translation>Brak bieguna: żadna komórka nie jest rysowana.</translation>
+    </message>
+    <message>
+        <source>Exact cell: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°</source>
+        <translation>Komórka dokładna: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°</translation>
+    </message>
+    <message>
+        <source>Exact cell: none is drawn.</source>
+        <translation>Komórka dokładna: żadna nie jest rysowana.</translation>
+    </message>
+    <message>
+        <source>Euler angles: φ1 = %1°, Φ = %2°, φ2 = %3°</source>
+        <translation>Kąty Eulera: φ1 = %1°, Φ = %2°, φ2 = %3°</translation>
+    </message>
+    <message>
+        <source>No real cell has these angles: %1.</source>
+        <translation>Żadna rzeczywista komórka nie ma takich kątów: %1.</translation>
+    </message>
+    <message>
+        <source>No real cell has these angles: %1. Nothing is drawn.</source>
+        <translation>Żadna rzeczywista komórka nie ma takich kątów: %1. Nic nie jest rysowane.</translation>
+    </message>
+    <message>
+        <source>α + β + γ must be less than 360°</source>
+        <translation>α + β + γ musi być mniejsza niż 360°</translation>
+    </message>
+    <message>
+        <source>α must be less than β + γ</source>
+        <translation>α musi być mniejszy niż β + γ</translation>
+    </message>
+    <message>
+        <source>β must be less than α + γ</source>
+        <translation>β musi być mniejszy niż α + γ</translation>
+    </message>
+    <message>
+        <source>γ must be less than α + β</source>
+        <translation>γ musi być mniejszy niż α + β</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -8,6 +8,7 @@
 #include "CrystalModel.h"
 #include "KeyState.h"
 #include "ModelTestSupport.h"
+#include "PoleFigureWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "View.h"
@@ -239,6 +240,36 @@ inline CrystalView *View()
 inline CameraState Camera()
 {
     return Form1->view()->camera();
+}
+
+// The pole figure's window, its readout's labels and its menu's entries, by name.
+inline PoleFigureWindow *Figure()
+{
+    return Form1->poleFigure;
+}
+
+inline QString LabelText(const char *name)
+{
+    const auto *label = Figure()->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
+}
+
+inline QAction *FigureAction(const char *name)
+{
+    return Figure()->findChild<QAction *>(QLatin1String(name));
+}
+
+inline void PressF2(QWidget *window)
+{
+    QTest::keyClick(window, Qt::Key_F2);
+}
+
+// Opens the pole figure with F2 (where it is closed) and waits for it.
+inline void ShowFigure()
+{
+    if (!Figure()->isVisible())
+        PressF2(Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(Figure()));
 }
 
 // Draws one frame now and returns its picture.

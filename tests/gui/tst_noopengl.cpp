@@ -14,6 +14,7 @@ private slots:
     void initTestCase();
     void init();
     void viewAreaSaysWhy();
+    void poleFigureShowsTheStartState();
     void controlsStillWork();
     void closingEndsWithZero();
 };
@@ -47,6 +48,30 @@ void TestNoOpenGL::viewAreaSaysWhy()
              "the message does not fit the view's width");
     QTest::qWait(100);
     QCOMPARE(panel->FrameCount(), quint64(0));
+}
+
+// The crystal has its start values without any view: the figure shows the
+// start cube's {111} plane 1, its pole at theta 54.74 degrees, and the cell as set.
+void TestNoOpenGL::poleFigureShowsTheStartState()
+{
+    Form1->setPoleFigureShown(true);
+    QVERIFY(QTest::qWaitForWindowExposed(Figure()));
+    const FigureScene &scene = Figure()->scene();
+    QCOMPARE(scene.family, 1);
+    QCOMPARE(scene.number, 1);
+    QCOMPARE(int(scene.poles.size()), 8);
+    const FigurePole *pole = scene.selectedPole();
+    QVERIFY(pole);
+    QVERIFY(std::abs(polarAngle(toVec3(pole->pole)) - 54.7356) < 0.001);
+    QVERIFY2(LabelText("planeLabel").contains(QStringLiteral("{111} nr 1")),
+             qPrintable(LabelText("planeLabel")));
+    QVERIFY2(LabelText("poleLabel").startsWith(QStringLiteral("θ = 54.7°")),
+             qPrintable(LabelText("poleLabel")));
+    QVERIFY2(LabelText("cellLabel")
+                 .contains(QStringLiteral("a = 50.0, b = 50.0, c = 50.0; α = "
+                                          "90.0°, β = 90.0°, γ = 90.0°")),
+             qPrintable(LabelText("cellLabel")));
+    Form1->setPoleFigureShown(false);
 }
 
 void TestNoOpenGL::controlsStillWork()

@@ -7,8 +7,6 @@
 #include "FigureTestSupport.h"
 #include "GuiTest.h"
 
-#include "PoleFigureWindow.h"
-
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
@@ -25,34 +23,6 @@ using namespace modeltest;
 
 namespace
 {
-
-PoleFigureWindow *Figure()
-{
-    return Form1->poleFigure;
-}
-
-QString LabelText(const char *name)
-{
-    const auto *label = Figure()->findChild<QLabel *>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
-}
-
-QAction *FigureAction(const char *name)
-{
-    return Figure()->findChild<QAction *>(QLatin1String(name));
-}
-
-void PressF2(QWidget *window)
-{
-    QTest::keyClick(window, Qt::Key_F2);
-}
-
-void ShowFigure()
-{
-    if (!Figure()->isVisible())
-        PressF2(Form1);
-    QVERIFY(QTest::qWaitForWindowExposed(Figure()));
-}
 
 QPoint PixelOf(Point2 p)
 {
