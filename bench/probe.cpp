@@ -45,7 +45,6 @@ void AfterFirstFrame(std::function<void()> then)
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
-    InstallKeyState(application);
     const char *mode = argc > 1 ? argv[1] : "first-frame";
     CreateForms();
     if (std::strcmp(mode, "first-frame") == 0) {
