@@ -47,6 +47,7 @@ void CrystalModel::setFamily(int family)
 {
     CrystalInputs in = current.inputs;
     in.family = family;
+    in.chosen.reset();
     setInputs(in);
 }
 
@@ -54,5 +55,37 @@ void CrystalModel::setPlane(int number)
 {
     CrystalInputs in = current.inputs;
     in.setPlaneOf(in.family, number);
+    in.chosen.reset();
+    setInputs(in);
+}
+
+void CrystalModel::setFamilies(const std::vector<FamilySpec> &families)
+{
+    CrystalInputs in = current.inputs;
+    const auto family = [](const std::vector<FamilySpec> &list, int k) {
+        return k < int(list.size()) ? std::optional(list[std::size_t(k)]) : std::nullopt;
+    };
+    if (in.chosen) {
+        // The same family in the same place, shown as before: kept.
+        const std::optional<FamilySpec> was = family(in.families, in.chosen->family);
+        const std::optional<FamilySpec> is = family(families, in.chosen->family);
+        if (!was || !is || was->kind != is->kind || was->indices != is->indices || !is->shown)
+            in.chosen.reset();
+    }
+    in.families = families;
+    setInputs(in);
+}
+
+void CrystalModel::setPointGroup(std::optional<PointGroup> group)
+{
+    CrystalInputs in = current.inputs;
+    in.pointGroup = group;
+    setInputs(in);
+}
+
+void CrystalModel::setChosen(std::optional<PoleChoice> chosen)
+{
+    CrystalInputs in = current.inputs;
+    in.chosen = chosen;
     setInputs(in);
 }

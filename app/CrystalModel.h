@@ -27,10 +27,16 @@ public:
     void setEuler(const EulerAngles &euler);
     void setConstruction(Construction construction);
     void setShowPlane(bool shown);
-    // The family, with the plane it keeps.
+    // The designed family, with the plane it keeps, or the selected family's
+    // plane number; either returns the 3-D view to the designed plane.
     void setFamily(int family);
-    // The selected family's plane number.
     void setPlane(int number);
+    // The added families; a chosen pole goes with its family.
+    void setFamilies(const std::vector<FamilySpec> &families);
+    // The point group of the families (none: the holohedry of the cell's lattice).
+    void setPointGroup(std::optional<PointGroup> group);
+    // The pole of an added family shown in 3-D instead of the designed plane (none: that plane).
+    void setChosen(std::optional<PoleChoice> chosen);
 
 signals:
     // The crystal has changed; `crystal` is the new one.

@@ -477,6 +477,21 @@ void paintNoCell(QPainter &painter, const FigureLayout &layout, const FigureScen
 
 } // namespace
 
+PoleMarker familyMarker(PoleKind kind, int index)
+{
+    if (kind == PoleKind::Plane)
+        return PoleMarker::Dot;
+    return index % 2 == 0 ? PoleMarker::Square : PoleMarker::Triangle;
+}
+
+QColor familyColour(int index)
+{
+    static const QColor palette[] = {{0, 90, 200},  {200, 30, 30}, {30, 140, 50}, {150, 90, 20},
+                                     {200, 0, 140}, {110, 110, 0}, {0, 110, 110}};
+    const int count = int(std::size(palette));
+    return palette[((index % count) + count) % count];
+}
+
 FigureLayout figureLayout(QSizeF size, bool english)
 {
     FigureLayout layout;

@@ -5,6 +5,7 @@
 
 #include "PoleFigure.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -36,6 +37,14 @@ FigureLayout figureLayout(QSizeF size, bool english);
 
 // The colour of the selected plane's pole and trace: the 3-D view's projection colour.
 inline constexpr QRgb SelectedColour = 0xff00ffff;
+
+// How the poles of an added family are marked: planes as dots, directions as
+// squares and triangles by turns (filled above the equator, open below).
+enum class PoleMarker { Dot, Square, Triangle };
+PoleMarker familyMarker(PoleKind kind, int index);
+// The colour of the added family at `index` (from 0), from a palette that
+// repeats and keeps clear of the colours of the designed marks.
+QColor familyColour(int index);
 
 // What a change of the model leaves as it was, kept as pixels: the background
 // (paper, the net, the primitive circle, the axes' letters and the legend),

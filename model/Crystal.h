@@ -4,20 +4,12 @@
 // Plain program-wide variables; no allocation, no I/O, single-threaded.
 #pragma once
 
+#include "Cell.h"
+#include "Families.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// A point or vector in world units (the reference sphere has radius 100 and
-// its centre at the origin; +z points to its north pole).
-struct TVertex {
-    float x, y, z;
-};
-
-// A point of the equatorial plane z = 0.
-struct TPlanePoint {
-    float x, y;
-};
 
 // Inputs, written by the control panel (whole numbers within the controls' ranges).
 extern float EdgeA, EdgeB, EdgeC;              // 20..60 world units
@@ -40,24 +32,6 @@ extern TVertex Pole;               // 100 * unit normal
 extern TPlanePoint PoleProjection; // Pole projected from (0, 0, ProjectionCentreZ) onto z = 0
 extern float ProjectionCentreZ;    // -100 for a pole with z >= 0 (or -0), +100 below the equator
 
-// Degrees to radians, as the model has always converted them (a shade below pi/180).
-inline constexpr double DegToRad = 0.017453292;
-
-// ---------------------------------------------------------------- the model's facts
-
-// The start values, which are also the controls' start positions and the reset values.
-inline constexpr float StartEdge = 50.0f;  // world units, edges 20..60
-inline constexpr float StartAngle = 90.0f; // degrees, cell angles 20..160
-inline constexpr float StartEuler = 0.0f;  // degrees, Euler angles 0..359
-inline constexpr int StartFamily = 1;      // {111}
-inline constexpr int StartPlane = 1;       // in every family
-
-// The ranges of the inputs.
-inline constexpr int MinEdge = 20, MaxEdge = 60;
-inline constexpr int MinAngle = 20, MaxAngle = 160;
-inline constexpr int MinEuler = 0, MaxEuler = 359; // the scroll bars' whole degrees
-inline constexpr double EulerPeriod = 360.0;       // a held angle lies in [0, 360)
-
 // A family's indices as written: "111", "110" or "100" (families 1, 2, 3); "" otherwise.
 const char *familyIndices(int family);
 // Planes of a family: 8 for {111} (family 1), 6 for {110} (2) and {100} (3), 0 otherwise.
@@ -70,21 +44,6 @@ const std::int8_t *planeCorners(int family, int number);
 
 // ---------------------------------------------------------------- plain functions
 
-// The six cell parameters.
-struct CellParameters {
-    float edgeA = StartEdge, edgeB = StartEdge, edgeC = StartEdge;
-    float alfa = StartAngle, beta = StartAngle, gamma = StartAngle; // (b,c), (a,c), (a,b)
-    bool operator==(const CellParameters &) const = default;
-};
-
-// The Euler angles, degrees (Bunge z-x-z), held as given.
-struct EulerAngles {
-    double phi1 = StartEuler, Phi = StartEuler, phi2 = StartEuler;
-    bool operator==(const EulerAngles &) const = default;
-};
-
-using CellCorners = std::array<TVertex, 8>; // numbered as CellVertex
-
 // The plane's derived values, as UpdateHklPlane stores them.
 struct PlaneGeometry {
     TVertex centre;
@@ -94,24 +53,6 @@ struct PlaneGeometry {
     float projectionCentreZ;
 };
 
-// How the cell's corners are built from its parameters: by the half-tilts of
-// BuildCell, which opens each angle in turn and so draws other angles than those
-// set once two differ from 90 degrees, or exactly, by the textbook formulas.
-enum class Construction { Designed, Exact };
-
-// Whether the six parameters describe a real cell, or which condition they break
-// (the first, in this order): the three angles sum to less than 360 degrees, and
-// each is less than the sum of the other two.
-enum class CellCondition { Real, AngleSum, Alfa, Beta, Gamma };
-CellCondition cellCondition(const CellParameters &cell);
-
-// Whether a cell is drawn: always with the designed construction, which builds
-// one for every triple of angles; with the exact one, only a real cell.
-inline bool drawsCell(Construction construction, CellCondition condition)
-{
-    return condition == CellCondition::Real || construction == Construction::Designed;
-}
-
 // Every input of the model.
 struct CrystalInputs {
     CellParameters cell;
@@ -120,6 +61,12 @@ struct CrystalInputs {
     bool showPlane = false;
     int family = StartFamily;
     std::array<int, 3> numbers = {StartPlane, StartPlane, StartPlane}; // kept by each family
+    // The families added beside the designed one, the point group that makes
+    // their members (none: the holohedry of the cell's lattice), and the pole
+    // of one of them shown in 3-D instead of the designed plane.
+    std::vector<FamilySpec> families;
+    std::optional<PointGroup> pointGroup;
+    std::optional<PoleChoice> chosen;
 
     // The plane number `family` keeps (0 outside 1..3), and the selected family's.
     int planeOf(int family) const;
@@ -134,7 +81,10 @@ struct Crystal {
     CrystalInputs inputs;
     CellCondition condition = CellCondition::Real;
     CellCorners corners{};
-    PlaneGeometry plane{}; // the selected plane
+    PlaneGeometry plane{};                          // the selected plane
+    PointGroup group = PointGroup::Oh;              // the group the families use
+    std::vector<std::vector<FamilyMember>> members; // of each added family, in order
+    std::optional<ChosenPole> chosen;               // the chosen pole, where it exists
 
     bool hasCell() const { return drawsCell(inputs.construction, condition); }
 };

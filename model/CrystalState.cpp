@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Crystal.h"
 
+#include "Stereogram.h"
+
 #include <algorithm>
 
 static_assert(sizeof(bool) == 1, "ShowHkl is a one-byte flag");
@@ -51,6 +53,20 @@ Crystal computeCrystal(const CrystalInputs &inputs)
                           : constructCell(inputs.cell, e.phi1, e.Phi, e.phi2);
     if (const std::int8_t *corners = planeCorners(inputs.family, inputs.plane()))
         crystal.plane = computePlane(crystal.corners, inputs.family, corners);
+    crystal.group = familyGroup(inputs.pointGroup, inputs.cell);
+    if (!crystal.hasCell())
+        return crystal;
+    const Vec3 a = toVec3(crystal.corners[0]), b = toVec3(crystal.corners[2]),
+               c = toVec3(crystal.corners[6]);
+    for (const FamilySpec &family : inputs.families)
+        crystal.members.push_back(familyMembers(family, crystal.group, inputs.cell, a, b, c));
+    if (const std::optional<PoleChoice> &chosen = inputs.chosen;
+        chosen && chosen->family >= 0 && std::size_t(chosen->family) < crystal.members.size()) {
+        const std::vector<FamilyMember> &members = crystal.members[std::size_t(chosen->family)];
+        if (chosen->member >= 0 && std::size_t(chosen->member) < members.size())
+            crystal.chosen = chosenPole(inputs.families[std::size_t(chosen->family)],
+                                        members[std::size_t(chosen->member)], a, b, c);
+    }
     return crystal;
 }
 

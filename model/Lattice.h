@@ -8,6 +8,7 @@
 // edges a, b, c from the origin; the unit cell is 0 <= u, v, w <= 1.
 #pragma once
 
+#include "Indices.h"
 #include "Stereogram.h"
 #include "Vector.h"
 
@@ -35,13 +36,6 @@ Vec3 cellPoint(Vec3 cellCoordinates, const EdgeVectors &edges);
 Indices reducedIndices(Indices indices);
 
 // ---------------------------------------------------------------- four indices
-
-// Four indices in hexagonal axes a1, a2, a3 = -(a1 + a2), c: a plane (h k i l)
-// with i = -(h + k), or a direction [U V T W] with T = -(U + V).
-struct FourIndices {
-    int h = 0, k = 0, i = 0, l = 0;
-    bool operator==(const FourIndices &) const = default;
-};
 
 // Whether the third index is minus the sum of the first two.
 bool isMillerBravais(FourIndices indices);

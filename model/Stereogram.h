@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Crystal.h"
+#include "Indices.h"
 #include "Vector.h"
 
 #include <optional>
@@ -88,12 +89,6 @@ struct NetLines {
 NetLines netLines(Net net, double radius, int samplesPerCircle = 91);
 
 // ---------------------------------------------------------------- lattice
-
-// Whole-number indices: (h k l) of a plane or [u v w] of a direction.
-struct Indices {
-    int h = 0, k = 0, l = 0;
-    bool operator==(const Indices &) const = default;
-};
 
 // The edge vectors a, b, c of a built cell: corners 0, 2 and 6 less corner 7.
 struct EdgeVectors {
