@@ -121,17 +121,26 @@ void TestStereogramModel::computeCrystalAsGlobals_data()
 {
     QTest::addColumn<CrystalInputs>("inputs");
 
-    // Cell, Euler angles, construction, plane shown, family, plane numbers of {111},
-    // {110}, {100}.
+    const auto designedInputs = [](CellParameters cell, EulerAngles euler, bool shown, int family,
+                                   std::array<int, 3> numbers) {
+        CrystalInputs in;
+        in.cell = cell;
+        in.euler = euler;
+        in.showPlane = shown;
+        in.family = family;
+        in.numbers = numbers;
+        return in;
+    };
+    // Cell, Euler angles, plane shown, family, plane numbers of {111}, {110}, {100}.
     QTest::addRow("defaults") << CrystalInputs{};
-    QTest::addRow("{111} 7, turned, shown") << CrystalInputs{
-        {50, 50, 50, 90, 90, 90}, {30, 45, 60}, Construction::Designed, true, 1, {7, 3, 2}};
-    QTest::addRow("{110} 5, 60,60,60") << CrystalInputs{
-        {50, 50, 50, 60, 60, 60}, {0, 0, 0}, Construction::Designed, false, 2, {8, 5, 6}};
-    QTest::addRow("{100} 4, triclinic turned") << CrystalInputs{
-        {30, 45, 60, 70, 100, 115}, {30, 45, 60}, Construction::Designed, true, 3, {2, 1, 4}};
-    QTest::addRow("{110} 6, left-handed") << CrystalInputs{
-        {40, 60, 20, 160, 160, 160}, {10, 20, 30}, Construction::Designed, false, 2, {1, 6, 1}};
+    QTest::addRow("{111} 7, turned, shown")
+        << designedInputs({50, 50, 50, 90, 90, 90}, {30, 45, 60}, true, 1, {7, 3, 2});
+    QTest::addRow("{110} 5, 60,60,60")
+        << designedInputs({50, 50, 50, 60, 60, 60}, {0, 0, 0}, false, 2, {8, 5, 6});
+    QTest::addRow("{100} 4, triclinic turned")
+        << designedInputs({30, 45, 60, 70, 100, 115}, {30, 45, 60}, true, 3, {2, 1, 4});
+    QTest::addRow("{110} 6, left-handed")
+        << designedInputs({40, 60, 20, 160, 160, 160}, {10, 20, 30}, false, 2, {1, 6, 1});
 }
 
 void TestStereogramModel::computeCrystalAsGlobals()
