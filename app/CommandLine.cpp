@@ -8,10 +8,12 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -70,6 +72,46 @@ QString familyName(int family)
     return QLatin1String(familyIndices(family));
 }
 
+// A model text, in UTF-8.
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Every point group's symbol, in the order the program lists them.
+QString pointGroupSymbols()
+{
+    QStringList symbols;
+    for (const PointGroup group : PointGroups)
+        symbols << utf8(pointGroupSymbol(group));
+    return symbols.join(QStringLiteral(", "));
+}
+
+// "a cubic", "an orthorhombic": the lattice's name after its article.
+QString latticeWithArticle(LatticeSystem lattice)
+{
+    const QString name = utf8(latticeName(lattice));
+    const bool vowel = QStringLiteral("aeiou").contains(name.front());
+    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + name;
+}
+
+// "a cubic cell (a = b = c, α = β = γ = 90°)": a cell of the lattice with its condition.
+QString cellOf(LatticeSystem lattice)
+{
+    return say("%1 cell (%2)", {latticeWithArticle(lattice), utf8(latticeCondition(lattice))});
+}
+
+// What --hkl (planes) or --uvw (directions) takes.
+QString indicesAccepted(PoleKind kind)
+{
+    const bool plane = kind == PoleKind::Plane;
+    return say("%1 or %2: whole numbers %3, not all zero; four only on %4, with %5",
+               {QLatin1String(plane ? "H,K,L" : "U,V,W"),
+                QLatin1String(plane ? "H,K,I,L" : "U,V,T,W"), range(-MaxIndex, MaxIndex),
+                cellOf(LatticeSystem::Hexagonal),
+                QLatin1String(plane ? "I = -(H + K)" : "T = -(U + V)")});
+}
+
 QString planeRanges()
 {
     return say("%1 in {%2}, %3 in {%4} and {%5}",
@@ -91,6 +133,12 @@ QString accepts(const QString &name)
         return say("%1, %2 or %3", {familyName(1), familyName(2), familyName(3)});
     if (name == QLatin1String("plane"))
         return QStringLiteral("N: ") + planeRanges();
+    if (name == QLatin1String("point-group"))
+        return QStringLiteral("PG: one of ") + pointGroupSymbols();
+    if (name == QLatin1String("hkl"))
+        return indicesAccepted(PoleKind::Plane);
+    if (name == QLatin1String("uvw"))
+        return indicesAccepted(PoleKind::Direction);
     if (name == QLatin1String("net"))
         return QStringLiteral("wulff or schmidt");
     if (name == QLatin1String("export"))
@@ -127,6 +175,25 @@ struct Options {
         say("The plane of --family (of {111} without it): %1. The other families keep plane 1.",
             {planeRanges()}),
         QStringLiteral("N")};
+    QCommandLineOption pointGroup{
+        QStringLiteral("point-group"),
+        say("The point group that makes the members of the --hkl and --uvw families, one of "
+            "%1; it must fit the cell (m-3m a cubic one). Start: the point group of the cell's "
+            "lattice.",
+            {pointGroupSymbols()}),
+        QStringLiteral("PG")};
+    QCommandLineOption hkl{
+        QStringLiteral("hkl"),
+        say("Add the family of planes {hkl}: indices %1, or four H,K,I,L with I = -(H + K) on "
+            "a hexagonal cell. Repeat it for more families.",
+            {range(-MaxIndex, MaxIndex)}),
+        QStringLiteral("H,K,L|H,K,I,L")};
+    QCommandLineOption uvw{
+        QStringLiteral("uvw"),
+        say("Add the family of directions <uvw>: indices %1, or four U,V,T,W with T = -(U + V) "
+            "on a hexagonal cell. Repeat it for more families.",
+            {range(-MaxIndex, MaxIndex)}),
+        QStringLiteral("U,V,W|U,V,T,W")};
     QCommandLineOption showPlane{
         QStringLiteral("show-plane"),
         QStringLiteral("Show the plane with its normal, pole and projection.")};
@@ -141,10 +208,12 @@ struct Options {
     QCommandLineOption listPoles{
         QStringLiteral("list-poles"),
         QStringLiteral("Print the poles of the state the other options give as CSV, one row "
-                       "per plane of --family or of all three families, and exit. Columns: "
-                       "family, plane, h, k, l, the pole x, y, z (on the sphere of radius 100), "
-                       "theta and azimuth (degrees), hemisphere (upper or lower), the "
-                       "projection X, Y (Wulff). Needs no display.")};
+                       "per plane of --family or of all three families, then one per member of "
+                       "each --hkl and --uvw family, and exit. Columns: family ({h k l} or "
+                       "<u v w> as given), plane (the number in the family), h, k, l, the pole "
+                       "x, y, z (on the sphere of radius 100), theta and azimuth (degrees), "
+                       "hemisphere (upper or lower), the projection X, Y (Wulff). Needs no "
+                       "display.")};
     QCommandLineOption exportFile{
         QStringLiteral("export"),
         QStringLiteral("Write the pole figure of the state the other options give to FILE "
@@ -161,8 +230,11 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell, euler, family, plane, net, exportFile, size};
+        return {cell, euler, family, plane, pointGroup, hkl, uvw, net, exportFile, size};
     }
+
+    // The options that each time they are given add a value.
+    QList<QCommandLineOption> repeatable() const { return {hkl, uvw}; }
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -173,8 +245,8 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cell, exactCell, euler, family, plane, showPlane, english, poleFigure,
-                           net, listPoles, exportFile, size, help, version});
+        parser.addOptions({cell, exactCell, euler, family, plane, pointGroup, hkl, uvw, showPlane,
+                           english, poleFigure, net, listPoles, exportFile, size, help, version});
     }
 };
 
@@ -218,10 +290,15 @@ QString parseError(const QCommandLineParser &parser, const Options &o, const QSt
     return escapedText(parser.errorText().simplified());
 }
 
-// An option given twice with different values, as one line; nothing otherwise.
+// An option not repeatable given twice with different values, as one line;
+// nothing otherwise.
 std::optional<QString> repeatedOption(const QCommandLineParser &parser, const Options &o)
 {
+    const QList<QCommandLineOption> repeatable = o.repeatable();
     for (const QCommandLineOption &option : o.withValues()) {
+        if (std::any_of(repeatable.begin(), repeatable.end(),
+                        [&](const QCommandLineOption &r) { return r.names() == option.names(); }))
+            continue;
         QStringList values = parser.values(option);
         values.removeDuplicates();
         if (values.size() > 1)
@@ -344,6 +421,99 @@ QString anglesText(const CellParameters &cell)
                 number(std::lround(cell.gamma))});
 }
 
+// The point group of --point-group: its symbol exactly as the program writes it,
+// and a group that fits `cell`.
+std::optional<PointGroup> pointGroupOption(const QString &text, const CellParameters &cell,
+                                           QString &error)
+{
+    const QByteArray symbol = text.toUtf8();
+    const std::optional<PointGroup> group =
+        pointGroupFromSymbol(std::string_view(symbol.constData(), std::size_t(symbol.size())));
+    if (!group) {
+        error = say("--point-group: %1 is not a point group; it takes %2",
+                    {shownText(text), accepts(QStringLiteral("point-group"))});
+        return std::nullopt;
+    }
+    if (fits(*group, cell))
+        return group;
+    QStringList cells;
+    for (const LatticeSystem lattice : neededLattices(*group))
+        cells << cellOf(lattice);
+    error = say("--point-group: %1 needs %2, not %3 one",
+                {utf8(pointGroupSymbol(*group)), cells.join(QStringLiteral(" or ")),
+                 latticeWithArticle(latticeSystem(cell))});
+    return std::nullopt;
+}
+
+// The fields of the indices of --hkl (H,K,L or H,K,I,L) or --uvw (U,V,W or U,V,T,W).
+std::vector<Field> indexFields(PoleKind kind, bool four)
+{
+    static const char *const planeNames[] = {"H", "K", "I", "L"};
+    static const char *const directionNames[] = {"U", "V", "T", "W"};
+    const char *const *names = kind == PoleKind::Plane ? planeNames : directionNames;
+    std::vector<Field> fields;
+    for (int k = 0; k < 4; ++k)
+        if (four || k != 2)
+            fields.push_back({names[k], -MaxIndex, MaxIndex});
+    return fields;
+}
+
+// The family that --hkl or --uvw gives on `cell`; nothing with `error` set for
+// indices it cannot take.
+std::optional<FamilySpec> familyOption(PoleKind kind, const QString &text,
+                                       const CellParameters &cell, QString &error)
+{
+    const bool plane = kind == PoleKind::Plane;
+    const QString option = QLatin1String(plane ? "hkl" : "uvw");
+    const bool four = text.count(QLatin1Char(',')) == 3;
+    // Three or four whole numbers in -MaxIndex..MaxIndex, each named by its field.
+    const std::optional<std::vector<int>> indices =
+        wholeNumbers(option, text, indexFields(kind, four), error);
+    if (!indices)
+        return std::nullopt;
+    FamilyProblem problem = FamilyProblem::None;
+    const std::optional<FamilySpec> family = familyFromIndices(kind, *indices, cell, problem);
+    const std::vector<int> &i = *indices;
+    if (problem == FamilyProblem::Zero)
+        error = say("--%1: %2 names no %3; it takes %4",
+                    {option, shownText(text), QLatin1String(plane ? "plane" : "direction"),
+                     accepts(option)});
+    else if (problem == FamilyProblem::ThirdIndex)
+        error = say("--%1: %2 has %3 = %4, not %5 = %6; it takes %7",
+                    {option, shownText(text), QLatin1String(plane ? "I" : "T"), number(i[2]),
+                     QLatin1String(plane ? "-(H + K)" : "-(U + V)"), number(-(i[0] + i[1])),
+                     accepts(option)});
+    else if (problem == FamilyProblem::NotHexagonal)
+        error = say("--%1: four indices %2 need %3, not %4 one",
+                    {option, shownText(text), cellOf(LatticeSystem::Hexagonal),
+                     latticeWithArticle(latticeSystem(cell))});
+    return family;
+}
+
+// The families of --hkl and --uvw in the order given, the same one once; false
+// with `error` set at the first bad one.
+bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInputs &inputs,
+                  QString &error)
+{
+    QStringList planes = parser.values(o.hkl), directions = parser.values(o.uvw);
+    for (const QString &name : parser.optionNames()) {
+        const bool plane = o.hkl.names().contains(name);
+        if (!plane && !o.uvw.names().contains(name))
+            continue;
+        const std::optional<FamilySpec> family =
+            familyOption(plane ? PoleKind::Plane : PoleKind::Direction,
+                         (plane ? planes : directions).takeFirst(), inputs.cell, error);
+        if (!family)
+            return false;
+        if (std::none_of(inputs.families.begin(), inputs.families.end(),
+                         [&](const FamilySpec &given) {
+                             return given.kind == family->kind && given.indices == family->indices;
+                         }))
+            inputs.families.push_back(*family);
+    }
+    return true;
+}
+
 // The options' values, checked; false with `error` set at the first bad one.
 bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions &options,
                 QString &error)
@@ -400,6 +570,15 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
         }
         inputs.setPlaneOf(inputs.family, int(*n));
     }
+    if (parser.isSet(o.pointGroup)) {
+        const std::optional<PointGroup> group =
+            pointGroupOption(parser.value(o.pointGroup), inputs.cell, error);
+        if (!group)
+            return false;
+        inputs.pointGroup = *group;
+    }
+    if (!readFamilies(parser, o, inputs, error))
+        return false;
     if (parser.isSet(o.net)) {
         const QString text = parser.value(o.net);
         if (text == QLatin1String("wulff")) {

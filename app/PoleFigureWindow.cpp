@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PoleFigureWindow.h"
 
+#include "FamiliesDialog.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
 #include "Font.h"
@@ -81,13 +82,10 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
     layout->setSpacing(2);
     layout->addWidget(canvasWidget, 1);
     const std::pair<QLabel **, const char *> labels[] = {
-        {&planeLabel, "planeLabel"},
-        {&poleLabel, "poleLabel"},
-        {&conditionLabel, "conditionLabel"},
-        {&cellLabel, "cellLabel"},
-        {&orientationLabel, "orientationLabel"},
-        {&measureLabel, "measureLabel"},
-        {&cursorLabel, "cursorLabel"},
+        {&planeLabel, "planeLabel"},         {&poleLabel, "poleLabel"},
+        {&companionLabel, "companionLabel"}, {&conditionLabel, "conditionLabel"},
+        {&cellLabel, "cellLabel"},           {&orientationLabel, "orientationLabel"},
+        {&measureLabel, "measureLabel"},     {&cursorLabel, "cursorLabel"},
     };
     for (auto [label, name] : labels) {
         *label = new QLabel(this);
@@ -96,6 +94,7 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(*label);
     }
+    familiesDialog = new FamiliesDialog(this);
     createActions();
     retranslate();
     crystal = computeCrystal({});
@@ -117,8 +116,12 @@ void PoleFigureWindow::createActions()
     action(&schmidtAction, "schmidtAction");
     menu->addSeparator();
     action(&oppositeAction, "oppositeAction");
+    action(&companionAction, "companionAction");
     action(&exactAction, "exactCellAction");
+    action(&familiesAction, "familiesAction", Qt::Key_F3);
+    menu->addSeparator();
     action(&clearAction, "clearAction", Qt::Key_Escape);
+    action(&clearTracesAction, "clearTracesAction");
     menu->addSeparator();
     action(&copyAction, "copyAction", QKeySequence::Copy);
     action(&saveAction, "saveAction", QKeySequence::Save);
@@ -134,10 +137,23 @@ void PoleFigureWindow::createActions()
     oppositeAction->setCheckable(true);
     oppositeAction->setChecked(figureOptions.oppositePoles);
     exactAction->setCheckable(true);
+    companionAction->setCheckable(true);
 
     connect(wulffAction, &QAction::triggered, this, [this] { setNet(Net::EqualAngle); });
     connect(schmidtAction, &QAction::triggered, this, [this] { setNet(Net::EqualArea); });
     connect(oppositeAction, &QAction::toggled, this, &PoleFigureWindow::setOppositePoles);
+    connect(companionAction, &QAction::toggled, this, &PoleFigureWindow::setCompanion);
+    connect(familiesAction, &QAction::triggered, this, &PoleFigureWindow::showFamiliesDialog);
+    connect(clearTracesAction, &QAction::triggered, this, [this] {
+        marked.clear();
+        rebuild();
+    });
+    connect(familiesDialog, &FamiliesDialog::familiesChanged, this,
+            &PoleFigureWindow::familiesChosen);
+    connect(familiesDialog, &FamiliesDialog::pointGroupChosen, this,
+            &PoleFigureWindow::pointGroupChosen);
+    connect(familiesDialog, &FamiliesDialog::showDirectionChanged, this,
+            &PoleFigureWindow::setCompanion);
     connect(exactAction, &QAction::triggered, this, [this](bool exact) {
         emit constructionChosen(exact ? Construction::Exact : Construction::Designed);
     });
@@ -154,7 +170,10 @@ void PoleFigureWindow::retranslate()
     wulffAction->setText(t.menuWulff);
     schmidtAction->setText(t.menuSchmidt);
     oppositeAction->setText(t.menuOpposite);
+    companionAction->setText(t.menuCompanion);
     exactAction->setText(t.menuExactCell);
+    familiesAction->setText(t.menuFamilies);
+    clearTracesAction->setText(t.menuClearTraces);
     clearAction->setText(t.menuClear);
     copyAction->setText(t.menuCopy);
     saveAction->setText(t.menuSave);
@@ -173,7 +192,7 @@ QWidget *PoleFigureWindow::canvas() const
 
 FigureLayout PoleFigureWindow::canvasLayout() const
 {
-    return figureLayout(canvasWidget->size(), inEnglish);
+    return figureLayout(canvasWidget->size(), figureScene, inEnglish);
 }
 
 void PoleFigureWindow::setNet(Net net)
@@ -192,17 +211,59 @@ void PoleFigureWindow::setOppositePoles(bool shown)
     rebuild();
 }
 
+void PoleFigureWindow::setCompanion(bool shown)
+{
+    figureOptions.companion = shown;
+    companionAction->setChecked(shown);
+    familiesDialog->setShowDirection(shown);
+    rebuild();
+}
+
+void PoleFigureWindow::setTraceMarked(PoleRef ref, bool drawn)
+{
+    ref.opposite = false;
+    std::erase(marked, ref);
+    if (drawn)
+        marked.push_back(ref);
+    rebuild();
+}
+
+// The families' dialog beside the figure, on the screen.
+void PoleFigureWindow::showFamiliesDialog()
+{
+    if (!familiesDialog->isVisible()) {
+        const QRect figure = frameGeometry();
+        const QRect available = screen()->availableGeometry();
+        const QSize size = familiesDialog->frameGeometry().size();
+        const QPoint right(figure.right() + 1 + Gap, figure.top());
+        const QPoint left(figure.left() - Gap - size.width(), figure.top());
+        const QRect place(available.contains(QRect(right, size)) ? right : left, size);
+        familiesDialog->move(fitInside(place, available));
+    }
+    familiesDialog->show();
+    familiesDialog->raise();
+    familiesDialog->activateWindow();
+}
+
 void PoleFigureWindow::setEnglish(bool english)
 {
     inEnglish = english;
     retranslate();
+    familiesDialog->retranslate();
     updateReadout();
     canvasWidget->update();
 }
 
 void PoleFigureWindow::setCrystal(const Crystal &shown)
 {
+    if (shown.inputs.families != crystal.inputs.families) {
+        // The marks name members by their places, which the new families change.
+        std::erase_if(marked, [](const PoleRef &ref) { return ref.family >= 0; });
+        if (measureTo && measureTo->family >= 0)
+            measureTo.reset();
+    }
     crystal = shown;
+    familiesDialog->setCrystal(shown);
     exactAction->setChecked(crystal.inputs.construction == Construction::Exact);
     if (isVisible())
         followCrystal();
@@ -232,7 +293,8 @@ void PoleFigureWindow::clearMarks()
 
 void PoleFigureWindow::rebuild()
 {
-    figureScene = buildScene(crystal, figureOptions, trail, measureTo);
+    figureScene = buildScene(crystal, figureOptions, trail, measureTo, marked);
+    clearTracesAction->setEnabled(!marked.empty());
     updateReadout();
     canvasWidget->update();
 }
@@ -243,9 +305,17 @@ void PoleFigureWindow::updateReadout()
     const FigurePole *pole = figureScene.selectedPole();
     if (pole) {
         const Vec3 v = toVec3(pole->pole);
-        planeLabel->setText(t.plane.arg(
-            familyText(figureScene.family), QString::number(figureScene.number),
-            indicesText(pole->indices), pole->upper ? t.upperHemisphere : t.lowerHemisphere));
+        const QString hemisphere = pole->upper ? t.upperHemisphere : t.lowerHemisphere;
+        if (pole->ref.family < 0)
+            planeLabel->setText(t.plane.arg(familyText(figureScene.family),
+                                            QString::number(figureScene.number),
+                                            indicesText(pole->indices), hemisphere));
+        else
+            planeLabel->setText(
+                (pole->kind == PoleKind::Plane ? t.familyPlane : t.familyDirection)
+                    .arg(poleText(*pole),
+                         familySpecText(crystal.inputs.families[std::size_t(pole->ref.family)]),
+                         hemisphere));
         poleLabel->setText(t.pole.arg(decimalText(polarAngle(v)), decimalText(azimuth(v)),
                                       decimalText(pole->place.x), decimalText(pole->place.y)));
     } else {
@@ -254,6 +324,10 @@ void PoleFigureWindow::updateReadout()
                                         QStringLiteral("—")));
         poleLabel->setText(figureScene.hasCell() ? t.noPole : t.noPoleNoCell);
     }
+    companionLabel->setVisible(bool(figureScene.companion));
+    if (const auto &c = figureScene.companion; c && pole)
+        companionLabel->setText(
+            t.companionAngle.arg(poleText(*pole), poleText(c->pole), decimalText(c->angle, 2)));
     const bool exact = figureScene.construction == Construction::Exact;
     const CellCondition condition = figureScene.condition;
     conditionLabel->setVisible(condition != CellCondition::Real);
@@ -308,8 +382,11 @@ void PoleFigureWindow::clickAt(QPointF pixel, bool measure)
             measureTo = target;
             rebuild();
         }
-    } else if (const auto number = planeAt(figureScene, at, hitTolerance())) {
-        emit planeChosen(*number);
+    } else if (const std::optional<PoleRef> choice = choiceAt(figureScene, at, hitTolerance())) {
+        if (choice->family < 0)
+            emit planeChosen(choice->number);
+        else
+            emit poleChosen(PoleChoice{choice->family, choice->number});
     }
 }
 
@@ -408,7 +485,28 @@ void PoleFigureWindow::hideEvent(QHideEvent *event)
         emit shownChanged(false);
 }
 
+// Over a plane's pole, the menu begins with the entry that draws its trace.
 void PoleFigureWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    menu->popup(event->globalPos());
+    const QPointF at = canvasWidget->mapFrom(this, event->pos());
+    const std::vector<PoleRef> refs =
+        polesAt(figureScene, canvasLayout().toFigure(at), hitTolerance());
+    const FigurePole *pole = refs.empty() ? nullptr : findPole(figureScene, refs.front());
+    if (!pole || pole->kind != PoleKind::Plane || event->reason() != QContextMenuEvent::Mouse) {
+        menu->popup(event->globalPos());
+        return;
+    }
+    PoleRef ref = pole->ref;
+    ref.opposite = false;
+    auto *poleMenu = new QMenu(this);
+    poleMenu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *trace = poleMenu->addAction(figureTexts(inEnglish).menuTrace.arg(poleText(*pole)));
+    trace->setObjectName(QStringLiteral("traceAction"));
+    trace->setCheckable(true);
+    trace->setChecked(std::find(marked.begin(), marked.end(), ref) != marked.end());
+    connect(trace, &QAction::toggled, this,
+            [this, ref](bool drawn) { setTraceMarked(ref, drawn); });
+    poleMenu->addSeparator();
+    poleMenu->addActions(menu->actions());
+    poleMenu->popup(event->globalPos());
 }

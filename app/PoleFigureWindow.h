@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class FamiliesDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -28,6 +29,8 @@ public:
 
     void setNet(Net net);
     void setOppositePoles(bool shown);
+    // With a plane selected, also the direction of its indices (and the other way round).
+    void setCompanion(bool shown);
     FigureOptions options() const { return figureOptions; }
 
     // The figure as now drawn.
@@ -35,6 +38,12 @@ public:
     // Where the figure is painted, and where a point of the figure lies on it.
     QWidget *canvas() const;
     FigureLayout canvasLayout() const;
+    // The dialog of the families and their symmetry (F3 and the menu open it).
+    FamiliesDialog *families() const { return familiesDialog; }
+    // The planes whose traces are drawn beside the selected one's.
+    const std::vector<PoleRef> &markedTraces() const { return marked; }
+    // Draws the trace of the plane `ref` names, or no longer.
+    void setTraceMarked(PoleRef ref, bool drawn);
 
     // Puts the window beside `mainWindow` (right, else left) where the screen
     // allows, shrinking it if need be, and always inside the screen.
@@ -56,10 +65,15 @@ public slots:
     void saveAs();
 
 signals:
-    // A click on a pole of `number` asks the main window for that plane.
+    // A click on a pole of the designed family asks the main window for plane
+    // `number`; one of an added family, for that member.
     void planeChosen(int number);
+    void poleChosen(PoleChoice choice);
     // The exact cell was switched on or off in the figure's menu.
     void constructionChosen(Construction construction);
+    // The families or the point group were changed in the families' dialog.
+    void familiesChosen(const std::vector<FamilySpec> &families);
+    void pointGroupChosen(std::optional<PointGroup> group);
     // The window has been shown or hidden (not merely minimised).
     void shownChanged(bool shown);
 
@@ -76,6 +90,7 @@ private:
     void followCrystal();
     void rebuild();
     void updateReadout();
+    void showFamiliesDialog();
     // From the canvas, in its pixels.
     void hoverAt(QPointF pixel);
     void clickAt(QPointF pixel, bool measure);
@@ -86,13 +101,15 @@ private:
     bool inEnglish = false;
     PoleTrail trail;
     std::optional<PoleRef> measureTo;
+    std::vector<PoleRef> marked;
     FigureScene figureScene;
     bool placed = false;
 
     FigureCanvas *canvasWidget;
-    QLabel *planeLabel, *poleLabel, *conditionLabel, *cellLabel, *orientationLabel, *measureLabel,
-        *cursorLabel;
+    QLabel *planeLabel, *poleLabel, *companionLabel, *conditionLabel, *cellLabel, *orientationLabel,
+        *measureLabel, *cursorLabel;
     QMenu *menu;
-    QAction *wulffAction, *schmidtAction, *oppositeAction, *exactAction, *clearAction, *copyAction,
-        *saveAction, *closeAction;
+    QAction *wulffAction, *schmidtAction, *oppositeAction, *companionAction, *exactAction,
+        *familiesAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;
+    FamiliesDialog *familiesDialog;
 };

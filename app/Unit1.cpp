@@ -583,8 +583,11 @@ void TForm1::createPoleFigure()
     connect(poleFigureAction, &QAction::toggled, this, &TForm1::setPoleFigureShown);
     connect(poleFigure, &PoleFigureWindow::shownChanged, poleFigureAction, &QAction::setChecked);
     connect(poleFigure, &PoleFigureWindow::planeChosen, this, &TForm1::choosePlane);
+    connect(poleFigure, &PoleFigureWindow::poleChosen, this, &TForm1::choosePole);
     connect(poleFigure, &PoleFigureWindow::constructionChosen, crystal,
             &CrystalModel::setConstruction);
+    connect(poleFigure, &PoleFigureWindow::familiesChosen, crystal, &CrystalModel::setFamilies);
+    connect(poleFigure, &PoleFigureWindow::pointGroupChosen, crystal, &CrystalModel::setPointGroup);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
     connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);
 }
@@ -613,5 +616,16 @@ void TForm1::choosePlane(int number)
 {
     if (!CBhkl_visible->isChecked())
         CBhkl_visible->click();
+    if (TBhkl->value() == number)
+        crystal->setChosen(std::nullopt); // back to the designed plane it shows
     TBhkl->setValue(number);
+}
+
+// A pole of an added family chosen on the pole figure: shown in 3-D instead of
+// the designed plane, the plane group shown first as a click on a designed pole does.
+void TForm1::choosePole(PoleChoice choice)
+{
+    if (!CBhkl_visible->isChecked())
+        CBhkl_visible->click();
+    crystal->setChosen(choice);
 }

@@ -129,6 +129,7 @@ private:
     void createPoleFigure();
     bool poleFigureKeyPress(const QKeyEvent &press);
     void choosePlane(int number);
+    void choosePole(PoleChoice choice);
     void setUpView();
     void showTexts();
     void showViewTexts();

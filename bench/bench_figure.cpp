@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Speed of the pole figure: one repaint of an 800 x 800 figure into an image
-// with its background cached and without the cache, and the whole cost of one
-// model change (scene and repaint) while the pole's path grows. On a shared
+// with its background cached and without the cache, the cubic standard
+// projection with every family up to index 3 and its labels placed, and the
+// whole cost of one model change (scene and repaint) while the pole's path grows. On a shared
 // machine read the "min" rows. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 #include "FigurePainter.h"
@@ -27,7 +28,7 @@ Crystal dragged(int step)
 {
     CrystalInputs in;
     in.family = 2;
-    in.euler = {float(step % 360), float(step / 360 * 7 % 360), 20};
+    in.euler = {double(step % 360), double(step / 360 * 7 % 360), 20};
     return computeCrystal(in);
 }
 
@@ -58,6 +59,49 @@ BENCHMARK_CAPTURE(BM_Repaint, uncached, false, 1.0)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 BENCHMARK_CAPTURE(BM_Repaint, cached_ratio_2, true, 2.0)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+
+// The cubic standard projection up to index 3: every family {h k l} with
+// 3 >= h >= k >= l >= 0 (19 of them, some 380 poles with their opposite
+// ends), under m-3m, the plane shown.
+Crystal standardProjection()
+{
+    CrystalInputs in;
+    in.showPlane = true;
+    for (int h = 1; h <= 3; ++h)
+        for (int k = 0; k <= h; ++k)
+            for (int l = 0; l <= k; ++l)
+                in.families.push_back({PoleKind::Plane, {h, k, l}, std::nullopt, true});
+    return computeCrystal(in);
+}
+
+void BM_StandardProjection(benchmark::State &state)
+{
+    const FigureScene scene = buildScene(standardProjection(), {});
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    FigureCache cache;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        paintFigure(painter, QSizeF(Size), scene, false, &cache);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["poles"] = double(scene.poles.size());
+}
+BENCHMARK(BM_StandardProjection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+// The same projection's scene alone: the families' members and their places.
+void BM_StandardProjectionScene(benchmark::State &state)
+{
+    const Crystal crystal = standardProjection();
+    for (auto _ : state) {
+        FigureScene scene = buildScene(crystal, {});
+        benchmark::DoNotOptimize(scene);
+    }
+}
+BENCHMARK(BM_StandardProjectionScene)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 

@@ -3,16 +3,21 @@
 
 #include "FigureTexts.h"
 #include "Font.h"
+#include "LabelPlacement.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -41,6 +46,7 @@ const QColor Selected = QColor::fromRgb(SelectedColour);
 const QColor SelectedEdge(0, 85, 85);
 const QColor TrailColour(225, 95, 0);
 const QColor MeasureColour(115, 55, 200);
+const QColor TraceColour(0, 85, 85, 170); // the marked planes' traces
 const QColor Backdrop(255, 255, 255, 200);
 const QColor AxisX(200, 0, 0), AxisY(0, 140, 0); // the 3-D view's axis colours, darkened
 
@@ -108,61 +114,315 @@ void drawDisc(QPainter &painter, QPointF at, double radius, const QPen &pen, con
     painter.drawEllipse(at, radius, radius);
 }
 
-// Writes the indices (with `open` and `close` around them when given) from `at`
-// on the baseline, a bar over each negative index, and returns the width. With
-// no painter it only measures.
-double writeIndices(QPainter *painter, QPointF at, Indices indices, const QFontMetricsF &metrics,
-                    double unit, const QString &open = {}, const QString &close = {})
+// What a pole's label writes: its three or four indices, in square brackets
+// for a direction.
+struct LabelText {
+    std::vector<int> values;
+    bool direction = false;
+};
+
+LabelText labelText(const FigurePole &pole)
 {
-    const int values[3] = {indices.h, indices.k, indices.l};
-    const bool wide =
-        std::any_of(std::begin(values), std::end(values), [](int v) { return std::abs(v) > 9; });
-    const double gap = metrics.horizontalAdvance(QLatin1Char(' ')) * (wide ? 0.8 : 0.3);
-    double x = at.x();
-    const auto write = [&](const QString &text) {
-        if (painter)
-            painter->drawText(QPointF(x, at.y()), text);
-        x += metrics.horizontalAdvance(text);
-    };
-    write(open);
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0)
-            x += gap;
-        const double left = x;
-        write(QString::number(std::abs(values[i])));
-        if (values[i] < 0 && painter) {
-            const double y = at.y() - metrics.capHeight() - 1.5 * unit;
-            painter->save();
-            painter->setPen(
-                QPen(painter->pen().color(), std::max(0.8, unit), Qt::SolidLine, Qt::FlatCap));
-            painter->drawLine(QPointF(left + 0.4 * unit, y), QPointF(x - 0.4 * unit, y));
-            painter->restore();
+    LabelText text;
+    text.direction = pole.kind == PoleKind::Direction;
+    if (pole.four)
+        text.values = {pole.four->h, pole.four->k, pole.four->i, pole.four->l};
+    else
+        text.values = {pole.indices.h, pole.indices.k, pole.indices.l};
+    return text;
+}
+
+// How index labels are set in one font: single-digit indices one glyph each
+// with a small gap between them (letter spacing), so that widths follow from
+// the digits' common advance, and each label's text laid out once.
+class LabelFace
+{
+public:
+    LabelFace(double pixels, bool bold, double unit)
+        : plain(programFont(pixels, bold)), spaced(plain), metrics(plain), unit(unit)
+    {
+        digit = metrics.horizontalAdvance(QLatin1Char('0'));
+        gap = metrics.horizontalAdvance(QLatin1Char(' ')) * 0.3;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, gap);
+        open = metrics.horizontalAdvance(QLatin1Char('[')) + gap;
+        close = metrics.horizontalAdvance(QLatin1Char(']'));
+    }
+
+    double ascent() const { return metrics.ascent(); }
+    double height() const { return metrics.height(); }
+
+    double width(const LabelText &text) const
+    {
+        if (wide(text))
+            return writeWide(nullptr, {}, text);
+        const double n = double(text.values.size());
+        return (text.direction ? open + close + gap : 0) + n * digit + (n - 1) * gap;
+    }
+
+    // Writes the label from `at` on the baseline, a bar over each negative index.
+    void write(QPainter &painter, QPointF at, const LabelText &text) const
+    {
+        if (wide(text)) {
+            writeWide(&painter, at, text);
+            return;
+        }
+        QString digits;
+        if (text.direction)
+            digits += QLatin1Char('[');
+        for (int v : text.values)
+            digits += QChar(u'0' + std::abs(v));
+        if (text.direction)
+            digits += QLatin1Char(']');
+        painter.setFont(spaced);
+        painter.drawStaticText(QPointF(at.x(), at.y() - ascent()), laidOut(digits));
+        double x = at.x() + (text.direction ? open : 0);
+        for (int v : text.values) {
+            if (v < 0)
+                overbar(painter, at, x, x + digit);
+            x += digit + gap;
         }
     }
-    write(close);
-    return x - at.x();
+
+private:
+    static bool wide(const LabelText &text)
+    {
+        return std::any_of(text.values.begin(), text.values.end(),
+                           [](int v) { return std::abs(v) > 9; });
+    }
+
+    // Indices of more than one digit: each written on its own, a space apart.
+    double writeWide(QPainter *painter, QPointF at, const LabelText &text) const
+    {
+        const double space = metrics.horizontalAdvance(QLatin1Char(' ')) * 0.8;
+        double x = at.x();
+        const auto part = [&](const QString &s) {
+            if (painter) {
+                painter->setFont(plain);
+                painter->drawText(QPointF(x, at.y()), s);
+            }
+            x += metrics.horizontalAdvance(s);
+        };
+        if (text.direction)
+            part(QStringLiteral("["));
+        for (std::size_t i = 0; i < text.values.size(); ++i) {
+            x += i > 0 ? space : 0;
+            const double left = x;
+            part(QString::number(std::abs(text.values[i])));
+            if (text.values[i] < 0 && painter)
+                overbar(*painter, at, left, x);
+        }
+        if (text.direction)
+            part(QStringLiteral("]"));
+        return x - at.x();
+    }
+
+    void overbar(QPainter &painter, QPointF at, double from, double to) const
+    {
+        const double y = at.y() - metrics.capHeight() - 1.5 * unit;
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(pen.color(), std::max(0.8, unit), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(from + 0.4 * unit, y), QPointF(to - 0.4 * unit, y));
+        painter.setPen(pen);
+    }
+
+    // The text laid out once in the spaced font and kept.
+    const QStaticText &laidOut(const QString &digits) const
+    {
+        auto [at, added] = texts.try_emplace(digits, digits);
+        if (added) {
+            at->second.setTextFormat(Qt::PlainText);
+            at->second.setPerformanceHint(QStaticText::AggressiveCaching);
+            at->second.prepare(QTransform(), spaced);
+        }
+        return at->second;
+    }
+
+    QFont plain, spaced;
+    QFontMetricsF metrics;
+    double unit;
+    double digit = 0, gap = 0, open = 0, close = 0;
+    mutable std::unordered_map<QString, QStaticText> texts;
+};
+
+} // namespace
+
+void drawPoleMarker(QPainter &painter, PoleMarker marker, QPointF at, double size, const QPen &pen,
+                    const QBrush &brush)
+{
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    switch (marker) {
+    case PoleMarker::Dot:
+        painter.drawEllipse(at, size, size);
+        break;
+    case PoleMarker::Square:
+        painter.drawRect(QRectF(at.x() - size, at.y() - size, 2 * size, 2 * size));
+        break;
+    case PoleMarker::Triangle: {
+        const double h = size * 1.25; // the circumradius, for the area of the square
+        const QPointF corners[] = {at + QPointF(0, -h), at + QPointF(0.866 * h, 0.5 * h),
+                                   at + QPointF(-0.866 * h, 0.5 * h)};
+        painter.drawPolygon(corners, 3);
+        break;
+    }
+    }
 }
+
+namespace
+{
+
+// The marker, colour and size of a pole, nominal pixels.
+struct PoleLook {
+    PoleMarker marker = PoleMarker::Dot;
+    QColor colour = Ink;
+    double size = UpperDot; // filled above the equator; the ring below is LowerRing
+};
+
+PoleLook lookOf(const FigurePole &pole)
+{
+    if (pole.ref.family < 0)
+        return {};
+    return {familyMarker(pole.kind, pole.ref.family), familyColour(pole.ref.family), UpperDot};
+}
+
+// One pole's mark as the figure draws it: filled above the equator, open below.
+void drawPoleMark(QPainter &painter, const FigureLayout &layout, const FigurePole &pole)
+{
+    const double u = layout.unit;
+    const PoleLook look = lookOf(pole);
+    const QPointF at = layout.toPixel(pole.place);
+    if (pole.upper)
+        drawPoleMarker(painter, look.marker, at, look.size * u, Qt::NoPen, look.colour);
+    else
+        drawPoleMarker(painter, look.marker, at, LowerRing * u, linePen(look.colour, 1.3 * u),
+                       Qt::NoBrush);
+}
+
+// The selected pole's (or the companion's) mark in the projection colour.
+void drawHighlight(QPainter &painter, const FigureLayout &layout, const FigurePole &pole)
+{
+    const double u = layout.unit;
+    const PoleMarker marker = lookOf(pole).marker;
+    const QPointF at = layout.toPixel(pole.place);
+    if (pole.upper) {
+        drawPoleMarker(painter, marker, at, SelectedDot * u, linePen(SelectedEdge, 1.2 * u),
+                       Selected);
+    } else {
+        drawPoleMarker(painter, marker, at, SelectedRing * u, linePen(SelectedEdge, 4.4 * u),
+                       Qt::NoBrush);
+        drawPoleMarker(painter, marker, at, SelectedRing * u, linePen(Selected, 2.6 * u),
+                       Qt::NoBrush);
+    }
+}
+
+} // namespace
+
+// What the marks and labels of one size are drawn from: the label faces, and
+// on a raster device each kind of pole mark painted once into a small picture
+// that every pole of its kind then copies.
+class FigureGlyphs
+{
+public:
+    FigureGlyphs(double unit, qreal ratio)
+        : unit(unit), ratio(ratio), plain(LabelPixels * unit, false, unit),
+          bold(LabelPixels * unit, true, unit)
+    {
+    }
+
+    bool fits(double u, qreal r) const { return unit == u && ratio == r; }
+    const LabelFace &face(bool isBold) const { return isBold ? bold : plain; }
+
+    // The mark of `pole`, its centre at `at` on the device's pixel grid.
+    void drawPole(QPainter &painter, const FigureLayout &layout, const FigurePole &pole)
+    {
+        const PoleLook look = lookOf(pole);
+        const auto key = std::tuple(int(look.marker), look.colour.rgba(), pole.upper);
+        auto found = sprites.find(key);
+        if (found == sprites.end()) {
+            // Wide enough for the largest mark and its pen.
+            const int side = int(std::ceil((2 * LowerRing * 1.3 + 4) * unit * ratio)) | 1;
+            QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+            sprite.fill(Qt::transparent);
+            sprite.setDevicePixelRatio(ratio);
+            QPainter on(&sprite);
+            on.setRenderHint(QPainter::Antialiasing);
+            FigurePole centred = pole;
+            FigureLayout local = layout;
+            local.centre = QPointF(side / 2.0 / ratio, side / 2.0 / ratio);
+            centred.place = {0, 0};
+            drawPoleMark(on, local, centred);
+            on.end();
+            found = sprites.emplace(key, sprite).first;
+        }
+        const QImage &sprite = found->second;
+        const QPointF at = layout.toPixel(pole.place) * ratio;
+        const QPointF corner(std::round(at.x() - sprite.width() / 2.0),
+                             std::round(at.y() - sprite.height() / 2.0));
+        painter.drawImage(corner / ratio, sprite);
+    }
+
+private:
+    double unit;
+    qreal ratio;
+    LabelFace plain, bold;
+    std::map<std::tuple<int, QRgb, bool>, QImage> sprites;
+};
+
+namespace
+{
 
 // ---------------------------------------------------------------- legend
 
-enum class Mark { Upper, Lower, Selected, Trail, Measurement };
+using LegendItem = LegendEntry;
+using Mark = LegendEntry::Mark;
 
-struct LegendItem {
-    Mark mark;
-    QString text;
-    QPointF at; // the symbol's left end, on the row's middle line
-};
+// What the legend lists: only what is drawn. The last item stands for the
+// count of labels left out; it is laid out always and drawn when there are any.
+std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english)
+{
+    const FigureTexts &t = figureTexts(english);
+    std::vector<LegendItem> items;
+    const auto designed = [&scene](bool upper) {
+        return std::any_of(scene.poles.begin(), scene.poles.end(), [upper](const FigurePole &p) {
+            return p.ref.family < 0 && p.upper == upper;
+        });
+    };
+    if (designed(true))
+        items.push_back({Mark::Upper, t.upperPole});
+    if (designed(false))
+        items.push_back({Mark::Lower, t.lowerPole});
+    if (const FigurePole *selected = scene.selectedPole())
+        items.push_back({Mark::Selected, selected->kind == PoleKind::Plane ? t.selectedPlane
+                                                                           : t.selectedDirection});
+    if (scene.companion) {
+        const FigurePole &c = scene.companion->pole;
+        const QString indices =
+            c.kind == PoleKind::Plane ? indicesText(c.indices) : indicesText(c.indices, '[', ']');
+        items.push_back(
+            {Mark::Companion,
+             (c.kind == PoleKind::Plane ? t.companionPlane : t.companionDirection).arg(indices), -1,
+             c.kind});
+    }
+    if (!scene.traces.empty())
+        items.push_back({Mark::Traces, t.markedTraces});
+    if (std::any_of(scene.trail.begin(), scene.trail.end(),
+                    [](const TrailLine &line) { return line.points.size() >= 2; }))
+        items.push_back({Mark::Trail, t.trail});
+    if (scene.measurement)
+        items.push_back({Mark::Measurement, t.measurement});
+    for (const FigureFamily &family : scene.families)
+        items.push_back(
+            {Mark::Family, familySpecText(family.spec), family.index, family.spec.kind});
+    items.push_back({Mark::LeftOut, t.labelsLeftOut.arg(QStringLiteral("999"))});
+    return items;
+}
 
 // The legend's items flowed into rows across `width`; the rows' count is the
 // last item's row + 1.
-std::vector<LegendItem> legendItems(double width, double unit, bool english, int *rows)
+std::vector<LegendItem> legendItems(const FigureScene &scene, double width, double unit,
+                                    bool english, int *rows)
 {
-    const FigureTexts &t = figureTexts(english);
-    std::vector<LegendItem> items = {
-        {Mark::Upper, t.upperPole, {}},         {Mark::Lower, t.lowerPole, {}},
-        {Mark::Selected, t.selectedPlane, {}},  {Mark::Trail, t.trail, {}},
-        {Mark::Measurement, t.measurement, {}},
-    };
+    std::vector<LegendItem> items = legendEntries(scene, english);
     const QFontMetricsF metrics(programFont(SmallPixels * unit));
     const double left = LegendPad * unit * 2, right = width - left;
     double x = left;
@@ -180,11 +440,11 @@ std::vector<LegendItem> legendItems(double width, double unit, bool english, int
     return items;
 }
 
-void drawMark(QPainter &painter, Mark mark, QPointF left, double unit)
+void drawMark(QPainter &painter, const LegendItem &item, QPointF left, double unit)
 {
     const QPointF middle = left + QPointF(LegendSymbol * unit / 2, 0);
     const QPointF right = left + QPointF(LegendSymbol * unit, 0);
-    switch (mark) {
+    switch (item.mark) {
     case Mark::Upper:
         drawDisc(painter, middle, UpperDot * unit, Qt::NoPen, Ink);
         break;
@@ -192,7 +452,20 @@ void drawMark(QPainter &painter, Mark mark, QPointF left, double unit)
         drawDisc(painter, middle, LowerRing * unit, linePen(Ink, 1.3 * unit), Qt::NoBrush);
         break;
     case Mark::Selected:
+        painter.setPen(linePen(Selected, 1.7 * unit));
+        painter.drawLine(left, right);
         drawDisc(painter, middle, SelectedDot * unit, linePen(SelectedEdge, 1.2 * unit), Selected);
+        break;
+    case Mark::Companion:
+        painter.setPen(linePen(SelectedEdge, 1.2 * unit, Qt::DashLine));
+        painter.drawLine(left, right);
+        drawPoleMarker(painter,
+                       item.kind == PoleKind::Direction ? PoleMarker::Square : PoleMarker::Dot,
+                       middle, 3.4 * unit, linePen(SelectedEdge, 1.2 * unit), Selected);
+        break;
+    case Mark::Traces:
+        painter.setPen(linePen(TraceColour, 1.2 * unit));
+        painter.drawLine(left, right);
         break;
     case Mark::Trail:
         painter.setPen(linePen(TrailColour, 1.4 * unit));
@@ -202,31 +475,65 @@ void drawMark(QPainter &painter, Mark mark, QPointF left, double unit)
         painter.setPen(linePen(MeasureColour, 1.4 * unit));
         painter.drawLine(left, right);
         break;
+    case Mark::Family:
+        drawPoleMarker(painter, familyMarker(item.kind, item.family), middle, UpperDot * unit,
+                       Qt::NoPen, familyColour(item.family));
+        break;
+    case Mark::LeftOut:
+        break;
     }
 }
 
-void paintLegend(QPainter &painter, const FigureLayout &layout, bool english)
+// The legend, but for the count of labels left out.
+void paintLegend(QPainter &painter, const FigureLayout &layout)
 {
     const double u = layout.unit;
-    int rows = 0;
-    const std::vector<LegendItem> items = legendItems(layout.size.width(), u, english, &rows);
     const QFont font = programFont(SmallPixels * u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     const QPointF origin = layout.legend.topLeft() + QPointF(0, LegendPad * u);
-    for (const LegendItem &item : items) {
+    for (const LegendItem &item : layout.items) {
+        if (item.mark == Mark::LeftOut)
+            continue;
         const QPointF at = origin + item.at;
-        drawMark(painter, item.mark, at, u);
+        drawMark(painter, item, at, u);
         painter.setPen(Ink);
         const double baseline = at.y() + (metrics.ascent() - metrics.descent()) / 2;
         painter.drawText(QPointF(at.x() + (LegendSymbol + 5) * u, baseline), item.text);
     }
 }
 
+// The count of labels left out, in the place the legend keeps for it.
+void paintLeftOut(QPainter &painter, const FigureLayout &layout, int leftOut, bool english)
+{
+    if (leftOut <= 0 || layout.items.empty())
+        return;
+    const double u = layout.unit;
+    const QFont font = programFont(SmallPixels * u);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(Grey);
+    const QPointF at = layout.legend.topLeft() + QPointF(0, LegendPad * u) + layout.items.back().at;
+    const double baseline = at.y() + (metrics.ascent() - metrics.descent()) / 2;
+    painter.drawText(QPointF(at.x(), baseline),
+                     figureTexts(english).labelsLeftOut.arg(QString::number(leftOut)));
+}
+
 // ---------------------------------------------------------------- background
 
-void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLines &net,
-                     bool english)
+// Where the axes' letters stand: x right of the primitive, y above it.
+QRectF axisLetterBox(const FigureLayout &layout, bool xAxis)
+{
+    const double u = layout.unit, r = layout.radius();
+    const QFontMetricsF metrics(programFont(LabelPixels * u, true));
+    const QString letter = xAxis ? QStringLiteral("x") : QStringLiteral("y");
+    const QSizeF size(metrics.horizontalAdvance(letter), metrics.height());
+    const QPointF baseline = xAxis ? layout.centre + QPointF(r + 5 * u, 9 * u + metrics.ascent())
+                                   : layout.centre + QPointF(-18 * u - size.width(), -r - 5 * u);
+    return {QPointF(baseline.x(), baseline.y() - metrics.ascent()), size};
+}
+
+void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLines &net)
 {
     const double u = layout.unit;
     painter.fillRect(QRectF(QPointF(0, 0), layout.size), Paper);
@@ -237,24 +544,35 @@ void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLin
     painter.setPen(linePen(NetMajor, 0.9 * u));
     for (const Polyline &line : net.major)
         drawPolyline(painter, layout, line);
-    const double r = layout.radius();
-    drawDisc(painter, layout.centre, r, linePen(Ink, 1.5 * u), Qt::NoBrush);
+    drawDisc(painter, layout.centre, layout.radius(), linePen(Ink, 1.5 * u), Qt::NoBrush);
 
     // World x to the right, world y up, in the 3-D view's axis colours.
     const QFont font = programFont(LabelPixels * u, true);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    painter.setPen(AxisX);
-    painter.drawText(layout.centre + QPointF(r + 5 * u, 9 * u + metrics.ascent()),
-                     QStringLiteral("x"));
-    painter.setPen(AxisY);
-    painter.drawText(layout.centre +
-                         QPointF(-18 * u - metrics.horizontalAdvance(QLatin1Char('y')), -r - 5 * u),
-                     QStringLiteral("y"));
-    paintLegend(painter, layout, english);
+    for (bool xAxis : {true, false}) {
+        const QRectF box = axisLetterBox(layout, xAxis);
+        painter.setPen(xAxis ? AxisX : AxisY);
+        painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()),
+                         xAxis ? QStringLiteral("x") : QStringLiteral("y"));
+    }
+    paintLegend(painter, layout);
 }
 
 // ---------------------------------------------------------------- the crystal's marks
+
+// Where the title block stands: the family and the net, top left.
+QRectF titleBox(const FigureLayout &layout, const FigureScene &scene, bool english)
+{
+    const double u = layout.unit;
+    const QFontMetricsF title(programFont(TitlePixels * u, true)),
+        small(programFont(SmallPixels * u));
+    const FigureTexts &t = figureTexts(english);
+    const QString net = scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet;
+    const double width =
+        std::max(title.horizontalAdvance(familyText(scene.family)), small.horizontalAdvance(net));
+    return {8 * u, 6 * u, width, title.height() + small.height() + u};
+}
 
 void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
                 bool english)
@@ -293,34 +611,50 @@ void paintTrail(QPainter &painter, const FigureLayout &layout, const FigureScene
         paintTrailSteps(painter, layout, line, 0);
 }
 
-void paintTrace(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
+// The marked planes' traces, then the selected plane's trace (or direction's zone).
+void paintTraces(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
 {
+    const double u = layout.unit;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(linePen(SelectedEdge, 3.4 * layout.unit));
+    painter.setPen(linePen(TraceColour, 1.2 * u));
+    for (const Polyline &trace : scene.traces)
+        drawPolyline(painter, layout, trace);
+    painter.setPen(linePen(SelectedEdge, 3.4 * u));
     drawPolyline(painter, layout, scene.trace);
-    painter.setPen(linePen(Selected, 1.7 * layout.unit));
+    painter.setPen(linePen(Selected, 1.7 * u));
     drawPolyline(painter, layout, scene.trace);
 }
 
-void paintPoles(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
+// The poles' marks: copied from `sprites` where given, else drawn.
+void paintPoles(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
+                FigureGlyphs *sprites)
 {
-    const double u = layout.unit;
-    for (const FigurePole &p : scene.poles)
-        if (!p.upper)
-            drawDisc(painter, layout.toPixel(p.place), LowerRing * u, linePen(Ink, 1.3 * u),
-                     Qt::NoBrush);
-    for (const FigurePole &p : scene.poles)
-        if (p.upper)
-            drawDisc(painter, layout.toPixel(p.place), UpperDot * u, Qt::NoPen, Ink);
-    if (const FigurePole *p = scene.selectedPole()) {
-        const QPointF at = layout.toPixel(p->place);
-        if (p->upper) {
-            drawDisc(painter, at, SelectedDot * u, linePen(SelectedEdge, 1.2 * u), Selected);
-        } else {
-            drawDisc(painter, at, SelectedRing * u, linePen(SelectedEdge, 4.4 * u), Qt::NoBrush);
-            drawDisc(painter, at, SelectedRing * u, linePen(Selected, 2.6 * u), Qt::NoBrush);
-        }
+    // Open marks first, so that a filled one on the same place shows within.
+    for (bool upper : {false, true})
+        for (const FigurePole &p : scene.poles)
+            if (p.upper == upper) {
+                if (sprites)
+                    sprites->drawPole(painter, layout, p);
+                else
+                    drawPoleMark(painter, layout, p);
+            }
+    if (scene.companion) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(linePen(SelectedEdge, 1.4 * layout.unit, Qt::DashLine));
+        for (const Polyline &piece : scene.companion->arc)
+            drawPolyline(painter, layout, piece);
+        drawHighlight(painter, layout, scene.companion->pole);
     }
+    if (const FigurePole *p = scene.selectedPole())
+        drawHighlight(painter, layout, *p);
+}
+
+// A light backdrop behind a text block in `box`.
+void backdrop(QPainter &painter, const QRectF &box, double unit)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Backdrop);
+    painter.drawRoundedRect(box, 2 * unit, 2 * unit);
 }
 
 // A light backdrop for a text block of size `content` centred at `centre`; returns
@@ -330,9 +664,7 @@ QRectF backdrop(QPainter &painter, QPointF centre, QSizeF content, double unit)
     const QRectF box(centre.x() - content.width() / 2 - LabelPad * unit,
                      centre.y() - content.height() / 2 - LabelPad * unit,
                      content.width() + 2 * LabelPad * unit, content.height() + 2 * LabelPad * unit);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Backdrop);
-    painter.drawRoundedRect(box, 2 * unit, 2 * unit);
+    backdrop(painter, box, unit);
     return box.adjusted(LabelPad * unit, LabelPad * unit, -LabelPad * unit, -LabelPad * unit);
 }
 
@@ -353,56 +685,146 @@ QPointF labelCentre(const FigureLayout &layout, QPointF at, double markRadius, Q
 double markRadius(const FigureScene &scene, std::size_t index)
 {
     const FigurePole &p = scene.poles[index];
-    double radius = p.upper ? UpperDot : LowerRing + 0.7;
+    double radius = p.upper
+                        ? UpperDot * (lookOf(p).marker == PoleMarker::Dot ? 1.0 : 1.3)
+                        : LowerRing * (lookOf(p).marker == PoleMarker::Triangle ? 1.25 : 1.0) + 0.7;
     if (int(index) == scene.selected)
-        radius = p.upper ? SelectedDot + 0.6 : SelectedRing + 2.2;
+        radius = p.upper ? SelectedDot * 1.3 + 0.6 : SelectedRing * 1.25 + 2.2;
     if (scene.measurement && int(index) == scene.measurement->to)
         radius = TargetRing + 0.8;
     return radius;
 }
 
-void paintLabels(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
+Point2 toPoint(QPointF p)
 {
-    const double u = layout.unit;
-    const QFont plain = programFont(LabelPixels * u), bold = programFont(LabelPixels * u, true);
-    const QFontMetricsF plainMetrics(plain), boldMetrics(bold);
-    const double lineHeight = boldMetrics.height();
+    return {p.x(), p.y()};
+}
 
-    // Poles on one place share a block: upper first, then lower, each by its order.
-    std::vector<bool> done(scene.poles.size(), false);
+Rect2 toRect(const QRectF &r)
+{
+    return {r.left(), r.top(), r.right(), r.bottom()};
+}
+
+// A label block: the poles on one place, upper first, and where it goes.
+struct LabelBlockOf {
+    std::vector<std::size_t> poles; // indices into the scene's poles; empty: the companion
+    std::size_t mark = 0;           // into the marks
+};
+
+// The poles grouped by place (within OnePlace nominal pixels), each group in
+// the order its first pole comes, upper poles first within it.
+std::vector<std::vector<std::size_t>> placeGroups(const FigureLayout &layout,
+                                                  const FigureScene &scene)
+{
+    const double cell = OnePlace * layout.unit;
+    std::unordered_map<long long, std::vector<std::size_t>> buckets; // groups by grid cell
+    std::vector<std::vector<std::size_t>> groups;
+    std::vector<QPointF> firsts;
+    const auto key = [](long long x, long long y) { return (x << 32) ^ (y & 0xffffffff); };
     for (std::size_t i = 0; i < scene.poles.size(); ++i) {
-        if (done[i])
-            continue;
         const QPointF at = layout.toPixel(scene.poles[i].place);
-        std::vector<std::size_t> group;
-        for (std::size_t j = i; j < scene.poles.size(); ++j) {
-            const QPointF d = layout.toPixel(scene.poles[j].place) - at;
-            if (!done[j] && std::hypot(d.x(), d.y()) < OnePlace * u) {
-                group.push_back(j);
-                done[j] = true;
-            }
+        const long long gx = std::llround(std::floor(at.x() / cell)),
+                        gy = std::llround(std::floor(at.y() / cell));
+        std::size_t found = groups.size();
+        for (long long dx = -1; dx <= 1 && found == groups.size(); ++dx)
+            for (long long dy = -1; dy <= 1 && found == groups.size(); ++dy)
+                for (std::size_t g : buckets[key(gx + dx, gy + dy)]) {
+                    const QPointF d = firsts[g] - at;
+                    if (std::hypot(d.x(), d.y()) < cell) {
+                        found = g;
+                        break;
+                    }
+                }
+        if (found == groups.size()) {
+            groups.push_back({});
+            firsts.push_back(at);
+            buckets[key(gx, gy)].push_back(found);
         }
+        groups[found].push_back(i);
+    }
+    for (std::vector<std::size_t> &group : groups)
         std::stable_sort(group.begin(), group.end(), [&scene](std::size_t a, std::size_t b) {
             return scene.poles[a].upper && !scene.poles[b].upper;
         });
-        double width = 0, reach = 0;
-        for (std::size_t j : group) {
-            width =
-                std::max(width, writeIndices(nullptr, {}, scene.poles[j].indices, boldMetrics, u));
-            reach = std::max(reach, markRadius(scene, j));
+    return groups;
+}
+
+// Every pole's label, each at the free spot nearest its mark, clear of every
+// mark, every other label, the title and the axes' letters; the selected
+// pole's block first, then the companion's, then the rest in order. Returns
+// how many found no room.
+int paintLabels(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
+                bool english, const FigureGlyphs &glyphs)
+{
+    const double u = layout.unit;
+    const LabelFace &plain = glyphs.face(false), &bold = glyphs.face(true);
+    const double lineHeight = bold.height(), pad = LabelPad * u;
+
+    std::vector<MarkDisc> marks;
+    for (std::size_t i = 0; i < scene.poles.size(); ++i)
+        marks.push_back({toPoint(layout.toPixel(scene.poles[i].place)), markRadius(scene, i) * u});
+    std::vector<LabelBlockOf> blocks;
+    for (std::vector<std::size_t> &group : placeGroups(layout, scene)) {
+        const std::size_t mark = group.front();
+        blocks.push_back({std::move(group), mark});
+    }
+    if (scene.companion) {
+        marks.push_back(
+            {toPoint(layout.toPixel(scene.companion->pole.place)), (SelectedDot * 1.3 + 0.6) * u});
+        blocks.push_back({{}, marks.size() - 1});
+    }
+    const auto holdsSelected = [&scene](const LabelBlockOf &b) {
+        return std::find(b.poles.begin(), b.poles.end(), std::size_t(scene.selected)) !=
+               b.poles.end();
+    };
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [&](const LabelBlockOf &a, const LabelBlockOf &b) {
+                         const int ra = holdsSelected(a) ? 0 : a.poles.empty() ? 1 : 2;
+                         const int rb = holdsSelected(b) ? 0 : b.poles.empty() ? 1 : 2;
+                         return ra < rb;
+                     });
+
+    const auto textOf = [&scene](std::size_t pole) { return labelText(scene.poles[pole]); };
+    std::vector<LabelBlock> labels;
+    for (const LabelBlockOf &block : blocks) {
+        double width = 0;
+        if (block.poles.empty())
+            width = bold.width(labelText(scene.companion->pole));
+        for (std::size_t j : block.poles)
+            width = std::max(width, bold.width(textOf(j)));
+        const double lines = std::max<double>(1, double(block.poles.size()));
+        labels.push_back({block.mark, width + 2 * pad, lineHeight * lines + 2 * pad});
+    }
+    LabelSpace space;
+    space.area = {0, 0, layout.size.width(), layout.legend.top()};
+    space.centre = toPoint(layout.centre);
+    space.gap = LabelGap * u;
+    space.obstacles = {toRect(titleBox(layout, scene, english)),
+                       toRect(axisLetterBox(layout, true)), toRect(axisLetterBox(layout, false))};
+    const std::vector<std::optional<Rect2>> placed = placeLabels(marks, labels, space);
+
+    int leftOut = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (!placed[b]) {
+            ++leftOut;
+            continue;
         }
-        const QSizeF size(width, lineHeight * double(group.size()));
-        const QRectF box = backdrop(painter, labelCentre(layout, at, reach, size), size, u);
-        double baseline = box.top() + boldMetrics.ascent();
-        for (std::size_t j : group) {
+        const QRectF box(QPointF(placed[b]->left, placed[b]->top),
+                         QPointF(placed[b]->right, placed[b]->bottom));
+        painter.fillRect(box, Backdrop);
+        double baseline = box.top() + pad + bold.ascent();
+        if (blocks[b].poles.empty()) {
+            painter.setPen(SelectedEdge);
+            bold.write(painter, {box.left() + pad, baseline}, labelText(scene.companion->pole));
+        }
+        for (std::size_t j : blocks[b].poles) {
             const bool selected = int(j) == scene.selected;
-            painter.setFont(selected ? bold : plain);
-            painter.setPen(selected ? SelectedEdge : Ink);
-            writeIndices(&painter, {box.left(), baseline}, scene.poles[j].indices,
-                         selected ? boldMetrics : plainMetrics, u);
+            painter.setPen(selected ? SelectedEdge : lookOf(scene.poles[j]).colour);
+            (selected ? bold : plain).write(painter, {box.left() + pad, baseline}, textOf(j));
             baseline += lineHeight;
         }
     }
+    return leftOut;
 }
 
 void paintZone(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
@@ -417,7 +839,8 @@ void paintZone(QPainter &painter, const FigureLayout &layout, const FigureScene 
 }
 
 // The second pole's ring, the zone axis and the angle.
-void paintMeasurement(QPainter &painter, const FigureLayout &layout, const FigureScene &scene)
+void paintMeasurement(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
+                      const FigureGlyphs &glyphs)
 {
     if (!scene.measurement)
         return;
@@ -429,21 +852,20 @@ void paintMeasurement(QPainter &painter, const FigureLayout &layout, const Figur
 
     const QFont font = programFont(LabelPixels * u, true);
     const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    const LabelFace &face = glyphs.face(true);
     if (!m.zone.empty()) {
         const QPointF axis = layout.toPixel(m.axisPlace);
         const double d = AxisCross * u;
         painter.setPen(linePen(MeasureColour, 1.6 * u));
         painter.drawLine(axis + QPointF(-d, -d), axis + QPointF(d, d));
         painter.drawLine(axis + QPointF(-d, d), axis + QPointF(d, -d));
-        const QString open = QStringLiteral("["), close = QStringLiteral("]");
-        const double width = writeIndices(nullptr, {}, m.axisLabel, metrics, u, open, close);
-        const QSizeF size(width, metrics.height());
+        const LabelText text{{m.axisLabel.h, m.axisLabel.k, m.axisLabel.l}, true};
+        const QSizeF size(face.width(text), face.height());
         const QRectF box = backdrop(painter, labelCentre(layout, axis, AxisCross, size), size, u);
         painter.setPen(MeasureColour);
-        writeIndices(&painter, {box.left(), box.top() + metrics.ascent()}, m.axisLabel, metrics, u,
-                     open, close);
+        face.write(painter, {box.left(), box.top() + face.ascent()}, text);
     }
+    painter.setFont(font);
     // The angle, halfway between the two poles (beside the second one when they are opposite).
     const Vec3 a = toVec3(scene.poles[std::size_t(m.from)].pole), b = toVec3(to.pole);
     const Vec3 half{a.x + b.x, a.y + b.y, a.z + b.z};
@@ -477,6 +899,16 @@ void paintNoCell(QPainter &painter, const FigureLayout &layout, const FigureScen
 
 } // namespace
 
+FigureCache::FigureCache() = default;
+FigureCache::~FigureCache() = default;
+
+FigureGlyphs &FigureCache::glyphsFor(double unit, qreal ratio)
+{
+    if (!glyphs || !glyphs->fits(unit, ratio))
+        glyphs = std::make_unique<FigureGlyphs>(unit, ratio);
+    return *glyphs;
+}
+
 PoleMarker familyMarker(PoleKind kind, int index)
 {
     if (kind == PoleKind::Plane)
@@ -492,14 +924,14 @@ QColor familyColour(int index)
     return palette[((index % count) + count) % count];
 }
 
-FigureLayout figureLayout(QSizeF size, bool english)
+FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
 {
     FigureLayout layout;
     layout.size = size;
     layout.unit = std::max(0.5, std::min(size.width(), size.height()) / NominalSide);
     const double u = layout.unit;
     int rows = 0;
-    legendItems(size.width(), u, english, &rows);
+    layout.items = legendItems(scene, size.width(), u, english, &rows);
     const double legendHeight = (rows * LegendRow + 2 * LegendPad) * u;
     layout.legend = QRectF(0, size.height() - legendHeight, size.width(), legendHeight);
     const double free = layout.legend.top();
@@ -536,20 +968,20 @@ bool FigureCache::continuesDrawnPath(const std::vector<TrailLine> &trail) const
 }
 
 const QImage &FigureCache::base(const FigureScene &scene, const FigureLayout &layout,
-                                qreal devicePixelRatio, bool english)
+                                qreal devicePixelRatio)
 {
     const QSize pixels = (layout.size * devicePixelRatio).toSize();
     const Net net = scene.options.net;
     bool redraw = !continuesDrawnPath(scene.trail);
     if (background.size() != pixels || background.devicePixelRatio() != devicePixelRatio ||
-        backgroundNet != net || backgroundInEnglish != english) {
+        backgroundNet != net || legend != layout.items) {
         background = QImage(pixels, QImage::Format_RGB32);
         background.setDevicePixelRatio(devicePixelRatio);
         QPainter painter(&background);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        paintBackground(painter, layout, lines(net), english);
+        paintBackground(painter, layout, lines(net));
         backgroundNet = net;
-        backgroundInEnglish = english;
+        legend = layout.items;
         redraw = true;
     }
     if (redraw) {
@@ -575,23 +1007,28 @@ const QImage &FigureCache::base(const FigureScene &scene, const FigureLayout &la
 void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool english,
                  FigureCache *cache)
 {
-    const FigureLayout layout = figureLayout(size, english);
+    const FigureLayout layout = figureLayout(size, scene, english);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    if (cache && painter.paintEngine()->type() == QPaintEngine::Raster) {
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        painter.drawImage(QPointF(0, 0), cache->base(scene, layout, ratio, english));
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    std::optional<FigureGlyphs> own;
+    FigureGlyphs &glyphs =
+        cache ? cache->glyphsFor(layout.unit, ratio) : own.emplace(layout.unit, ratio);
+    if (cache && raster) {
+        painter.drawImage(QPointF(0, 0), cache->base(scene, layout, ratio));
     } else {
-        paintBackground(painter, layout, netLines(scene.options.net, PrimitiveRadius), english);
+        paintBackground(painter, layout, netLines(scene.options.net, PrimitiveRadius));
         paintTrail(painter, layout, scene);
     }
     paintTitle(painter, layout, scene, english);
     if (!scene.hasCell())
         paintNoCell(painter, layout, scene, english);
     paintZone(painter, layout, scene);
-    paintTrace(painter, layout, scene);
-    paintPoles(painter, layout, scene);
-    paintLabels(painter, layout, scene);
-    paintMeasurement(painter, layout, scene);
+    paintTraces(painter, layout, scene);
+    paintPoles(painter, layout, scene, raster ? &glyphs : nullptr);
+    const int leftOut = paintLabels(painter, layout, scene, english, glyphs);
+    paintLeftOut(painter, layout, leftOut, english);
+    paintMeasurement(painter, layout, scene, glyphs);
     painter.restore();
 }

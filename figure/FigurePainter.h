@@ -10,11 +10,37 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
+class QBrush;
 class QPainter;
+class QPen;
+
+// An entry of the figure's legend: what it shows, and where.
+struct LegendEntry {
+    enum class Mark {
+        Upper,
+        Lower,
+        Selected,
+        Companion,
+        Traces,
+        Trail,
+        Measurement,
+        Family,
+        LeftOut // the count of labels left out, drawn when there are any
+    };
+    Mark mark;
+    QString text;
+    int family = -1;                 // Mark::Family: the family's index
+    PoleKind kind = PoleKind::Plane; // Mark::Family and Mark::Companion
+    QPointF at{};                    // the symbol's left end on the row's middle line, in the strip
+    bool operator==(const LegendEntry &) const = default;
+};
 
 // Where the parts of the figure lie in a paint area of a given size (pixels,
 // y down): the primitive circle, and the legend's strip along the bottom.
@@ -24,6 +50,7 @@ struct FigureLayout {
     QPointF centre;   // of the primitive circle
     double scale = 1; // pixels per figure unit
     QRectF legend;
+    std::vector<LegendEntry> items; // the legend's entries
 
     double radius() const { return PrimitiveRadius * scale; }
     QPointF toPixel(Point2 p) const { return {centre.x() + scale * p.x, centre.y() - scale * p.y}; }
@@ -33,7 +60,8 @@ struct FigureLayout {
     }
 };
 
-FigureLayout figureLayout(QSizeF size, bool english);
+// The layout of the figure of `scene`, whose legend lists what it draws.
+FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english);
 
 // The colour of the selected plane's pole and trace: the 3-D view's projection colour.
 inline constexpr QRgb SelectedColour = 0xff00ffff;
@@ -45,19 +73,31 @@ PoleMarker familyMarker(PoleKind kind, int index);
 // The colour of the added family at `index` (from 0), from a palette that
 // repeats and keeps clear of the colours of the designed marks.
 QColor familyColour(int index);
+// A mark centred at `at`: a dot of radius `size`, a square of half-side `size`,
+// or a triangle of the same area.
+void drawPoleMarker(QPainter &painter, PoleMarker marker, QPointF at, double size, const QPen &pen,
+                    const QBrush &brush);
 
 // What a change of the model leaves as it was, kept as pixels: the background
 // (paper, the net, the primitive circle, the axes' letters and the legend),
 // drawn again only when the size, the device-pixel ratio, the net or the
-// language changes, and over it the pole's path, to which each change adds
+// legend changes, and over it the pole's path, to which each change adds
 // only its new steps.
+class FigureGlyphs;
+
 class FigureCache
 {
 public:
+    FigureCache();
+    ~FigureCache();
+    // The label faces and the marks' pictures at `unit` and `ratio`, made anew
+    // when either changes.
+    FigureGlyphs &glyphsFor(double unit, qreal ratio);
+
     // The background with the path of `scene` on it, for an area laid out as
     // `layout` at `devicePixelRatio`.
-    const QImage &base(const FigureScene &scene, const FigureLayout &layout, qreal devicePixelRatio,
-                       bool english);
+    const QImage &base(const FigureScene &scene, const FigureLayout &layout,
+                       qreal devicePixelRatio);
 
 private:
     const NetLines &lines(Net net);
@@ -66,9 +106,10 @@ private:
     std::array<std::optional<NetLines>, 2> nets; // equal-angle, equal-area
     QImage background;
     Net backgroundNet = Net::EqualAngle;
-    bool backgroundInEnglish = false;
-    QImage withPath;              // the background with the path drawn on it
-    std::vector<TrailLine> drawn; // that path
+    std::vector<LegendEntry> legend; // the legend it shows
+    QImage withPath;                 // the background with the path drawn on it
+    std::vector<TrailLine> drawn;    // that path
+    std::unique_ptr<FigureGlyphs> glyphs;
 };
 
 // Paints the figure of `scene` over the area (0, 0) to `size` of `painter`,

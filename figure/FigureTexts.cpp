@@ -4,6 +4,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -30,17 +31,33 @@ FigureTexts sourceTexts(Language language)
     t.upperPole = text(QT_TRANSLATE_NOOP("PoleFigure", "upper hemisphere"));
     t.lowerPole = text(QT_TRANSLATE_NOOP("PoleFigure", "lower hemisphere"));
     t.selectedPlane = text(QT_TRANSLATE_NOOP("PoleFigure", "selected plane and its trace"));
+    t.selectedDirection =
+        text(QT_TRANSLATE_NOOP("PoleFigure", "selected direction and its zone circle"));
+    t.companionDirection =
+        text(QT_TRANSLATE_NOOP("PoleFigure", "direction %1 of the selected plane"));
+    t.companionPlane = text(QT_TRANSLATE_NOOP("PoleFigure", "plane %1 of the selected direction"));
+    t.markedTraces = text(QT_TRANSLATE_NOOP("PoleFigure", "traces of the marked planes"));
+    t.labelsLeftOut = text(QT_TRANSLATE_NOOP("PoleFigure", "labels left out: %1"));
     t.trail = text(QT_TRANSLATE_NOOP("PoleFigure", "path of the pole"));
     t.measurement = text(QT_TRANSLATE_NOOP("PoleFigure", "measurement: zone and its axis"));
     t.menuWulff = marked(QT_TRANSLATE_NOOP3("PoleFigure", "Wulff net (equal-angle)", "menu"));
     t.menuSchmidt = marked(QT_TRANSLATE_NOOP3("PoleFigure", "Schmidt net (equal-area)", "menu"));
     t.menuOpposite = text(QT_TRANSLATE_NOOP("PoleFigure", "Opposite ends of the normals"));
+    t.menuCompanion =
+        text(QT_TRANSLATE_NOOP("PoleFigure", "Direction of the selected plane, and plane of the "
+                                             "selected direction"));
     t.menuExactCell = text(QT_TRANSLATE_NOOP("PoleFigure", "Exact cell"));
+    t.menuFamilies = text(QT_TRANSLATE_NOOP("PoleFigure", "Families and symmetry…"));
+    t.menuClearTraces = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear the marked traces"));
+    t.menuTrace = text(QT_TRANSLATE_NOOP("PoleFigure", "Trace of %1"));
     t.menuClear = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear path and measurement"));
     t.menuCopy = text(QT_TRANSLATE_NOOP("PoleFigure", "Copy"));
     t.menuSave = text(QT_TRANSLATE_NOOP("PoleFigure", "Save as…"));
     t.menuClose = text(QT_TRANSLATE_NOOP("PoleFigure", "Close"));
     t.plane = text(QT_TRANSLATE_NOOP("PoleFigure", "Plane %1 no. %2: pole %3, %4"));
+    t.familyPlane = text(QT_TRANSLATE_NOOP("PoleFigure", "Plane %1 of %2: %3"));
+    t.familyDirection = text(QT_TRANSLATE_NOOP("PoleFigure", "Direction %1 of %2: %3"));
+    t.companionAngle = text(QT_TRANSLATE_NOOP("PoleFigure", "Angle between %1 and %2: %3°"));
     t.upperHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "upper hemisphere"));
     t.lowerHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "lower hemisphere"));
     t.pole =
@@ -82,6 +99,22 @@ QString signedText(int value)
     return value < 0 ? QString(QChar(0x2212)) + QString::number(-value) : QString::number(value);
 }
 
+// The numbers a space apart between `open` and `close`.
+QString bracketed(const std::vector<int> &numbers, char open, char close)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts << signedText(n);
+    return QLatin1Char(open) + parts.join(QLatin1Char(' ')) + QLatin1Char(close);
+}
+
+// Four indices where they are given, else three.
+std::vector<int> numbersOf(Indices three, const std::optional<FourIndices> &four)
+{
+    return four ? std::vector{four->h, four->k, four->i, four->l}
+                : std::vector{three.h, three.k, three.l};
+}
+
 } // namespace
 
 const FigureTexts &figureTexts(bool english)
@@ -111,8 +144,7 @@ QString conditionText(CellCondition condition, bool english)
 
 QString indicesText(Indices indices, char open, char close)
 {
-    return QLatin1Char(open) + signedText(indices.h) + QLatin1Char(' ') + signedText(indices.k) +
-           QLatin1Char(' ') + signedText(indices.l) + QLatin1Char(close);
+    return bracketed({indices.h, indices.k, indices.l}, open, close);
 }
 
 QString familyText(int family)
@@ -152,6 +184,18 @@ QString escapedText(const QString &text)
         i += pair ? 1 : 0;
     }
     return shown;
+}
+
+QString poleText(const FigurePole &pole)
+{
+    const bool plane = pole.kind == PoleKind::Plane;
+    return bracketed(numbersOf(pole.indices, pole.four), plane ? '(' : '[', plane ? ')' : ']');
+}
+
+QString familySpecText(const FamilySpec &family)
+{
+    const bool plane = family.kind == PoleKind::Plane;
+    return bracketed(numbersOf(family.indices, family.four), plane ? '{' : '<', plane ? '}' : '>');
 }
 
 QString fixedText(double value, int decimals)

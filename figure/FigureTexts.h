@@ -3,6 +3,7 @@
 // its numbers and indices are written.
 #pragma once
 
+#include "PoleFigure.h"
 #include "Stereogram.h"
 
 #include <QString>
@@ -11,12 +12,18 @@ struct FigureTexts {
     QString windowTitle; // also the main window's entry that opens the figure
     QString wulffNet, schmidtNet;
     // The legend.
-    QString upperPole, lowerPole, selectedPlane, trail, measurement;
+    QString upperPole, lowerPole, selectedPlane, selectedDirection, trail, measurement;
+    QString companionDirection, companionPlane; // the indices
+    QString markedTraces;
+    QString labelsLeftOut; // the count
     // The context menu (the exact cell is also the 3-D view's).
-    QString menuWulff, menuSchmidt, menuOpposite, menuExactCell, menuClear, menuCopy, menuSave,
-        menuClose;
+    QString menuWulff, menuSchmidt, menuOpposite, menuCompanion, menuExactCell, menuFamilies,
+        menuClear, menuClearTraces, menuCopy, menuSave, menuClose;
+    QString menuTrace; // the plane's indices
     // The readout; %n are filled in by the window.
-    QString plane; // family, number, indices, hemisphere
+    QString plane;                        // family, number, indices, hemisphere
+    QString familyPlane, familyDirection; // indices, family, hemisphere
+    QString companionAngle;               // plane or direction, the other, angle
     QString upperHemisphere, lowerHemisphere;
     QString pole; // theta, azimuth, X, Y
     QString noPole, noPoleNoCell;
@@ -48,6 +55,11 @@ QString conditionText(CellCondition condition, bool english);
 QString indicesText(Indices indices, char open = '(', char close = ')');
 // The family as "{111}", "{110}" or "{100}".
 QString familyText(int family);
+// An added family as given: "{1 0 −1 2}" or "<1 1 0>", three or four indices.
+QString familySpecText(const FamilySpec &family);
+// A pole of the figure: "(1 0 −1 2)" of a plane or "[1 0 0]" of a direction,
+// with four indices where its family was given with four.
+QString poleText(const FigurePole &pole);
 // `text` as a one-line message shows what a user gave: every character that is
 // not printable (control characters, line and paragraph separators) written as
 // an escape (\n, \t, \r, \u{2028}), each byte of a file name that is not UTF-8

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PoleFigure.h"
 
+#include "Lattice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -56,6 +58,25 @@ TVertex poleAlong(Vec3 v)
             float(PrimitiveRadius * u.z)};
 }
 
+FigurePole figurePole(Net net, PoleRef ref, TVertex pole, Indices indices)
+{
+    FigurePole p;
+    p.ref = ref;
+    p.pole = pole;
+    p.place = placeOf(net, pole);
+    p.indices = indices;
+    p.upper = pole.z >= 0.0f;
+    return p;
+}
+
+// Four indices of a family member, as a family typed with four shows them.
+FourIndices fourIndicesOf(PoleKind kind, Indices indices)
+{
+    return kind == PoleKind::Plane ? fourIndexPlane(indices) : fourIndexDirection(indices);
+}
+
+void addOppositeEnds(FigureScene &scene, std::size_t first);
+
 void addPoles(FigureScene &scene, const Crystal &crystal, const EdgeVectors &edges)
 {
     const std::vector<PlaneGeometry> planes = familyPlanes(crystal.corners, scene.family);
@@ -64,29 +85,57 @@ void addPoles(FigureScene &scene, const Crystal &crystal, const EdgeVectors &edg
         if (!isFinite(pole))
             continue;
         const int number = int(i) + 1;
-        if (number == scene.number)
-            scene.selected = int(scene.poles.size());
-        scene.poles.push_back({{number, false},
-                               pole,
-                               placeOf(scene.options.net, pole),
-                               millerIndices(toVec3(pole), edges),
-                               pole.z >= 0.0f});
+        scene.poles.push_back(figurePole(scene.options.net, {number, false}, pole,
+                                         millerIndices(toVec3(pole), edges)));
     }
+    addOppositeEnds(scene, 0);
+}
+
+// The opposite ends of the poles from `first` on, where no pole from `first`
+// on already lies there, when the options ask for them.
+void addOppositeEnds(FigureScene &scene, std::size_t first)
+{
     if (!scene.options.oppositePoles)
         return;
-    const std::size_t planePoles = scene.poles.size();
-    for (std::size_t i = 0; i < planePoles; ++i) {
+    const std::size_t end = scene.poles.size();
+    for (std::size_t i = first; i < end; ++i) {
         const TVertex other = negated(scene.poles[i].pole);
-        const auto first = scene.poles.begin();
-        const auto last = first + std::ptrdiff_t(planePoles);
-        if (std::any_of(first, last,
+        const auto begin = scene.poles.begin();
+        if (std::any_of(begin + std::ptrdiff_t(first), begin + std::ptrdiff_t(end),
                         [other](const FigurePole &p) { return sameDirection(p.pole, other); }))
             continue;
-        scene.poles.push_back({{scene.poles[i].ref.number, true},
-                               other,
-                               placeOf(scene.options.net, other),
-                               negated(scene.poles[i].indices),
-                               other.z >= 0.0f});
+        FigurePole pole = scene.poles[i];
+        pole.ref.opposite = true;
+        pole.pole = other;
+        pole.place = placeOf(scene.options.net, other);
+        pole.indices = negated(pole.indices);
+        if (pole.four)
+            pole.four = FourIndices{-pole.four->h, -pole.four->k, -pole.four->i, -pole.four->l};
+        pole.upper = other.z >= 0.0f;
+        scene.poles.push_back(pole);
+    }
+}
+
+// The members of each shown added family, and their opposite ends.
+void addFamilyPoles(FigureScene &scene, const Crystal &crystal)
+{
+    const std::vector<FamilySpec> &specs = crystal.inputs.families;
+    for (std::size_t f = 0; f < specs.size() && f < crystal.members.size(); ++f) {
+        const FamilySpec &spec = specs[f];
+        if (!spec.shown)
+            continue;
+        scene.families.push_back({spec, int(f)});
+        const std::size_t first = scene.poles.size();
+        const std::vector<FamilyMember> &members = crystal.members[f];
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            FigurePole pole = figurePole(scene.options.net, {int(m), false, int(f)},
+                                         poleAlong(members[m].unit), members[m].indices);
+            pole.kind = spec.kind;
+            if (spec.four)
+                pole.four = fourIndicesOf(spec.kind, members[m].indices);
+            scene.poles.push_back(pole);
+        }
+        addOppositeEnds(scene, first);
     }
 }
 
@@ -120,17 +169,35 @@ std::vector<TrailLine> trailLines(const PoleTrail &trail, Net net)
     return lines;
 }
 
+// The plane's pole with the direction of the same indices, or the direction's
+// with the plane's; the arc between them and their angle.
+FigureCompanion companion(const FigurePole &selected, const EdgeVectors &edges, Net net)
+{
+    const Indices i = selected.indices;
+    const bool plane = selected.kind == PoleKind::Plane;
+    Vec3 other = directionVector(i, edges);
+    if (!plane) {
+        const std::optional<ReciprocalVectors> reciprocal = reciprocalVectors(edges);
+        other = reciprocal ? planeNormal(i, *reciprocal) : Vec3{};
+    }
+    FigureCompanion c;
+    c.pole = figurePole(net, selected.ref, poleAlong(other), i);
+    c.pole.kind = plane ? PoleKind::Direction : PoleKind::Plane;
+    c.pole.four = selected.four ? std::optional(fourIndicesOf(c.pole.kind, i)) : std::nullopt;
+    c.angle = angleBetween(toVec3(selected.pole), other);
+    c.arc = arcBetween(net, toVec3(selected.pole), other, PrimitiveRadius);
+    return c;
+}
+
 std::optional<FigureMeasurement> measure(const FigureScene &scene, PoleRef to,
                                          const EdgeVectors &edges)
 {
-    const auto target = std::find_if(scene.poles.begin(), scene.poles.end(),
-                                     [to](const FigurePole &p) { return p.ref == to; });
-    if (scene.selected < 0 || target == scene.poles.end() ||
-        int(target - scene.poles.begin()) == scene.selected)
+    const FigurePole *target = findPole(scene, to);
+    if (scene.selected < 0 || !target || target == scene.selectedPole())
         return std::nullopt;
     FigureMeasurement m;
     m.from = scene.selected;
-    m.to = int(target - scene.poles.begin());
+    m.to = int(target - scene.poles.data());
     const Vec3 n1 = toVec3(scene.poles[std::size_t(m.from)].pole);
     const Vec3 n2 = toVec3(target->pole);
     m.angle = angleBetween(n1, n2);
@@ -173,7 +240,7 @@ Point2 placeOf(Net net, TVertex pole)
 }
 
 FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, const PoleTrail &trail,
-                       std::optional<PoleRef> measureTo)
+                       std::optional<PoleRef> measureTo, const std::vector<PoleRef> &marked)
 {
     FigureScene scene;
     scene.options = options;
@@ -187,12 +254,32 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
     const EdgeVectors edges = edgeVectors(crystal.corners);
     scene.cell = cellShape(edges);
     addPoles(scene, crystal, edges);
-    if (const FigurePole *selected = scene.selectedPole())
-        scene.trace = greatCircleArc(options.net, toVec3(selected->pole), PrimitiveRadius);
+    addFamilyPoles(scene, crystal);
+    const PoleRef selected =
+        crystal.inputs.chosen && crystal.chosen
+            ? PoleRef{crystal.inputs.chosen->member, false, crystal.inputs.chosen->family}
+            : PoleRef{scene.number, false};
+    if (const FigurePole *pole = findPole(scene, selected)) {
+        scene.selected = int(pole - scene.poles.data());
+        scene.trace = greatCircleArc(options.net, toVec3(pole->pole), PrimitiveRadius);
+        if (options.companion)
+            scene.companion = companion(*pole, edges, options.net);
+    }
+    for (const PoleRef &ref : marked)
+        if (const FigurePole *pole = findPole(scene, ref); pole && pole->kind == PoleKind::Plane)
+            scene.traces.push_back(
+                greatCircleArc(options.net, toVec3(pole->pole), PrimitiveRadius));
     scene.trail = trailLines(trail, options.net);
     if (measureTo)
         scene.measurement = measure(scene, *measureTo, edges);
     return scene;
+}
+
+const FigurePole *findPole(const FigureScene &scene, PoleRef ref)
+{
+    const auto found = std::find_if(scene.poles.begin(), scene.poles.end(),
+                                    [ref](const FigurePole &p) { return p.ref == ref; });
+    return found == scene.poles.end() ? nullptr : &*found;
 }
 
 std::vector<PoleRef> polesAt(const FigureScene &scene, Point2 at, double tolerance)
@@ -209,8 +296,8 @@ std::vector<PoleRef> polesAt(const FigureScene &scene, Point2 at, double toleran
         if (distance(p.place, nearest->place) <= OnePointFraction * tolerance)
             onePoint.push_back(&p);
     std::sort(onePoint.begin(), onePoint.end(), [](const FigurePole *a, const FigurePole *b) {
-        return std::tuple(a->ref.opposite, !a->upper, a->ref.number) <
-               std::tuple(b->ref.opposite, !b->upper, b->ref.number);
+        return std::tuple(a->ref.family, a->ref.opposite, !a->upper, a->ref.number) <
+               std::tuple(b->ref.family, b->ref.opposite, !b->upper, b->ref.number);
     });
     std::vector<PoleRef> refs;
     for (const FigurePole *p : onePoint)
@@ -218,30 +305,35 @@ std::vector<PoleRef> polesAt(const FigureScene &scene, Point2 at, double toleran
     return refs;
 }
 
-std::optional<int> planeAt(const FigureScene &scene, Point2 at, double tolerance)
+std::optional<PoleRef> choiceAt(const FigureScene &scene, Point2 at, double tolerance)
 {
-    const std::vector<PoleRef> refs = polesAt(scene, at, tolerance);
+    std::vector<PoleRef> refs = polesAt(scene, at, tolerance);
+    for (PoleRef &ref : refs)
+        ref.opposite = false;
     if (refs.empty())
         return std::nullopt;
-    const auto current = std::find_if(refs.begin(), refs.end(),
-                                      [&scene](PoleRef r) { return r.number == scene.number; });
-    if (current == refs.end())
-        return refs.front().number;
-    // The next pole after the selected plane's that belongs to another plane.
-    const std::size_t start = std::size_t(current - refs.begin());
+    const FigurePole *selected = scene.selectedPole();
+    const PoleRef current = selected ? PoleRef{selected->ref.number, false, selected->ref.family}
+                                     : PoleRef{-1, false, -2};
+    const auto found = std::find(refs.begin(), refs.end(), current);
+    if (found == refs.end())
+        return refs.front();
+    // The next pole after the selected one's that belongs to another plane or member.
+    const std::size_t start = std::size_t(found - refs.begin());
     for (std::size_t step = 1; step < refs.size(); ++step) {
         const PoleRef next = refs[(start + step) % refs.size()];
-        if (next.number != scene.number)
-            return next.number;
+        if (next != current)
+            return next;
     }
-    return scene.number;
+    return current;
 }
 
 std::optional<PoleRef> measureTargetAt(const FigureScene &scene, Point2 at, double tolerance,
                                        std::optional<PoleRef> current)
 {
     std::vector<PoleRef> refs = polesAt(scene, at, tolerance);
-    std::erase(refs, PoleRef{scene.number, false});
+    if (const FigurePole *selected = scene.selectedPole())
+        std::erase(refs, selected->ref);
     if (refs.empty())
         return std::nullopt;
     const auto found = current ? std::find(refs.begin(), refs.end(), *current) : refs.end();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The pole figure of the crystal's current family: what it shows, in figure
-// units (the primitive circle of radius 100, world x to the right, world y up),
-// built from a Crystal with the same corner tables and arithmetic as the
-// model's plane, so the selected pole lies exactly where the model puts it.
+// The pole figure of the crystal: what it shows, in figure units (the
+// primitive circle of radius 100, world x to the right, world y up). The
+// designed family's poles are built with the same corner tables and arithmetic
+// as the model's plane, so the selected plane's pole lies exactly where the
+// model puts it; then the poles of every family the user added and shows.
 // Plain C++, no Qt.
 #pragma once
 
@@ -19,14 +20,19 @@ inline constexpr double PrimitiveRadius = 100.0;
 
 struct FigureOptions {
     Net net = Net::EqualAngle;
-    bool oppositePoles = true; // also draw the other end of every plane's normal
+    bool oppositePoles = true; // also draw the other end of every normal and direction
+    // With a plane selected, also mark the direction of the same indices (and
+    // the plane of a selected direction), with the arc between them.
+    bool companion = false;
 };
 
-// One end of a plane's normal: the plane's number in its family, and whether it
-// is the end opposite to the plane's pole.
+// One end of a pole: of the designed family (family -1), the plane's number
+// in it; of an added family (its place among them from 0), the member's place
+// from 0; and whether it is the end opposite to the member's own.
 struct PoleRef {
     int number = 0;
     bool opposite = false;
+    int family = -1;
     bool operator==(const PoleRef &) const = default;
 };
 
@@ -34,8 +40,24 @@ struct FigurePole {
     PoleRef ref;
     TVertex pole{};    // on the sphere: 100 times the unit direction, as the model stores it
     Point2 place;      // on the figure
-    Indices indices;   // Miller indices of this end of the normal in the drawn cell
+    Indices indices;   // Miller indices (or [u v w]) of this end in the drawn cell
     bool upper = true; // z >= 0 (-0 included), as the model counts it
+    PoleKind kind = PoleKind::Plane;
+    std::optional<FourIndices> four; // shown with four indices, as its family was typed
+};
+
+// An added family as drawn.
+struct FigureFamily {
+    FamilySpec spec;
+    int index = 0; // among the added families: its colour and marker
+};
+
+// The direction of a selected plane's indices (or the plane of a selected
+// direction's), and the arc to it.
+struct FigureCompanion {
+    FigurePole pole;
+    std::vector<Polyline> arc; // the shorter great-circle arc, by hemisphere
+    double angle = 0;          // degrees between the two
 };
 
 // A run of the trail within one hemisphere.
@@ -63,12 +85,19 @@ struct FigureScene {
     CellCondition condition = CellCondition::Real;
     int family = 0; // 1 = {111}, 2 = {110}, 3 = {100}
     int number = 0; // the selected plane
-    // The family's poles: its planes' poles in plane order, then the opposite
-    // ends that do not coincide with a pole already listed. Planes whose normal
-    // is not finite (a degenerate cell) are left out.
+    // The designed family's poles: its planes' poles in plane order, then the
+    // opposite ends that do not coincide with a pole already listed (planes
+    // whose normal is not finite, in a degenerate cell, are left out); then
+    // each shown added family's members and the opposite ends of those that
+    // the family does not hold.
     std::vector<FigurePole> poles;
-    int selected = -1; // index into poles of the selected plane's pole; -1 if none
-    Polyline trace;    // the selected plane's great circle, upper half
+    std::vector<FigureFamily> families; // the added families shown
+    // Index into poles of the selected pole: the designed plane's, or the chosen
+    // member of an added family; -1 if none.
+    int selected = -1;
+    Polyline trace; // the selected plane's great circle (a direction's zone), upper half
+    std::vector<Polyline> traces; // the upper halves of the traces of the marked planes
+    std::optional<FigureCompanion> companion;
     std::vector<TrailLine> trail;
     std::optional<FigureMeasurement> measurement;
     CellShape cell;    // the cell as drawn
@@ -105,23 +134,30 @@ private:
 // projectDirection.
 Point2 placeOf(Net net, TVertex pole);
 
-// The figure of `crystal`'s selected family with its selected plane; the
-// trail, and the measurement from the selected pole to `measureTo`, when given.
+// The figure of `crystal`: its designed family with its selected plane and
+// its shown added families; the trail, the measurement from the selected pole
+// to `measureTo` and the traces of the planes `marked`, when given.
 FigureScene buildScene(const Crystal &crystal, const FigureOptions &options,
                        const PoleTrail &trail = PoleTrail(),
-                       std::optional<PoleRef> measureTo = std::nullopt);
+                       std::optional<PoleRef> measureTo = std::nullopt,
+                       const std::vector<PoleRef> &marked = {});
 
 // ---------------------------------------------------------------- hit testing
 
 // The poles within `tolerance` (figure units) of `at` that lie on one point with
-// the nearest of them, in the order a click steps through them: planes' poles
-// before opposite ends, upper before lower, then by number.
+// the nearest of them, in the order a click steps through them: the designed
+// family before the added ones, own ends before opposite ends, upper before
+// lower, then by number.
 std::vector<PoleRef> polesAt(const FigureScene &scene, Point2 at, double tolerance);
 
-// The plane a click at `at` selects: the first of polesAt, or, when the selected
-// plane is among them, the next one after it (repeated clicks step through the
-// poles that lie on one point); nothing away from every pole.
-std::optional<int> planeAt(const FigureScene &scene, Point2 at, double tolerance);
+// What a click at `at` selects, as a pole's own end (opposite false): the
+// plane or member of the first of polesAt, or, when the selected one is among
+// them, the next other one after it (repeated clicks step through the poles
+// that lie on one point); nothing away from every pole.
+std::optional<PoleRef> choiceAt(const FigureScene &scene, Point2 at, double tolerance);
+
+// The pole of the scene that `ref` names, or nothing.
+const FigurePole *findPole(const FigureScene &scene, PoleRef ref);
 
 // The pole a Shift+click at `at` measures to: as planeAt, but never the selected
 // pole itself, and stepping past `current`, the pole measured to now.

@@ -13,7 +13,12 @@
 // from +z and azimuth (degrees), its hemisphere and its equal-angle projection (X, Y).
 inline constexpr char PoleListHeader[] = "family,plane,h,k,l,x,y,z,theta,azimuth,hemisphere,X,Y";
 
-// The header and one row per plane of `family` (of all three families when
-// none is given), in the families' and the planes' order; coordinates with 4
-// decimals, angles with 2, the azimuth in [0, 360).
+// The header, one row per plane of the designed `family` (of all three families
+// when none is given), in the families' and the planes' order, then one row per
+// member of each added family, in the order of Crystal::members: the family as
+// given ("{1 0 -1 2}", "<2 -1 -1 0>"), the member's number in it from 1, its
+// three-index indices, and its pole 100 times its unit vector. Coordinates with
+// 4 decimals, angles with 2, the azimuth in [0, 360); a pole with z >= 0 (-0
+// included) in the upper hemisphere, projected from the south pole, any other
+// in the lower, projected from the north pole.
 QString poleList(const Crystal &crystal, std::optional<int> family);

@@ -49,6 +49,31 @@ std::optional<FamilySpec> familyFromIndices(PoleKind kind, const std::vector<int
     return family;
 }
 
+std::vector<FamilySpec> standardFamilies(const CellParameters &cell)
+{
+    using enum PoleKind;
+    std::vector<std::pair<PoleKind, std::vector<int>>> given;
+    const LatticeSystem lattice = latticeSystem(cell);
+    if (lattice == LatticeSystem::Cubic) {
+        given = {{Plane, {1, 0, 0}}, {Plane, {1, 1, 0}}, {Plane, {1, 1, 1}}};
+    } else if (lattice == LatticeSystem::Hexagonal) {
+        given = {{Plane, {0, 0, 0, 1}},
+                 {Plane, {1, 0, -1, 0}},
+                 {Plane, {1, 1, -2, 0}},
+                 {Plane, {1, 0, -1, 1}}};
+    } else {
+        const std::vector<int> axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (PoleKind kind : {Plane, Direction})
+            for (const std::vector<int> &axis : axes)
+                given.push_back({kind, axis});
+    }
+    std::vector<FamilySpec> families;
+    FamilyProblem problem = FamilyProblem::None;
+    for (const auto &[kind, indices] : given)
+        families.push_back(*familyFromIndices(kind, indices, cell, problem)); // all valid here
+    return families;
+}
+
 PointGroup familyGroup(std::optional<PointGroup> chosen, const CellParameters &cell)
 {
     if (chosen && fits(*chosen, cell))

@@ -58,6 +58,12 @@ struct FamilyMember {
     Vec3 unit;       // the plane's normal or the direction, of unit length, in the view's frame
 };
 
+// The families of the standard projection of `cell`'s lattice: for a cubic
+// cell the planes {100}, {110}, {111}; for a hexagonal one {0001}, {10-10},
+// {11-20}, {10-11} in four indices; for any other the planes and directions
+// of the three axes.
+std::vector<FamilySpec> standardFamilies(const CellParameters &cell);
+
 // The group the families use on `cell`: `chosen` where it fits the cell's
 // metric, else the holohedry of the cell's lattice.
 PointGroup familyGroup(std::optional<PointGroup> chosen, const CellParameters &cell);

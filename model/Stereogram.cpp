@@ -174,6 +174,32 @@ Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples)
     return projectArc(net, {{}, e1, cross(*m, e1), 0, Pi}, samples, radius);
 }
 
+std::vector<Polyline> arcBetween(Net net, Vec3 u, Vec3 v, double radius, int samples)
+{
+    const std::optional<Vec3> a = normalized(u), b = normalized(v);
+    if (!a || !b)
+        return {};
+    const std::optional<Vec3> w = normalized(*b - dot(*a, *b) * *a);
+    if (!w)
+        return {};
+    const double angle = std::acos(std::clamp(dot(*a, *b), -1.0, 1.0));
+    const Arc arc{{}, *a, *w, 0, angle};
+    // z(t) = a.z cos t + w.z sin t is zero at t = atan2(-a.z, w.z) + k pi.
+    double cross = std::atan2(-a->z, w->z);
+    if (cross < 0)
+        cross += Pi;
+    const double perRadian = (std::max(samples, 2) - 1) / std::max(angle, 1e-9);
+    const auto piece = [&](double from, double to) {
+        Arc part = arc;
+        part.from = from;
+        part.to = to;
+        return projectArc(net, part, int(std::lround((to - from) * perRadian)) + 2, radius);
+    };
+    if (!(cross > 1e-12 && cross < angle - 1e-12))
+        return {piece(0, angle)};
+    return {piece(0, cross), piece(cross, angle)};
+}
+
 std::vector<Polyline> smallCircle(Net net, Vec3 axis, double alpha, double radius, int samples)
 {
     const std::optional<Vec3> a = normalized(axis);

@@ -66,6 +66,12 @@ std::optional<Circle> equalAngleGreatCircle(Vec3 n, double radius);
 // equals its first. Nothing for a zero or non-finite n.
 Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples = 361);
 
+// The shorter great-circle arc from u to v (any non-zero lengths, neither
+// parallel nor opposite), projected: one piece in each hemisphere it runs
+// through, split where it crosses the equator (both pieces end on the primitive
+// there), each projected from its own pole. About `samples` points in all.
+std::vector<Polyline> arcBetween(Net net, Vec3 u, Vec3 v, double radius, int samples = 91);
+
 // The directions at `alpha` degrees (0 to 180) from `axis` (any non-zero length),
 // projected. A circle that crosses the equator is split there into its upper
 // piece and then its lower piece, each projected from its own pole and ending

@@ -4,7 +4,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -81,17 +84,17 @@ void EndTranslucent()
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
+// The normal on the plane's centre (none for a direction), the line from the
+// centre of the sphere to the pole, the projection ray, the projected point and
+// the pole.
+void DrawPole(const PlaneGeometry &plane, bool normal, GLUquadric *quadric)
 {
-    const int family = crystal.inputs.family;
-    const std::int8_t *corners = planeCorners(family, crystal.inputs.plane());
-    if (!corners)
-        return;
-    const PlaneGeometry &plane = crystal.plane;
     glBegin(GL_LINES);
     glColor3f(0.3f, 0.7f, 0.3f);
-    Vertex(plane.centre);
-    Vertex(plane.normalTip);
+    if (normal) {
+        Vertex(plane.centre);
+        Vertex(plane.normalTip);
+    }
     glVertex3f(0.0f, 0.0f, 0.0f);
     Vertex(plane.pole);
     glColor3f(0.0f, 1.0f, 1.0f);
@@ -102,28 +105,81 @@ void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
     Marker(quadric, {plane.projection.x, plane.projection.y, 0.0f}, 3.0);
     glColor3f(1.0f, 1.0f, 0.0f);
     Marker(quadric, plane.pole, 2.5);
+}
 
-    const auto corner = [&](int k) -> const TVertex & { return crystal.corners[corners[k]]; };
+// A plane's face, as triangles fanning from its first corner, and its outline.
+void DrawSection(const std::vector<TVertex> &outline, float pixelRatio)
+{
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f * pixelRatio);
-    const bool triangle = planeCornerCount(family) == 3;
     glColor4f(0.0f, 0.7f, 0.7f, 0.5f);
     BeginTranslucent();
     glBegin(GL_TRIANGLES);
-    for (int k : {0, 1, 2})
-        Vertex(corner(k));
-    if (!triangle)
-        for (int k : {0, 3, 2})
-            Vertex(corner(k));
+    for (std::size_t k = 1; k + 1 < outline.size(); ++k)
+        for (std::size_t corner : {std::size_t(0), k, k + 1})
+            Vertex(outline[corner]);
     glEnd();
     EndTranslucent();
     glColor4f(0.7f, 0.7f, 0.0f, 1.0f);
     glBegin(GL_LINE_LOOP);
-    for (int k = 0; k < (triangle ? 3 : 4); ++k)
-        Vertex(corner(k));
+    for (const TVertex &corner : outline)
+        Vertex(corner);
     glEnd();
     glLineWidth(pixelRatio);
     glDisable(GL_LINE_SMOOTH);
+}
+
+// The designed plane: its corners from the family's table.
+void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
+{
+    const int family = crystal.inputs.family;
+    const std::int8_t *corners = planeCorners(family, crystal.inputs.plane());
+    if (!corners)
+        return;
+    DrawPole(crystal.plane, true, quadric);
+    std::vector<TVertex> outline;
+    for (int k = 0; k < planeCornerCount(family); ++k)
+        outline.push_back(crystal.corners[corners[k]]);
+    DrawSection(outline, pixelRatio);
+}
+
+// A direction's arrow from the centre of the sphere, its head at the pole.
+void DrawArrow(const TVertex &pole, GLUquadric *quadric, float pixelRatio)
+{
+    const double length =
+        std::sqrt(double(pole.x) * pole.x + double(pole.y) * pole.y + double(pole.z) * pole.z);
+    if (!(length > 0.0))
+        return;
+    glColor3f(0.3f, 0.7f, 0.3f);
+    glLineWidth(2.0f * pixelRatio);
+    glBegin(GL_LINES);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    Vertex(pole);
+    glEnd();
+    glLineWidth(pixelRatio);
+    // The head: a cone along +z turned onto the direction, about z x d.
+    const double angle = std::acos(std::clamp(pole.z / length, -1.0, 1.0)) / DegToRad;
+    glPushMatrix();
+    if (pole.x != 0.0f || pole.y != 0.0f)
+        glRotated(angle, -double(pole.y), double(pole.x), 0.0);
+    else if (pole.z < 0.0f)
+        glRotated(180.0, 1.0, 0.0, 0.0);
+    glTranslated(0.0, 0.0, length - 9.0);
+    gluCylinder(quadric, 2.5, 0.0, 9.0, 8, 1);
+    glPopMatrix();
+}
+
+// The chosen pole of an added family: a plane's section or a direction's arrow.
+void DrawChosen(const ChosenPole &chosen, GLUquadric *quadric, float pixelRatio)
+{
+    const PlaneGeometry geometry{chosen.centre, chosen.normalTip, chosen.pole, chosen.projection,
+                                 chosen.projectionCentreZ};
+    const bool plane = chosen.kind == PoleKind::Plane;
+    if (!plane)
+        DrawArrow(chosen.pole, quadric, pixelRatio);
+    DrawPole(geometry, plane, quadric);
+    if (plane)
+        DrawSection(chosen.outline, pixelRatio);
 }
 
 } // namespace
@@ -140,7 +196,9 @@ void DrawScene(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
     DrawAxes(quadric);
     if (crystal.hasCell()) {
         DrawCell(crystal.corners, quadric);
-        if (crystal.inputs.showPlane)
+        if (crystal.inputs.showPlane && crystal.chosen)
+            DrawChosen(*crystal.chosen, quadric, pixelRatio);
+        else if (crystal.inputs.showPlane)
             DrawPlane(crystal, quadric, pixelRatio);
     }
 

@@ -2,6 +2,155 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>FamiliesDialog</name>
+    <message>
+        <source>a triclinic cell</source>
+        <translation>komórki trójskośnej</translation>
+    </message>
+    <message>
+        <source>a monoclinic cell</source>
+        <translation>komórki jednoskośnej</translation>
+    </message>
+    <message>
+        <source>an orthorhombic cell</source>
+        <translation>komórki rombowej</translation>
+    </message>
+    <message>
+        <source>a tetragonal cell</source>
+        <translation>komórki tetragonalnej</translation>
+    </message>
+    <message>
+        <source>a rhombohedral cell</source>
+        <translation>komórki romboedrycznej</translation>
+    </message>
+    <message>
+        <source>a hexagonal cell</source>
+        <translation>komórki heksagonalnej</translation>
+    </message>
+    <message>
+        <source>a cubic cell</source>
+        <translation>komórki regularnej</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 wymaga %2</translation>
+    </message>
+    <message>
+        <source>; or </source>
+        <translation>; lub </translation>
+    </message>
+    <message>
+        <source>Give three or four whole numbers separated by spaces or commas, e.g. 1 1 0 or 1 0 −1 2.</source>
+        <translation>Podaj trzy lub cztery liczby całkowite oddzielone spacjami lub przecinkami, np. 1 1 0 lub 1 0 −1 2.</translation>
+    </message>
+    <message>
+        <source>Each index must lie between %1 and %2.</source>
+        <translation>Każdy wskaźnik musi leżeć w przedziale od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The indices must not all be zero.</source>
+        <translation>Wskaźniki nie mogą być wszystkie równe zeru.</translation>
+    </message>
+    <message>
+        <source>In (h k i l) the third index must be i = −(h + k), here %1.</source>
+        <translation>W (h k i l) trzeci wskaźnik musi wynosić i = −(h + k), tu %1.</translation>
+    </message>
+    <message>
+        <source>In [U V T W] the third index must be T = −(U + V), here %1.</source>
+        <translation>W [U V T W] trzeci wskaźnik musi wynosić T = −(U + V), tu %1.</translation>
+    </message>
+    <message>
+        <source>Four indices need a cell in hexagonal axes: %1.</source>
+        <translation>Cztery wskaźniki wymagają komórki w osiach heksagonalnych: %1.</translation>
+    </message>
+    <message>
+        <source>Families and symmetry</source>
+        <translation>Rodziny i symetria</translation>
+    </message>
+    <message>
+        <source>Point &amp;group:</source>
+        <translation>&amp;Grupa punktowa:</translation>
+    </message>
+    <message>
+        <source>&amp;Families:</source>
+        <translation>&amp;Rodziny:</translation>
+    </message>
+    <message>
+        <source>Families</source>
+        <translation>Rodziny</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Rodzina</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Liczebność</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Standard projection</source>
+        <translation>Projekcja &amp;standardowa</translation>
+    </message>
+    <message>
+        <source>Add the standard families of the cell&apos;s lattice</source>
+        <translation>Dodaj standardowe rodziny sieci komórki</translation>
+    </message>
+    <message>
+        <source>Add a family</source>
+        <translation>Dodaj rodzinę</translation>
+    </message>
+    <message>
+        <source>&amp;Indices:</source>
+        <translation>&amp;Wskaźniki:</translation>
+    </message>
+    <message>
+        <source>e.g. 1 1 0 or 1 0 −1 2</source>
+        <translation>np. 1 1 0 lub 1 0 −1 2</translation>
+    </message>
+    <message>
+        <source>&amp;Plane {h k l}</source>
+        <translation>&amp;Płaszczyzna {h k l}</translation>
+    </message>
+    <message>
+        <source>&amp;Direction &lt;u v w&gt;</source>
+        <translation>&amp;Kierunek &lt;u v w&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>S&amp;how the direction of a selected plane
+and the plane of a selected direction</source>
+        <translation>P&amp;okaż kierunek wybranej płaszczyzny
+i płaszczyznę wybranego kierunku</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>the cell&apos;s lattice: %1</source>
+        <translation>sieć komórki: %1</translation>
+    </message>
+    <message>
+        <source>%1; the families use %2, the group of the cell&apos;s lattice</source>
+        <translation>%1; rodziny mają symetrię %2, grupy sieci komórki</translation>
+    </message>
+    <message>
+        <source>%1 — main window</source>
+        <translation>%1 — okno główne</translation>
+    </message>
+    <message>
+        <source>%1 is listed already.</source>
+        <translation>%1 jest już na liście.</translation>
+    </message>
+</context>
+<context>
     <name>PoleFigure</name>
     <message>
         <source>Pole figure</source>
@@ -160,6 +309,54 @@
     <message>
         <source>γ must be less than α + β</source>
         <translation>γ musi być mniejszy niż α + β</translation>
+    </message>
+    <message>
+        <source>selected direction and its zone circle</source>
+        <translation>wybrany kierunek i jego pas</translation>
+    </message>
+    <message>
+        <source>direction %1 of the selected plane</source>
+        <translation>kierunek %1 wybranej płaszczyzny</translation>
+    </message>
+    <message>
+        <source>plane %1 of the selected direction</source>
+        <translation>płaszczyzna %1 wybranego kierunku</translation>
+    </message>
+    <message>
+        <source>traces of the marked planes</source>
+        <translation>ślady zaznaczonych płaszczyzn</translation>
+    </message>
+    <message>
+        <source>labels left out: %1</source>
+        <translation>pominięte etykiety: %1</translation>
+    </message>
+    <message>
+        <source>Direction of the selected plane, and plane of the selected direction</source>
+        <translation>Kierunek wybranej płaszczyzny i płaszczyzna wybranego kierunku</translation>
+    </message>
+    <message>
+        <source>Families and symmetry…</source>
+        <translation>Rodziny i symetria…</translation>
+    </message>
+    <message>
+        <source>Clear the marked traces</source>
+        <translation>Usuń zaznaczone ślady</translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Ślad płaszczyzny %1</translation>
+    </message>
+    <message>
+        <source>Plane %1 of %2: %3</source>
+        <translation>Płaszczyzna %1 z rodziny %2: %3</translation>
+    </message>
+    <message>
+        <source>Direction %1 of %2: %3</source>
+        <translation>Kierunek %1 z rodziny %2: %3</translation>
+    </message>
+    <message>
+        <source>Angle between %1 and %2: %3°</source>
+        <translation>Kąt między %1 a %2: %3°</translation>
     </message>
 </context>
 <context>

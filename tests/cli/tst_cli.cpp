@@ -3,8 +3,10 @@
 // display: bad input ends with one line naming the option, exit code 2 and
 // nothing written; the pole list agrees with the start cube's poles and
 // projections and, for turned triclinic cells, with the model and with the
-// stereographic formulas; the export writes files that open; a window without
-// a display ends with one line and exit code 1.
+// stereographic formulas; the families added with --hkl and --uvw have the
+// multiplicities of the International Tables' forms and the angles of the
+// cell's metric; the export writes files that open; a window without a display
+// ends with one line and exit code 1.
 #include "StereogramTestSupport.h"
 #include "TestSupport.h"
 
@@ -25,6 +27,9 @@
 #include <unistd.h>
 
 using namespace modeltest;
+
+using Families = std::vector<FamilySpec>;
+Q_DECLARE_METATYPE(Families)
 
 namespace
 {
@@ -165,6 +170,144 @@ QString poleMismatch(const QStringList &row, Vec3 pole, Point2 projection, doubl
     return {};
 }
 
+// Empty when the row's pole lies on the sphere of radius 100 and its theta,
+// azimuth, hemisphere (away from the equator) and equal-angle projection are
+// those of (x, y, z) by the formulas of the stereogram, else a message.
+QString stereographicMismatch(const QStringList &row)
+{
+    const QString where = row.join(QLatin1Char(','));
+    if (!wellFormed(row))
+        return where + QStringLiteral(": not written with 4 and 2 decimals");
+    const double x = row[5].toDouble(), y = row[6].toDouble(), z = row[7].toDouble();
+    const double theta = degrees(std::acos(z / 100.0));
+    const double scale = 100.0 / (100.0 + std::abs(z)); // equal-angle, from the nearer pole
+    const auto off = [&](const char *what, double found, double expected) {
+        return QStringLiteral("%1: %2 is %3, expected %4")
+            .arg(where, QLatin1String(what))
+            .arg(found, 0, 'f', 6)
+            .arg(expected, 0, 'f', 6);
+    };
+    if (std::abs(length({x, y, z}) - 100.0) > 1e-3)
+        return off("the pole's distance from the centre", length({x, y, z}), 100.0);
+    if (std::abs(row[8].toDouble() - theta) > 0.01)
+        return off("theta", row[8].toDouble(), theta);
+    // Near the pole the printed x, y do not fix the azimuth.
+    if (std::hypot(x, y) >= 1.0 && azimuthDifference(row[9].toDouble(), azimuthOf(x, y)) > 0.01)
+        return off("the azimuth", row[9].toDouble(), azimuthOf(x, y));
+    if (std::abs(z) >= 1e-4 && row[10] != QLatin1String(z > 0 ? "upper" : "lower"))
+        return where + QStringLiteral(": the hemisphere is not that of z");
+    if (std::abs(row[11].toDouble() - x * scale) > 1e-3)
+        return off("X", row[11].toDouble(), x * scale);
+    if (std::abs(row[12].toDouble() - y * scale) > 1e-3)
+        return off("Y", row[12].toDouble(), y * scale);
+    return {};
+}
+
+// The arguments that give the cell and its Euler angles.
+QStringList cellArguments(const Cell &cell)
+{
+    const auto joined = [](std::initializer_list<double> values) {
+        QStringList texts;
+        for (double v : values)
+            texts << QString::number(v);
+        return texts.join(QLatin1Char(','));
+    };
+    const CellParameters &p = cell.parameters;
+    return {QStringLiteral("--cell"), joined({p.edgeA, p.edgeB, p.edgeC, p.alfa, p.beta, p.gamma}),
+            QStringLiteral("--euler"), joined({cell.euler.phi1, cell.euler.Phi, cell.euler.phi2})};
+}
+
+// The textbook cell of these parameters (a along x, b in the xy plane, c* along
+// z) turned by the Bunge matrix of the Euler angles: its edges and its
+// reciprocal vectors a* = (b x c) / V, b* = (c x a) / V, c* = (a x b) / V.
+struct TextbookCell {
+    Vec3 a, b, c, aStar, bStar, cStar;
+};
+TextbookCell textbookCell(const Cell &cell)
+{
+    const CellParameters &p = cell.parameters;
+    const EulerAngles &e = cell.euler;
+    const double ca = std::cos(radians(p.alfa)), cb = std::cos(radians(p.beta));
+    const double cg = std::cos(radians(p.gamma)), sg = std::sin(radians(p.gamma));
+    const double v = std::sqrt(1 - ca * ca - cb * cb - cg * cg + 2 * ca * cb * cg);
+    // Crystal to sample: Rz(phi1) Rx(Phi) Rz(phi2), counter-clockwise turns.
+    const auto turned = [&e](Vec3 u) {
+        const auto rz = [](double t, Vec3 w) {
+            return Vec3{std::cos(t) * w.x - std::sin(t) * w.y,
+                        std::sin(t) * w.x + std::cos(t) * w.y, w.z};
+        };
+        const auto rx = [](double t, Vec3 w) {
+            return Vec3{w.x, std::cos(t) * w.y - std::sin(t) * w.z,
+                        std::sin(t) * w.y + std::cos(t) * w.z};
+        };
+        return rz(radians(e.phi1), rx(radians(e.Phi), rz(radians(e.phi2), u)));
+    };
+    const Vec3 a = turned({p.edgeA, 0, 0}), b = turned({p.edgeB * cg, p.edgeB * sg, 0}),
+               c = turned({p.edgeC * cb, p.edgeC * (ca - cb * cg) / sg, p.edgeC * v / sg});
+    const double volume = triple(a, b, c);
+    return {a,
+            b,
+            c,
+            (1 / volume) * cross(b, c),
+            (1 / volume) * cross(c, a),
+            (1 / volume) * cross(a, b)};
+}
+
+// Whether a row is of a family added with --hkl or --uvw.
+bool isAdded(const QStringList &row)
+{
+    return row[0].startsWith(QLatin1Char('{')) || row[0].startsWith(QLatin1Char('<'));
+}
+
+// The rows of the added family listed as `family` ("{1 0 0}", "<2 -1 -1 0>").
+QList<QStringList> rowsOfFamily(const QList<QStringList> &rows, const QString &family)
+{
+    QList<QStringList> found;
+    for (const QStringList &row : rows)
+        if (row[0] == family)
+            found << row;
+    return found;
+}
+
+Indices indicesOf(const QStringList &row)
+{
+    return {row[2].toInt(), row[3].toInt(), row[4].toInt()};
+}
+
+Vec3 poleOf(const QStringList &row)
+{
+    return {row[5].toDouble(), row[6].toDouble(), row[7].toDouble()};
+}
+
+// A family given with three indices, or with four that stand for the three.
+FamilySpec planes(Indices indices, std::optional<FourIndices> four = std::nullopt)
+{
+    return {PoleKind::Plane, indices, four};
+}
+FamilySpec directions(Indices indices, std::optional<FourIndices> four = std::nullopt)
+{
+    return {PoleKind::Direction, indices, four};
+}
+
+// The options that add `families`, each with its indices as given.
+QStringList familyArguments(const Families &families)
+{
+    QStringList arguments;
+    for (const FamilySpec &family : families) {
+        const Indices &i = family.indices;
+        const std::vector<int> indices =
+            family.four
+                ? std::vector<int>{family.four->h, family.four->k, family.four->i, family.four->l}
+                : std::vector<int>{i.h, i.k, i.l};
+        QStringList texts;
+        for (int index : indices)
+            texts << QString::number(index);
+        arguments << QLatin1String(family.kind == PoleKind::Plane ? "--hkl" : "--uvw")
+                  << texts.join(QLatin1Char(','));
+    }
+    return arguments;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -186,9 +329,20 @@ private slots:
     void turnedCellPoles();
     void listIsStable();
 
+    void familyMultiplicities_data();
+    void familyMultiplicities();
+    void poleAngles_data();
+    void poleAngles();
+    void addedFamilyRows_data();
+    void addedFamilyRows();
+    void addedPolesAsTheModelHasThem_data();
+    void addedPolesAsTheModelHasThem();
+
     void eulerDecimalsHeldExactly();
     void exactCellPoles_data();
     void exactCellPoles();
+    void exactCellFamilyPoles_data();
+    void exactCellFamilyPoles();
     void impossibleCells_data();
     void impossibleCells();
 
@@ -299,6 +453,34 @@ void TestCli::badInput_data()
     row("export with list-poles", {"--list-poles", "--export", "%dir/figure.png"},
         listed("--list-poles --export"));
 
+    const QString hexagonal = QStringLiteral("30,30,50,90,90,120");
+    row("hkl: 0,0,0", {"--hkl", "0,0,0"}, listed("--hkl '0,0,0' plane"));
+    row("uvw: 0,0,0,0", {"--cell", hexagonal, "--uvw", "0,0,0,0"}, listed("--uvw direction"));
+    row("hkl: I not -(H + K)", {"--cell", hexagonal, "--hkl", "1,1,1,1"},
+        {"--hkl", "I = 1", "-(H + K) = -2"});
+    row("uvw: T not -(U + V)", {"--cell", hexagonal, "--uvw", "2,-1,0,0"},
+        {"--uvw", "T = 0", "-(U + V) = -1"});
+    row("hkl: four indices on a cubic cell", {"--hkl", "1,0,-1,0"},
+        {"--hkl", "hexagonal cell", "not a cubic one"});
+    row("uvw: four indices on a tetragonal cell",
+        {"--uvw", "2,-1,-1,0", "--cell", "30,30,50,90,90,90"},
+        {"--uvw", "hexagonal cell", "not a tetragonal one"});
+    row("hkl: 10", {"--hkl", "1,10,0"}, listed("--hkl K 10 -9..9"));
+    row("uvw: -10", {"--uvw", "-10,0,0"}, listed("--uvw U -10 -9..9"));
+    row("hkl: a decimal", {"--hkl", "1,0.5,0"}, listed("--hkl K '0.5' whole"));
+    row("uvw: two values", {"--uvw", "1,1"}, listed("--uvw '1,1' U,V,W U,V,T,W"));
+    row("hkl: five values", {"--hkl", "1,1,1,1,1"}, listed("--hkl 5 H,K,L H,K,I,L"));
+    row("hkl: bad, export", {"--hkl", "1,x,0", "--export", "%dir/figure.png"},
+        listed("--hkl K 'x'"));
+    row("point group: unknown", {"--point-group", "m3m"}, listed("--point-group 'm3m' -43m, m-3m"));
+    row("point group: another lattice",
+        {"--cell", "50,50,60,90,90,90", "--point-group", "m-3m", "--list-poles"},
+        {"--point-group", "m-3m needs a cubic cell (a = b = c, α = β = γ = 90°)",
+         "not a tetragonal one"});
+    row("point group: another lattice, cell after, export",
+        {"--point-group", "6/mmm", "--export", "%dir/figure.svg", "--cell", "40,40,40,90,90,90"},
+        {"--point-group", "6/mmm needs a hexagonal cell (a = b, α = β = 90°, γ = 120°)"});
+
     row("unknown option", {"--colour", "red"}, listed("--colour --help"));
     row("unknown short option", {"-x"}, listed("-x --help"));
     row("stray argument", {"figure.png"}, listed("figure.png --help"));
@@ -353,6 +535,10 @@ void TestCli::acceptedForms_data()
     QTest::newRow("last plane of {110}, family after") << listed("--plane 6 --family 110");
     QTest::newRow("window options too")
         << listed("--show-plane --english --pole-figure --net schmidt");
+    QTest::newRow("families and a point group")
+        << listed("--hkl 1,2,3 --uvw=-1,0,0 -hkl -9,9,-9 --point-group m-3m");
+    QTest::newRow("four indices, the hexagonal cell after them")
+        << listed("--hkl 1,0,-1,2 --uvw 2,-1,-1,0 --point-group 6/mmm --cell 30,30,50,90,90,120");
 }
 
 // Forms of good input that a too strict reading would refuse.
@@ -376,8 +562,9 @@ void TestCli::helpAndVersion()
     for (const char *option :
          {"--cell <A,B,C,ALPHA,BETA,GAMMA>", "--exact-cell", "--euler <PHI1,PHI,PHI2>",
           "--family <111|110|100>", "--plane <N>", "--show-plane", "--english", "--pole-figure",
+          "--point-group <PG>", "--hkl <H,K,L|H,K,I,L>", "--uvw <U,V,W|U,V,T,W>",
           "--net <wulff|schmidt>", "--list-poles", "--export <FILE>", "--size <N>", "--help",
-          "--version"})
+          "--version", "m-3m", "-6m2"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
     const QString exitCodes = text.simplified();
     for (const char *code : {"Exit codes: 0 success 1 no display", " 2 bad input"})
@@ -494,27 +681,16 @@ void TestCli::turnedCellPoles()
     QFETCH(int, family);
     QFETCH(int, number);
 
-    const auto joined = [](std::initializer_list<double> values) {
-        QStringList texts;
-        for (double v : values)
-            texts << QString::number(v);
-        return texts.join(QLatin1Char(','));
-    };
-    const CellParameters &p = cell.parameters;
-    QStringList arguments = {QStringLiteral("--list-poles"),
-                             QStringLiteral("--cell"),
-                             joined({p.edgeA, p.edgeB, p.edgeC, p.alfa, p.beta, p.gamma}),
-                             QStringLiteral("--euler"),
-                             joined({cell.euler.phi1, cell.euler.Phi, cell.euler.phi2}),
-                             QStringLiteral("--plane"),
-                             QString::number(number)};
+    QStringList arguments =
+        cellArguments(cell) + QStringList{QStringLiteral("--list-poles"), QStringLiteral("--plane"),
+                                          QString::number(number)};
     if (family != 0)
         arguments << QStringLiteral("--family") << familyDigits(family);
     const Run run = runProgram(arguments);
     QCOMPARE(run.exitCode, 0);
     // Angles of no real cell are listed for the cell the designed construction builds,
     // with one warning line.
-    if (realCell(p)) {
+    if (realCell(cell.parameters)) {
         QVERIFY2(run.err.isEmpty(), run.err.constData());
     } else {
         QString why;
@@ -528,26 +704,14 @@ void TestCli::turnedCellPoles()
     const QString familyText = familyDigits(model.inputs.family);
     bool selectedSeen = false;
     for (const QStringList &row : rowsOf(run.out)) {
-        const double x = row[5].toDouble(), y = row[6].toDouble(), z = row[7].toDouble();
-        const Vec3 pole{x, y, z};
+        const Vec3 pole = poleOf(row);
         const QString where = row.join(QLatin1Char(','));
-        QVERIFY2(wellFormed(row), qPrintable(where));
         if (row[0] == familyText && row[1].toInt() == number) {
             selectedSeen = true;
             MODEL_CHECK(poleMismatch(row, toVec3(model.plane.pole),
                                      toPoint2(model.plane.projection), 0.5e-4 + 1e-9));
         }
-        QVERIFY2(std::abs(length(pole) - 100.0) <= 1e-3, qPrintable(where));
-        QVERIFY2(std::abs(row[8].toDouble() - degrees(std::acos(z / 100.0))) <= 0.01,
-                 qPrintable(where));
-        if (std::hypot(x, y) >= 1.0) // else the printed x, y do not fix the azimuth
-            QVERIFY2(azimuthDifference(row[9].toDouble(), azimuthOf(x, y)) <= 0.01,
-                     qPrintable(where));
-        if (std::abs(z) >= 1e-4)
-            QCOMPARE(row[10], QString::fromLatin1(z > 0 ? "upper" : "lower"));
-        const double scale = 100.0 / (100.0 + std::abs(z)); // equal-angle, from the nearer pole
-        QVERIFY2(std::abs(row[11].toDouble() - x * scale) <= 1e-3, qPrintable(where));
-        QVERIFY2(std::abs(row[12].toDouble() - y * scale) <= 1e-3, qPrintable(where));
+        MODEL_CHECK(stereographicMismatch(row));
 
         // The plane's Miller indices, up to sign, with each index along the pole's
         // component on its edge.
@@ -573,6 +737,269 @@ void TestCli::listIsStable()
     QCOMPARE(first.exitCode, 0);
     QVERIFY(!first.out.isEmpty());
     QCOMPARE(second.out, first.out);
+}
+
+void TestCli::familyMultiplicities_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("family"); // as listed
+    QTest::addColumn<int>("multiplicity");
+
+    // The multiplicities of the forms {hkl} in the International Tables (Vol. A,
+    // the point groups' face forms), and of the directions <uvw> alike.
+    const auto row = [](const char *name, const char *options, const char *family, int count) {
+        QTest::newRow(name) << QString::fromUtf8(options) << QString::fromUtf8(family) << count;
+    };
+    row("{100} in m-3m", "--point-group m-3m --hkl 1,0,0", "{1 0 0}", 6);
+    row("{110} in m-3m", "--point-group m-3m --hkl 1,1,0", "{1 1 0}", 12);
+    row("{111} in m-3m", "--point-group m-3m --hkl 1,1,1", "{1 1 1}", 8);
+    row("{123} in m-3m", "--point-group m-3m --hkl 1,2,3", "{1 2 3}", 48);
+    row("{-3 2 1} in the cube's lattice group", "--hkl -3,2,1", "{-3 2 1}", 48);
+    row("{111} in 23", "--point-group 23 --hkl 1,1,1", "{1 1 1}", 4);
+    row("{111} in -43m", "--point-group -43m --hkl 1,1,1", "{1 1 1}", 4);
+    row("{111} in m-3", "--point-group m-3 --hkl 1,1,1", "{1 1 1}", 8);
+    row("{123} in 23", "--point-group 23 --hkl 1,2,3", "{1 2 3}", 12);
+    row("{123} in 432", "--point-group 432 --hkl 1,2,3", "{1 2 3}", 24);
+    row("{10-10} in 6/mmm", "--cell 30,30,50,90,90,120 --point-group 6/mmm --hkl 1,0,-1,0",
+        "{1 0 -1 0}", 6);
+    row("{10-12} in 6/mmm", "--cell 30,30,50,90,90,120 --point-group 6/mmm --hkl 1,0,-1,2",
+        "{1 0 -1 2}", 12);
+    row("{0001} in the hexagonal lattice's group", "--cell 30,30,50,90,90,120 --hkl 0,0,0,1",
+        "{0 0 0 1}", 2);
+    row("{12-31} in 6/mmm", "--cell 30,30,50,90,90,120 --hkl 1,2,-3,1", "{1 2 -3 1}", 24);
+    row("{100} in 4/mmm", "--cell 40,40,60,90,90,90 --hkl 1,0,0", "{1 0 0}", 4);
+    row("{001} in 4/mmm", "--cell 40,40,60,90,90,90 --hkl 0,0,1", "{0 0 1}", 2);
+    row("{123} in mmm", "--cell 30,40,50,90,90,90 --point-group mmm --hkl 1,2,3", "{1 2 3}", 8);
+    row("{100} in mmm", "--cell 30,40,50,90,90,90 --hkl 1,0,0", "{1 0 0}", 2);
+    row("{123} in 2/m", "--cell 40,50,60,90,100,90 --hkl 1,2,3", "{1 2 3}", 4);
+    row("{123} in -1", "--cell 40,50,60,80,100,110 --point-group -1 --hkl 1,2,3", "{1 2 3}", 2);
+    row("{123} in 1", "--cell 40,50,60,80,100,110 --point-group 1 --hkl 1,2,3", "{1 2 3}", 1);
+    row("<100> in m-3m", "--point-group m-3m --uvw 1,0,0", "<1 0 0>", 6);
+    row("<111> in m-3m", "--uvw 1,1,1", "<1 1 1>", 8);
+    row("<110> in m-3m, turned", "--uvw 1,1,0 --euler 30,45,60", "<1 1 0>", 12);
+    row("<2-1-10> in 6/mmm", "--cell 30,30,50,90,90,120 --uvw 2,-1,-1,0", "<2 -1 -1 0>", 6);
+}
+
+// Each added family lists its members once each, numbered from 1, the given
+// indices first, as many as the group's form has.
+void TestCli::familyMultiplicities()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, family);
+    QFETCH(int, multiplicity);
+    const Run run = runProgram(listed(options) << QStringLiteral("--list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QStringList> rows = rowsOfFamily(rowsOf(run.out), family);
+    QVERIFY2(rows.size() == multiplicity,
+             qPrintable(QStringLiteral("expected %1 rows of %2, found %3")
+                            .arg(multiplicity)
+                            .arg(family)
+                            .arg(rows.size())));
+    QList<Vec3> poles;
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QString where = rows[k].join(QLatin1Char(','));
+        QVERIFY2(rows[k][1].toInt() == k + 1,
+                 qPrintable(QStringLiteral("%1: expected number %2").arg(where).arg(k + 1)));
+        MODEL_CHECK(stereographicMismatch(rows[k]));
+        const Vec3 pole = poleOf(rows[k]);
+        for (const Vec3 &other : poles)
+            QVERIFY2(angleDeg(pole, other) > 0.01,
+                     qPrintable(QStringLiteral("%1: a pole listed twice").arg(where)));
+        poles << pole;
+    }
+}
+
+void TestCli::poleAngles_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("first"); // a family as listed
+    QTest::addColumn<Indices>("firstMember");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<Indices>("secondMember");
+    QTest::addColumn<double>("expected"); // degrees
+
+    // Cubic: cos = (h1 h2 + k1 k2 + l1 l2) / (|h1 k1 l1| |h2 k2 l2|).
+    QTest::newRow("(100)-(111) in a cube: 54.74")
+        << "--hkl 1,0,0 --hkl 1,1,1"
+        << "{1 0 0}" << Indices{1, 0, 0} << "{1 1 1}" << Indices{1, 1, 1}
+        << degrees(std::acos(1 / Sqrt3));
+    QTest::newRow("(110)-(111) in a turned cube: 35.26")
+        << "--hkl 1,1,0 --hkl 1,1,1 --euler 30,45,60"
+        << "{1 1 0}" << Indices{1, 1, 0} << "{1 1 1}" << Indices{1, 1, 1}
+        << degrees(std::acos(2 / (Sqrt2 * Sqrt3)));
+    // Hexagonal: the angle rho of (h k i l) from (0 0 0 1),
+    // tan rho = (2 / sqrt3) (c / a) sqrt(h^2 + h k + k^2) / l; 62.06 for c/a = 1.633.
+    QTest::newRow("(0001)-(10-11), c/a = 49/30")
+        << "--cell 30,30,49,90,90,120 --hkl 0,0,0,1 --hkl 1,0,-1,1"
+        << "{0 0 0 1}" << Indices{0, 0, 1} << "{1 0 -1 1}" << Indices{1, 0, 1}
+        << degrees(std::atan(2 / Sqrt3 * (49.0 / 30.0) * std::sqrt(1.0 + 0 + 0) / 1));
+    // In hexagonal axes [U V T W] is normal to (h k i l) of the same indices for
+    // the prism planes; a* is normal to b, so 120 - 90 degrees from a.
+    QTest::newRow("(2-1-10)-[2-1-10]: 0")
+        << "--cell 30,30,50,90,90,120 --hkl 2,-1,-1,0 --uvw 2,-1,-1,0"
+        << "{2 -1 -1 0}" << Indices{2, -1, 0} << "<2 -1 -1 0>" << Indices{1, 0, 0} << 0.0;
+    QTest::newRow("(10-10)-[2-1-10]: 30")
+        << "--cell 30,30,50,90,90,120 --hkl 1,0,-1,0 --uvw 2,-1,-1,0"
+        << "{1 0 -1 0}" << Indices{1, 0, 0} << "<2 -1 -1 0>" << Indices{1, 0, 0} << 120.0 - 90.0;
+    // A plane's normal h a* + k b* + l c* and the direction u a + v b + w c make
+    // cos = (h u + k v + l w) / (|h a* + k b* + l c*| |u a + v b + w c|): parallel
+    // for the same indices in orthogonal axes with a = b.
+    QTest::newRow("(130)-[130], tetragonal: 0")
+        << "--cell 40,40,60,90,90,90 --hkl 1,3,0 --uvw 1,3,0"
+        << "{1 3 0}" << Indices{1, 3, 0} << "<1 3 0>" << Indices{1, 3, 0} << 0.0;
+    // Monoclinic, b unique: |a*| = 1 / (a sin beta), |b*| = 1 / b, a* . b* = 0, a . b = 0.
+    const double a = 40, b = 50, sinBeta = std::sin(radians(100));
+    QTest::newRow("(130)-[130], monoclinic, beta 100")
+        << "--cell 40,50,60,90,100,90 --hkl 1,3,0 --uvw 1,3,0"
+        << "{1 3 0}" << Indices{1, 3, 0} << "<1 3 0>" << Indices{1, 3, 0}
+        << degrees(std::acos(
+               (1 * 1 + 3 * 3) /
+               std::sqrt((1 / (a * a * sinBeta * sinBeta) + 9 / (b * b)) * (a * a + 9 * b * b))));
+}
+
+// The angle between two listed poles is the one the cell's metric gives.
+void TestCli::poleAngles()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, first);
+    QFETCH(Indices, firstMember);
+    QFETCH(QString, second);
+    QFETCH(Indices, secondMember);
+    QFETCH(double, expected);
+    const Run run = runProgram(listed(options) << QStringLiteral("--list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QStringList> rows = rowsOf(run.out);
+    const auto poleOfMember = [&rows](const QString &family, Indices member) {
+        for (const QStringList &row : rowsOfFamily(rows, family))
+            if (indicesOf(row) == member)
+                return std::optional(poleOf(row));
+        return std::optional<Vec3>();
+    };
+    const std::optional<Vec3> p = poleOfMember(first, firstMember);
+    const std::optional<Vec3> q = poleOfMember(second, secondMember);
+    QVERIFY2(p,
+             qPrintable(QStringLiteral("no row of %1 with %2").arg(first, toString(firstMember))));
+    QVERIFY2(
+        q, qPrintable(QStringLiteral("no row of %1 with %2").arg(second, toString(secondMember))));
+    const double found = angleDeg(*p, *q);
+    QVERIFY2(std::abs(found - expected) <= 0.01,
+             qPrintable(QStringLiteral("expected %1 degrees, found %2").arg(expected).arg(found)));
+}
+
+void TestCli::addedFamilyRows_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("designed");         // rows of the designed families first
+    QTest::addColumn<QStringList>("families"); // the added ones, in order
+    QTest::addColumn<QStringList>("first");    // the h, k, l of each one's first row
+
+    // (h k i l) lists as (h k l); [U V T W] as [2U + V, 2V + U, W] reduced.
+    QTest::newRow("four indices")
+        << "--cell 30,30,50,90,90,120 --hkl 1,0,-1,2 --uvw 2,-1,-1,0 --uvw 1,0,-1,0 "
+           "--hkl 2,0,-2,4 --uvw 0,0,0,1"
+        << 20 << QStringList{"{1 0 -1 2}", "<2 -1 -1 0>", "<1 0 -1 0>", "{2 0 -2 4}", "<0 0 0 1>"}
+        << QStringList{"1,0,2", "1,0,0", "2,1,0", "2,0,4", "0,0,1"};
+    QTest::newRow("directions first, one given twice")
+        << "--uvw 1,-1,0 --hkl -1,2,-3 --uvw 1,-1,0" << 20 << QStringList{"<1 -1 0>", "{-1 2 -3}"}
+        << QStringList{"1,-1,0", "-1,2,-3"};
+    QTest::newRow("after one designed family")
+        << "--hkl 0,0,1 --family 110" << 6 << QStringList{"{0 0 1}"} << QStringList{"0,0,1"};
+}
+
+// The designed rows come first; then each added family, named as given,
+// its members numbered from 1 and the given indices (in three) first.
+void TestCli::addedFamilyRows()
+{
+    QFETCH(QString, options);
+    QFETCH(int, designed);
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, first);
+    const Run run = runProgram(listed(options) << QStringLiteral("--list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QStringList> rows = rowsOf(run.out);
+    QVERIFY(rows.size() > designed);
+    for (const QStringList &row : rows.mid(0, designed))
+        QVERIFY2(!isAdded(row), qPrintable(row.join(QLatin1Char(','))));
+    QStringList listedFamilies;
+    for (qsizetype k = designed; k < rows.size(); ++k) {
+        const QStringList &row = rows[k];
+        const QString where = row.join(QLatin1Char(','));
+        const bool starts = k == designed || rows[k - 1][0] != row[0];
+        if (starts) {
+            listedFamilies << row[0];
+            const QString expected = first.value(listedFamilies.size() - 1);
+            QVERIFY2(
+                row.mid(2, 3).join(QLatin1Char(',')) == expected,
+                qPrintable(QStringLiteral("%1: expected the indices %2").arg(where, expected)));
+        }
+        const int number = starts ? 1 : rows[k - 1][1].toInt() + 1;
+        QVERIFY2(row[1].toInt() == number,
+                 qPrintable(QStringLiteral("%1: expected number %2").arg(where).arg(number)));
+    }
+    QCOMPARE(listedFamilies, families);
+}
+
+void TestCli::addedPolesAsTheModelHasThem_data()
+{
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<Families>("families");
+
+    // Poles on the equator, of z = 0 or -0 or a hair either side.
+    QTest::newRow("start cube") << Cell{}
+                                << Families{planes({1, 0, 0}), directions({1, 1, 0}),
+                                            planes({1, 1, 0})};
+    QTest::newRow("cube turned 90,90,90")
+        << Cell{50, 50, 50, 90, 90, 90, 90, 90, 90}
+        << Families{planes({1, 0, 0}), directions({1, 0, 0}), directions({1, 1, 1})};
+    QTest::newRow("triclinic turned")
+        << NamedCells[1].cell << Families{planes({1, 2, 3}), directions({2, -1, 1})};
+    QTest::newRow("left-handed, no real cell")
+        << NamedCells[3].cell << Families{planes({1, 1, 0}), directions({1, 0, 1})};
+    QTest::newRow("hexagonal turned 200,10,80")
+        << Cell{{30, 30, 50, 90, 90, 120}, {200, 10, 80}}
+        << Families{planes({1, 0, 2}, FourIndices{1, 0, -1, 2}),
+                    directions({1, 0, 0}, FourIndices{2, -1, -1, 0})};
+}
+
+// Every member of the model's families is listed in its order: its indices, its
+// pole 100 times its unit vector, the hemisphere and projection that
+// projectPole gives it (z >= 0, -0 included, upper), and the formulas agree.
+void TestCli::addedPolesAsTheModelHasThem()
+{
+    QFETCH(Cell, cell);
+    QFETCH(Families, families);
+    const Run run = runProgram(cellArguments(cell) + familyArguments(families) +
+                               listed("--family 100 --list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    const QList<QStringList> rows = rowsOf(run.out);
+
+    CrystalInputs inputs = inputsOf(cell);
+    inputs.families = families;
+    const Crystal model = computeCrystal(inputs);
+    QCOMPARE(model.members.size(), families.size());
+    qsizetype k = 6; // after the rows of {100}
+    for (const std::vector<FamilyMember> &members : model.members) {
+        for (const FamilyMember &member : members) {
+            QVERIFY2(k < rows.size(), "fewer rows than members");
+            const QStringList &row = rows[k++];
+            const QString where = row.join(QLatin1Char(','));
+            MODEL_CHECK(indicesMismatch(where, indicesOf(row), member.indices));
+            const Vec3 pole = 100.0 * member.unit;
+            float centreZ = 0;
+            const TPlanePoint projection =
+                projectPole({float(pole.x), float(pole.y), float(pole.z)}, centreZ);
+            MODEL_CHECK(poleMismatch(row, pole, toPoint2(projection), 0.5e-4 + 1e-5));
+            QVERIFY2(row[10] == QLatin1String(centreZ < 0 ? "upper" : "lower"),
+                     qPrintable(QStringLiteral("%1: expected %2, z %3")
+                                    .arg(where, QLatin1String(centreZ < 0 ? "upper" : "lower"))
+                                    .arg(pole.z)));
+            MODEL_CHECK(stereographicMismatch(row));
+        }
+    }
+    QCOMPARE(k, rows.size());
 }
 
 // The standard projection on [111] needs Phi = 54.7356 degrees, which no whole
@@ -617,56 +1044,72 @@ void TestCli::exactCellPoles()
 {
     QFETCH(Cell, cell);
     QFETCH(int, family);
-    const CellParameters &p = cell.parameters;
-    const EulerAngles &e = cell.euler;
-    const QString arguments =
-        QStringLiteral("--exact-cell --list-poles --family %1 --cell %2,%3,%4,%5,%6,%7 "
-                       "--euler %8,%9,%10")
-            .arg(familyDigits(family))
-            .arg(p.edgeA)
-            .arg(p.edgeB)
-            .arg(p.edgeC)
-            .arg(p.alfa)
-            .arg(p.beta)
-            .arg(p.gamma)
-            .arg(e.phi1)
-            .arg(e.Phi)
-            .arg(e.phi2);
-    const Run run = runProgram(listed(arguments));
+    const Run run =
+        runProgram(cellArguments(cell) +
+                   QStringList{QStringLiteral("--exact-cell"), QStringLiteral("--list-poles"),
+                               QStringLiteral("--family"), familyDigits(family)});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
 
-    const double ca = std::cos(radians(p.alfa)), cb = std::cos(radians(p.beta));
-    const double cg = std::cos(radians(p.gamma)), sg = std::sin(radians(p.gamma));
-    const double v = std::sqrt(1 - ca * ca - cb * cb - cg * cg + 2 * ca * cb * cg);
-    const Vec3 a{p.edgeA, 0, 0}, b{p.edgeB * cg, p.edgeB * sg, 0},
-        c{p.edgeC * cb, p.edgeC * (ca - cb * cg) / sg, p.edgeC * v / sg};
-    const double volume = triple(a, b, c);
-    const Vec3 aStar = (1 / volume) * cross(b, c), bStar = (1 / volume) * cross(c, a),
-               cStar = (1 / volume) * cross(a, b);
-    // Crystal to sample: Rz(phi1) Rx(Phi) Rz(phi2), counter-clockwise turns.
-    const auto turned = [&e](Vec3 u) {
-        const auto rz = [](double t, Vec3 w) {
-            return Vec3{std::cos(t) * w.x - std::sin(t) * w.y,
-                        std::sin(t) * w.x + std::cos(t) * w.y, w.z};
-        };
-        const auto rx = [](double t, Vec3 w) {
-            return Vec3{w.x, std::cos(t) * w.y - std::sin(t) * w.z,
-                        std::sin(t) * w.y + std::cos(t) * w.z};
-        };
-        return rz(radians(e.phi1), rx(radians(e.Phi), rz(radians(e.phi2), u)));
-    };
-
+    const TextbookCell textbook = textbookCell(cell);
     const QList<QStringList> rows = rowsOf(run.out);
     QCOMPARE(rows.size(), ExpectedPlaneCount[family - 1]);
     for (const QStringList &row : rows) {
-        const int h = row[2].toInt(), k = row[3].toInt(), l = row[4].toInt();
+        const Indices i = indicesOf(row);
         const Indices nominal = startCubeIndices(family, row[1].toInt());
-        QVERIFY2((Indices{h, k, l} == nominal || Indices{h, k, l} == negated(nominal)),
-                 qPrintable(row.join(QLatin1Char(','))));
-        const Vec3 expected = turned(h * aStar + k * bStar + l * cStar);
-        const Vec3 listed{row[5].toDouble(), row[6].toDouble(), row[7].toDouble()};
-        const double off = angleDeg(listed, expected);
+        QVERIFY2((i == nominal || i == negated(nominal)), qPrintable(row.join(QLatin1Char(','))));
+        const Vec3 expected = i.h * textbook.aStar + i.k * textbook.bStar + i.l * textbook.cStar;
+        const double off = angleDeg(poleOf(row), expected);
+        QVERIFY2(off < 1e-3, qPrintable(QStringLiteral("%1: %2 degrees from the textbook pole")
+                                            .arg(row.join(QLatin1Char(',')))
+                                            .arg(off)));
+    }
+}
+
+void TestCli::exactCellFamilyPoles_data()
+{
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<QString>("families");
+    QTest::addColumn<int>("rows"); // of the added families together
+
+    // Cells where the designed construction draws other angles than the exact cell.
+    QTest::newRow("triclinic turned 30,45,60, -1")
+        << Cell{40, 50, 60, 60, 75, 110, 30, 45, 60} << "--hkl 1,2,3 --uvw 1,-1,2" << 2 + 2;
+    QTest::newRow("triclinic 70,100,115, -1")
+        << Cell{40, 50, 60, 70, 100, 115} << "--uvw 0,0,1 --hkl 0,0,1" << 2 + 2;
+    QTest::newRow("hexagonal turned 200,10,80, 6/mmm")
+        << Cell{30, 30, 50, 90, 90, 120, 200, 10, 80} << "--hkl 1,0,-1,2 --uvw 2,-1,-1,0" << 12 + 6;
+    QTest::newRow("monoclinic turned 200,10,80, 2/m")
+        << Cell{40, 50, 60, 90, 100, 90, 200, 10, 80} << "--hkl 1,3,1 --uvw 1,3,1" << 4 + 4;
+}
+
+// With the exact cell every member of an added family lies, to 1e-3 degree,
+// where the textbook cell turned by the Bunge matrix puts it: a plane's pole
+// along h a* + k b* + l c*, a direction along u a + v b + w c.
+void TestCli::exactCellFamilyPoles()
+{
+    QFETCH(Cell, cell);
+    QFETCH(QString, families);
+    QFETCH(int, rows);
+    const Run run = runProgram(cellArguments(cell) + listed(families) +
+                               listed("--exact-cell --family 100 --list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+
+    QList<QStringList> added = rowsOf(run.out);
+    added.removeIf([](const QStringList &row) { return !isAdded(row); });
+    QVERIFY2(added.size() == rows,
+             qPrintable(QStringLiteral("expected %1 rows of the added families, found %2")
+                            .arg(rows)
+                            .arg(added.size())));
+    const TextbookCell textbook = textbookCell(cell);
+    for (const QStringList &row : added) {
+        const Indices i = indicesOf(row);
+        const Vec3 expected =
+            row[0].startsWith(QLatin1Char('{'))
+                ? i.h * textbook.aStar + i.k * textbook.bStar + i.l * textbook.cStar
+                : i.h * textbook.a + i.k * textbook.b + i.l * textbook.c;
+        const double off = angleDeg(poleOf(row), expected);
         QVERIFY2(off < 1e-3, qPrintable(QStringLiteral("%1: %2 degrees from the textbook pole")
                                             .arg(row.join(QLatin1Char(',')))
                                             .arg(off)));
@@ -746,6 +1189,10 @@ void TestCli::exportFormats_data()
     QTest::newRow("svg") << "figure.svg" << QStringList() << 0 << false;
     QTest::newRow("svg, schmidt, english")
         << "figure.svg" << listed("--net schmidt --english --family 100") << 0 << false;
+    QTest::newRow("svg, added families")
+        << "figure.svg"
+        << listed("--cell 30,30,50,90,90,120 --point-group 6/mmm --hkl 1,0,-1,2 --uvw 2,-1,-1,0")
+        << 0 << false;
     QTest::newRow("pdf") << "figure.pdf" << QStringList() << 0 << false;
     QTest::newRow("pdf, a state") << "figure.pdf" << listed("--euler 30,45,60 --plane 8") << 0
                                   << true;
@@ -829,8 +1276,11 @@ void TestCli::fileNameKeptByteForByte()
                                folder.path(), withoutDisplay(), {}, QStringLiteral("/bin/sh"));
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    QCOMPARE(rawNames(folder.path()), QList<QByteArray>{QByteArray("a\xff"
-                                                                   "b.png")});
+    const QList<QByteArray> names = rawNames(folder.path());
+    for (const QByteArray &name : names) // a name Qt cannot spell is removed by its bytes
+        ::unlink((QFile::encodeName(folder.path()) + '/' + name).constData());
+    QCOMPARE(names, QList<QByteArray>{QByteArray("a\xff"
+                                                 "b.png")});
 }
 
 void TestCli::outputThatCannotBeWritten_data()

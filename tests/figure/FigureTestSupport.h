@@ -41,6 +41,19 @@ inline QImage paintImage(const FigureScene &scene, QSize size, bool english = fa
     return image;
 }
 
+inline QString pointText(QPointF p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+}
+
+// Whether two colours differ by at most `tolerance` in each of red, green and blue.
+inline bool nearColour(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 // The selected plane's colour, the 3-D view's cyan.
 inline constexpr QRgb Cyan = 0x00ffff;
 

@@ -132,7 +132,7 @@ void TestFigureExport::eachFormatReadable()
         QImage image;
         QVERIFY(image.loadFromData(data, "PNG"));
         QCOMPARE(image.size(), QSize(size, size));
-        const FigureLayout layout = figureLayout(QSizeF(size, size), false);
+        const FigureLayout layout = figureLayout(QSizeF(size, size), startScene(), false);
         QVERIFY(isCyan(pixelAt(image, layout.toPixel({R, R}))));
         break;
     }

@@ -20,11 +20,6 @@ namespace
 
 const QSize Size(800, 800);
 
-QString pointText(QPointF p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
-}
-
 // Empty when the cyan pixels within `radius` device pixels of `expected` are
 // centred on it to within half a device pixel, else a message.
 QString cyanOffCentre(const QImage &image, QPointF expected, int radius)
@@ -82,7 +77,7 @@ void TestFigurePaint::primitiveWhereTheLayoutSays()
 {
     const FigureScene scene = buildScene(crystalOf(1, 1), {Net::EqualAngle, false});
     const QImage image = paintImage(scene, Size);
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
     QVERIFY(layout.radius() > 300);
     // Every 10 degrees from the x axis: 5 degrees from where the trace of (1 1 1) meets it.
     for (int degrees = 0; degrees < 360; degrees += 10) {
@@ -105,7 +100,7 @@ void TestFigurePaint::startCubePolesPainted()
 {
     const FigureScene scene = buildScene(crystalOf(1, 1), {});
     const QImage image = paintImage(scene, Size);
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
     MODEL_CHECK(cyanOffCentre(image, layout.toPixel({R, R}), int(10 * layout.unit)));
     for (Point2 p : {Point2{-R, -R}, Point2{R, -R}, Point2{-R, R}})
         QVERIFY2(isInk(pixelAt(image, layout.toPixel(p))),
@@ -144,7 +139,7 @@ void TestFigurePaint::selectedPoleAtTheModelsPixel()
     const FigureScene scene = buildScene(crystal, {});
     FigureCache cache;
     const QImage image = paintImage(scene, Size, false, ratio, &cache);
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
     const QPointF expected =
         layout.toPixel({crystal.plane.projection.x, crystal.plane.projection.y}) * ratio;
     MODEL_CHECK(cyanOffCentre(image, expected, int(std::ceil(12 * layout.unit * ratio))));
@@ -156,12 +151,12 @@ void TestFigurePaint::cyanOnlyForTheSelectedPlane()
 {
     PoleTrail trail;
     for (int phi1 = 0; phi1 <= 120; ++phi1)
-        trail.add(crystalOf(1, 1, {float(phi1), 20, 0}).plane.pole);
+        trail.add(crystalOf(1, 1, {double(phi1), 20, 0}).plane.pole);
     const Crystal crystal = crystalOf(1, 1, {120, 20, 0});
     const FigureScene scene = buildScene(crystal, {}, trail, PoleRef{3, false});
     QVERIFY(scene.measurement);
     const QImage image = paintImage(scene, Size);
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
     const QPointF pole = layout.toPixel(scene.selectedPole()->place);
     const auto nearTrace = [&](QPointF p) {
         for (const Point2 &q : scene.trace) {
@@ -191,7 +186,7 @@ void TestFigurePaint::upperFilledLowerOpen()
     const Crystal crystal = crystalOf(1, 2, {30, 45, 60});
     const FigureScene scene = buildScene(crystal, {Net::EqualAngle, false});
     const QImage image = paintImage(scene, Size);
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
     const std::vector<PlaneGeometry> planes = familyPlanes(crystal.corners, 1);
     for (std::size_t i = 0; i < planes.size(); ++i) {
         if (int(i) + 1 == scene.number)
@@ -224,9 +219,10 @@ void TestFigurePaint::upperFilledLowerOpen()
 void TestFigurePaint::schmidtNetMovesThePoles()
 {
     const double schmidt = SchmidtRadius111 / Sqrt2, wulff = R;
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
     for (Net net : {Net::EqualAngle, Net::EqualArea}) {
-        const QImage image = paintImage(buildScene(crystalOf(1, 1), {net}), Size);
+        const FigureScene scene = buildScene(crystalOf(1, 1), {net});
+        const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
+        const QImage image = paintImage(scene, Size);
         const bool equalArea = net == Net::EqualArea;
         QCOMPARE(isInk(pixelAt(image, layout.toPixel({schmidt, -schmidt}))), equalArea);
         QCOMPARE(isInk(pixelAt(image, layout.toPixel({wulff, -wulff}))), !equalArea);
@@ -237,10 +233,10 @@ void TestFigurePaint::schmidtNetMovesThePoles()
 // primitive at 45 degrees, drawn only with the option.
 void TestFigurePaint::oppositeEndsShownOrNot()
 {
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
     for (bool opposite : {true, false}) {
-        const QImage image =
-            paintImage(buildScene(crystalOf(2, 3), {Net::EqualAngle, opposite}), Size);
+        const FigureScene scene = buildScene(crystalOf(2, 3), {Net::EqualAngle, opposite});
+        const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
+        const QImage image = paintImage(scene, Size);
         QCOMPARE(isInk(pixelAt(image, layout.toPixel({Q, Q}) + QPointF(-2, 2))), opposite);
         QVERIFY(isInk(pixelAt(image, layout.toPixel({-Q, -Q}) + QPointF(2, -2))));
     }
@@ -251,10 +247,10 @@ void TestFigurePaint::legendFollowsTheLanguage()
 {
     const FigureScene scene = buildScene(crystalOf(1, 1), {});
     const QImage polish = paintImage(scene, Size, false), english = paintImage(scene, Size, true);
-    const FigureLayout layout = figureLayout(QSizeF(Size), false);
+    const FigureLayout layout = figureLayout(QSizeF(Size), scene, false);
     QVERIFY(polish.copy(layout.legend.toRect()) != english.copy(layout.legend.toRect()));
     for (bool inEnglish : {false, true}) {
-        const FigureLayout l = figureLayout(QSizeF(Size), inEnglish);
+        const FigureLayout l = figureLayout(QSizeF(Size), scene, inEnglish);
         MODEL_CHECK(cyanOffCentre(inEnglish ? english : polish, l.toPixel({R, R}), 16));
     }
 }

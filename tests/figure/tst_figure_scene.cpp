@@ -14,18 +14,6 @@
 using namespace figuretest;
 using namespace modeltest;
 
-namespace
-{
-
-const FigurePole *find(const FigureScene &scene, PoleRef ref)
-{
-    const auto it = std::find_if(scene.poles.begin(), scene.poles.end(),
-                                 [ref](const FigurePole &p) { return p.ref == ref; });
-    return it == scene.poles.end() ? nullptr : &*it;
-}
-
-} // namespace
-
 class TestFigureScene : public QObject
 {
     Q_OBJECT
@@ -75,7 +63,7 @@ void TestFigureScene::startCubePoles()
     const Crystal crystal = crystalOf(family, 1);
     for (Net net : {Net::EqualAngle, Net::EqualArea}) {
         const FigureScene scene = buildScene(crystal, {net, false});
-        const FigurePole *p = find(scene, {number, false});
+        const FigurePole *p = findPole(scene, {number, false});
         QVERIFY(p);
         const Point2 expected = place(net, direction);
         MODEL_CHECK(vec2Mismatch(QStringLiteral("place"), p->place, expected));
@@ -107,7 +95,7 @@ void TestFigureScene::indicesInTurnedCells()
     QCOMPARE(handedness > 0 ? 1 : -1, sign);
     for (const StartCubePlane &row : StartCubePlanes) {
         const FigureScene scene = buildScene(computeCrystal(inputsOf(cell, row.family, 1)), {});
-        const FigurePole *p = find(scene, {row.number, false});
+        const FigurePole *p = findPole(scene, {row.number, false});
         const Indices indices = startCubeIndices(row.family, row.number);
         QVERIFY(p);
         const Indices expected{sign * indices.h, sign * indices.k, sign * indices.l};
@@ -417,19 +405,19 @@ void TestFigureScene::clickSelectsAndSteps()
     };
     for (const Click &click : clicks) {
         const FigureScene scene = buildScene(crystalOf(1, click.selected), {});
-        const std::optional<int> plane = planeAt(scene, click.at, 4.0);
+        const std::optional<PoleRef> plane = choiceAt(scene, click.at, 4.0);
         QVERIFY(plane);
-        QCOMPARE(*plane, click.expected);
+        QCOMPARE(*plane, (PoleRef{click.expected, false}));
     }
     const FigureScene scene = buildScene(crystalOf(1, 1), {});
-    QVERIFY(!planeAt(scene, {0, 0}, 4.0));
-    QVERIFY(!planeAt(scene, {r + 5, r}, 4.0));
+    QVERIFY(!choiceAt(scene, {0, 0}, 4.0));
+    QVERIFY(!choiceAt(scene, {r + 5, r}, 4.0));
 
     // {110}: the other end of plane 1's normal, (1 1 0), selects plane 1.
     const FigureScene family110 = buildScene(crystalOf(2, 3), {});
-    const std::optional<int> plane = planeAt(family110, {Q, Q}, 4.0);
+    const std::optional<PoleRef> plane = choiceAt(family110, {Q, Q}, 4.0);
     QVERIFY(plane);
-    QCOMPARE(*plane, 1);
+    QCOMPARE(*plane, (PoleRef{1, false}));
 }
 
 // Shift+click: never the selected pole itself; on a place of several poles,

@@ -81,6 +81,8 @@ private slots:
     void titleAndReadoutInBothLanguages();
     void clickSelectsAPlane_data();
     void clickSelectsAPlane();
+    void addedFamilysPoleShownIn3D();
+    void radioGroupReturnsToTheDesignedPlane();
     void shiftClickMeasures();
     void cursorReadsItsDirection_data();
     void cursorReadsItsDirection();
@@ -307,6 +309,75 @@ void TestPoleFigure::clickSelectsAPlane()
     QVERIFY(LabelText("planeLabel").contains(indices));
     QCOMPARE(Figure()->scene().selectedPole()->place.x, double(PoleProjection.x));
     QCOMPARE(Figure()->scene().selectedPole()->place.y, double(PoleProjection.y));
+}
+
+// The bottom face w = 0 of the start cube, as the view shows it: inside its
+// corners (shrunk), the pixels where the face lies in the disk's plane.
+int FaceInDiskPixels(const QImage &frame)
+{
+    const QColor faceOverBlack = Over(0, 0.7, 0.7, Black);
+    const QColor diskOverFace = Over(0.7, 0, 0.7, faceOverBlack);
+    const QColor faceOverDisk = Over(0, 0.7, 0.7, DiskTint);
+    const QPointF corners[] = {AtStartCamera(0, 0, 0), AtStartCamera(50, 0, 0),
+                               AtStartCamera(50, 50, 0), AtStartCamera(0, 50, 0)};
+    QPointF centre;
+    for (const QPointF &c : corners)
+        centre += c / 4.0;
+    int blended = 0;
+    for (const QPointF &c : corners)
+        for (double t = 0.1; t <= 0.8; t += 0.1) {
+            const QColor found = frame.pixelColor((centre + (c - centre) * t).toPoint());
+            blended += Near(found, diskOverFace, 3) || Near(found, faceOverDisk, 3);
+        }
+    return blended;
+}
+
+// A family {1 0 0} added: the centre of the figure holds (0 0 1) above and
+// (0 0 -1) below; the second click there chooses (0 0 -1), whose section is the
+// cube's bottom face, drawn in 3-D in the disk's plane with its pole at the
+// south pole; the readout names it. The plane was hidden: the click shows it.
+void TestPoleFigure::addedFamilysPoleShownIn3D()
+{
+    Form1->crystalModel()->setFamilies({{PoleKind::Plane, {1, 0, 0}, std::nullopt, true}});
+    ShowFigure();
+    QCOMPARE(FaceInDiskPixels(Frame()), 0);
+    ClickFigure({0, 0});
+    ClickFigure({0, 0});
+    QVERIFY(Form1->CBhkl_visible->isChecked());
+    const std::optional<PoleChoice> chosen = Form1->crystalModel()->inputs().chosen;
+    QVERIFY(chosen);
+    QCOMPARE(chosen->family, 0);
+    const Crystal &crystal = Form1->crystalModel()->crystal();
+    QVERIFY(crystal.chosen);
+    MODEL_CHECK(vecMismatch("chosen pole", toVec3(crystal.chosen->pole), {0, 0, -100}));
+    const QImage frame = Frame();
+    QVERIFY2(FaceInDiskPixels(frame) >= 28,
+             qPrintable(QStringLiteral("%1 of 32 pixels of the bottom face show it in the disk")
+                            .arg(FaceInDiskPixels(frame))));
+    QString message;
+    QVERIFY2(ColourNear(frame, AtStartCamera(0, 0, -100), Yellow, 2, 0, message),
+             qPrintable(message));
+    QVERIFY2(!ColourNear(frame, AtStartCamera(P, P, P), Yellow, 2, 0, message),
+             "the designed plane's pole is still drawn");
+    QCOMPARE(LabelText("planeLabel"),
+             QStringLiteral("Płaszczyzna (0 0 −1) z rodziny {1 0 0}: dolna półkula"));
+}
+
+// After a pole of an added family, the radio group and the track bar bring
+// back the designed plane.
+void TestPoleFigure::radioGroupReturnsToTheDesignedPlane()
+{
+    Form1->crystalModel()->setFamilies({{PoleKind::Plane, {1, 0, 0}, std::nullopt, true}});
+    ShowFigure();
+    ClickFigure({0, 0});
+    QVERIFY(Form1->crystalModel()->inputs().chosen);
+    ClickItem(FamilyItem(2));
+    QVERIFY(!Form1->crystalModel()->inputs().chosen);
+    QCOMPARE(Figure()->scene().selectedPole()->ref, (PoleRef{1, false}));
+    ClickFigure({0, 0});
+    QVERIFY(Form1->crystalModel()->inputs().chosen);
+    Form1->TBhkl->setValue(3);
+    QVERIFY(!Form1->crystalModel()->inputs().chosen);
 }
 
 // Shift+click on (1 -1 1) with (1 1 1) selected: 70.53 degrees, zone axis

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// Added families on the pole figure: their members and opposite ends, hidden
+// families left out, a chosen member selected with its trace or zone circle,
+// the direction of a plane's indices with the angle between them, the traces
+// of marked planes, and, painted, their markers, a legend of what is drawn and
+// labels that leave every mark clear. Expected values come from the metric of
+// the textbook cell, not from the code under test.
+#include "FigureTestSupport.h"
+#include "FigureTexts.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace figuretest;
+using namespace modeltest;
+
+Q_DECLARE_METATYPE(PoleKind)
+Q_DECLARE_METATYPE(Construction)
+Q_DECLARE_METATYPE(FamilySpec)
+
+namespace
+{
+
+FamilySpec plane(int h, int k, int l)
+{
+    return {PoleKind::Plane, {h, k, l}, std::nullopt, true};
+}
+
+FamilySpec direction(int u, int v, int w)
+{
+    return {PoleKind::Direction, {u, v, w}, std::nullopt, true};
+}
+
+Crystal crystalWith(const std::vector<FamilySpec> &families, CellParameters cell = {},
+                    std::optional<PointGroup> group = std::nullopt, EulerAngles euler = {})
+{
+    CrystalInputs in;
+    in.cell = cell;
+    in.euler = euler;
+    in.families = families;
+    in.pointGroup = group;
+    return computeCrystal(in);
+}
+
+int polesOf(const FigureScene &scene, int family)
+{
+    return int(std::count_if(scene.poles.begin(), scene.poles.end(),
+                             [family](const FigurePole &p) { return p.ref.family == family; }));
+}
+
+// The angle between the plane (h k l) and the direction [h k l] of a cell,
+// from its metric: cos = (h^2 + k^2 + l^2) / (|h a* + k b* + l c*| |h a + k b + l c|),
+// with the reciprocal metric the inverse of the metric G.
+double planeDirectionAngle(const CellParameters &cell, Indices i)
+{
+    const double a = cell.edgeA, b = cell.edgeB, c = cell.edgeC;
+    const double ca = std::cos(radians(cell.alfa)), cb = std::cos(radians(cell.beta)),
+                 cg = std::cos(radians(cell.gamma));
+    const double G[3][3] = {{a * a, a * b * cg, a * c * cb},
+                            {a * b * cg, b * b, b * c * ca},
+                            {a * c * cb, b * c * ca, c * c}};
+    const double det = G[0][0] * (G[1][1] * G[2][2] - G[1][2] * G[2][1]) -
+                       G[0][1] * (G[1][0] * G[2][2] - G[1][2] * G[2][0]) +
+                       G[0][2] * (G[1][0] * G[2][1] - G[1][1] * G[2][0]);
+    double inverse[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k) {
+            const int r1 = (k + 1) % 3, r2 = (k + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inverse[r][k] = (G[r1][c1] * G[r2][c2] - G[r1][c2] * G[r2][c1]) / det;
+        }
+    const double v[3] = {double(i.h), double(i.k), double(i.l)};
+    double normal = 0, length = 0, dot = 0;
+    for (int r = 0; r < 3; ++r) {
+        dot += v[r] * v[r];
+        for (int k = 0; k < 3; ++k) {
+            normal += v[r] * inverse[r][k] * v[k];
+            length += v[r] * G[r][k] * v[k];
+        }
+    }
+    return degrees(std::acos(std::min(1.0, dot / std::sqrt(normal * length))));
+}
+
+} // namespace
+
+class TestFigureFamilies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void membersAndOppositeEnds_data();
+    void membersAndOppositeEnds();
+    void hiddenFamilyLeftOut();
+    void chosenMemberSelected_data();
+    void chosenMemberSelected();
+    void planeAndDirectionAngle_data();
+    void planeAndDirectionAngle();
+    void markedTraces();
+    void clickStepsThroughOnePlace();
+    void markersByKind_data();
+    void markersByKind();
+    void legendListsWhatIsDrawn();
+    void labelsLeaveTheMarksClear();
+};
+
+void TestFigureFamilies::membersAndOppositeEnds_data()
+{
+    QTest::addColumn<FamilySpec>("family");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("opposite");
+    QTest::addColumn<int>("poles");
+    // The members (International Tables' multiplicities) and, with the option,
+    // the opposite ends of those whose opposite is no member.
+    QTest::newRow("{100} in m-3m") << plane(1, 0, 0) << "m-3m" << true << 6;
+    QTest::newRow("{111} in m-3m") << plane(1, 1, 1) << "m-3m" << true << 8;
+    QTest::newRow("{111} in 23, with opposite ends") << plane(1, 1, 1) << "23" << true << 8;
+    QTest::newRow("{111} in 23, without") << plane(1, 1, 1) << "23" << false << 4;
+    QTest::newRow("<111> in 23, without") << direction(1, 1, 1) << "23" << false << 4;
+    QTest::newRow("{123} in m-3m") << plane(1, 2, 3) << "m-3m" << false << 48;
+}
+
+void TestFigureFamilies::membersAndOppositeEnds()
+{
+    QFETCH(FamilySpec, family);
+    QFETCH(QString, group);
+    QFETCH(bool, opposite);
+    QFETCH(int, poles);
+    const Crystal crystal = crystalWith({family}, {}, pointGroupFromSymbol(group.toStdString()));
+    const FigureScene scene = buildScene(crystal, {Net::EqualAngle, opposite});
+    QCOMPARE(polesOf(scene, 0), poles);
+    QCOMPARE(int(scene.families.size()), 1);
+    // Every pole lies where its direction projects, and a plane's along its normal.
+    for (const FigurePole &p : scene.poles) {
+        if (p.ref.family != 0)
+            continue;
+        QCOMPARE(p.kind, family.kind);
+        MODEL_CHECK(vec2Mismatch("place", p.place, place(Net::EqualAngle, toVec3(p.pole))));
+        const Vec3 along = Vec3{double(p.indices.h), double(p.indices.k), double(p.indices.l)};
+        QVERIFY2(angleDeg(toVec3(p.pole), along) < 1e-3, qPrintable(vecText(toVec3(p.pole))));
+    }
+}
+
+// A family the user hides has no pole, no legend entry and no choice.
+void TestFigureFamilies::hiddenFamilyLeftOut()
+{
+    FamilySpec hidden = plane(1, 1, 0);
+    hidden.shown = false;
+    const FigureScene scene = buildScene(crystalWith({hidden, plane(1, 0, 0)}), {});
+    QCOMPARE(polesOf(scene, 0), 0);
+    QCOMPARE(polesOf(scene, 1), 6);
+    QCOMPARE(int(scene.families.size()), 1);
+    QCOMPARE(scene.families.front().index, 1);
+}
+
+void TestFigureFamilies::chosenMemberSelected_data()
+{
+    QTest::addColumn<FamilySpec>("family");
+    QTest::addColumn<Vec3>("along"); // the first member's direction
+    QTest::newRow("the plane (1 1 0)") << plane(1, 1, 0) << Vec3{1, 1, 0};
+    QTest::newRow("the direction [1 1 1]") << direction(1, 1, 1) << Vec3{1, 1, 1};
+}
+
+// The first member chosen: it is the selected pole, and its great circle (a
+// plane's trace, a direction's zone circle) lies 90 degrees from it.
+void TestFigureFamilies::chosenMemberSelected()
+{
+    QFETCH(FamilySpec, family);
+    QFETCH(Vec3, along);
+    CrystalInputs in;
+    in.families = {family};
+    in.chosen = PoleChoice{0, 0};
+    const FigureScene scene = buildScene(computeCrystal(in), {});
+    const FigurePole *selected = scene.selectedPole();
+    QVERIFY(selected);
+    QCOMPARE(selected->ref, (PoleRef{0, false, 0}));
+    QVERIFY(angleDeg(toVec3(selected->pole), along) < 1e-3);
+    QVERIFY(!scene.trace.empty());
+    for (const Point2 &p : scene.trace) {
+        const Vec3 v = upperDirection(Net::EqualAngle, p);
+        QVERIFY2(std::abs(angleDeg(v, along) - 90) < 0.05, qPrintable(vecText(v)));
+    }
+}
+
+void TestFigureFamilies::planeAndDirectionAngle_data()
+{
+    QTest::addColumn<CellParameters>("cell");
+    QTest::addColumn<Indices>("indices");
+    // The designed construction draws a cell of the angles set while at most one
+    // differs from 90 degrees; the exact one always does.
+    QTest::addColumn<Construction>("construction");
+    QTest::newRow("(1 1 0) in a cube")
+        << CellParameters{} << Indices{1, 1, 0} << Construction::Designed;
+    QTest::newRow("(1 3 0) tetragonal")
+        << CellParameters{50, 50, 30, 90, 90, 90} << Indices{1, 3, 0} << Construction::Designed;
+    QTest::newRow("(1 3 0) monoclinic beta 100")
+        << CellParameters{40, 50, 60, 90, 100, 90} << Indices{1, 3, 0} << Construction::Designed;
+    QTest::newRow("(1 1 1) triclinic, exact")
+        << CellParameters{40, 50, 60, 80, 100, 110} << Indices{1, 1, 1} << Construction::Exact;
+}
+
+// With the direction of a selected plane shown: it has the plane's indices,
+// lies where u a + v b + w c points, and makes with the plane's pole the angle
+// the metric gives (0 in a cube and for (1 3 0) in a tetragonal cell).
+void TestFigureFamilies::planeAndDirectionAngle()
+{
+    QFETCH(CellParameters, cell);
+    QFETCH(Indices, indices);
+    QFETCH(Construction, construction);
+    CrystalInputs in;
+    in.cell = cell;
+    in.construction = construction;
+    in.families = {plane(indices.h, indices.k, indices.l)};
+    in.chosen = PoleChoice{0, 0};
+    FigureOptions options;
+    options.companion = true;
+    const Crystal crystal = computeCrystal(in);
+    const FigureScene scene = buildScene(crystal, options);
+    QVERIFY(scene.companion);
+    const FigureCompanion &c = *scene.companion;
+    QCOMPARE(c.pole.kind, PoleKind::Direction);
+    QCOMPARE(c.pole.indices, indices);
+    const Vec3 a = toVec3(crystal.corners[0]), b = toVec3(crystal.corners[2]),
+               cEdge = toVec3(crystal.corners[6]);
+    const Vec3 expected = double(indices.h) * a + double(indices.k) * b + double(indices.l) * cEdge;
+    QVERIFY(angleDeg(toVec3(c.pole.pole), expected) < 1e-3);
+    const double angle = planeDirectionAngle(cell, indices);
+    QVERIFY2(std::abs(c.angle - angle) < 1e-3,
+             qPrintable(QStringLiteral("angle %1, expected %2").arg(c.angle).arg(angle)));
+    if (cell.beta == 100.0f)
+        QVERIFY(angle > 1);
+    QVERIFY(!c.arc.empty() || angle < 1e-6);
+}
+
+// Each marked plane's trace is drawn: the great circle 90 degrees from its pole.
+void TestFigureFamilies::markedTraces()
+{
+    const FigureScene scene = buildScene(crystalWith({plane(1, 0, 0)}), {}, PoleTrail(),
+                                         std::nullopt, {PoleRef{0, false, 0}, PoleRef{3, false}});
+    QCOMPARE(int(scene.traces.size()), 2);
+    const FigurePole *first = findPole(scene, PoleRef{0, false, 0});
+    QVERIFY(first);
+    for (const Point2 &p : scene.traces.front())
+        QVERIFY(std::abs(angleDeg(upperDirection(Net::EqualAngle, p), toVec3(first->pole)) - 90) <
+                0.05);
+}
+
+// Where the designed planes' poles and an added family's lie on one place,
+// clicks step through all of them and come back: at (R, R) of the cube, (1 1 1)
+// and (1 1 -1) of each.
+void TestFigureFamilies::clickStepsThroughOnePlace()
+{
+    CrystalInputs in;
+    in.families = {plane(1, 1, 1)};
+    std::vector<PoleRef> seen;
+    for (int click = 0; click < 5; ++click) {
+        const FigureScene scene = buildScene(computeCrystal(in), {});
+        const std::optional<PoleRef> next = choiceAt(scene, {R, R}, 4.0);
+        QVERIFY(next);
+        seen.push_back(*next);
+        if (next->family < 0) {
+            in.setPlaneOf(1, next->number);
+            in.chosen.reset();
+        } else {
+            in.chosen = PoleChoice{next->family, next->number};
+        }
+    }
+    QCOMPARE(seen.size(), std::size_t(5));
+    QCOMPARE(seen[4], seen[0]);
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = i + 1; j < 4; ++j)
+            QVERIFY(seen[i] != seen[j]);
+    QCOMPARE(std::count_if(seen.begin(), seen.begin() + 4, [](PoleRef r) { return r.family < 0; }),
+             2);
+}
+
+void TestFigureFamilies::markersByKind_data()
+{
+    QTest::addColumn<PoleKind>("kind");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("planes as dots") << PoleKind::Plane << 0 << "dot";
+    QTest::newRow("a second family, of directions, as triangles")
+        << PoleKind::Direction << 1 << "triangle";
+    QTest::newRow("a third, of directions, as squares") << PoleKind::Direction << 2 << "square";
+}
+
+// Painted at 1600 pixels, an upper pole's mark (in the family's colour) fills
+// what its shape holds: a square its corners, a triangle (point up) its lower
+// corners only, a dot neither; sampled by a turned triclinic cell's first
+// upper member whose mark stands clear of every other pole.
+void TestFigureFamilies::markersByKind()
+{
+    QFETCH(PoleKind, kind);
+    QFETCH(int, index);
+    QFETCH(QString, shape);
+    std::vector<FamilySpec> families(std::size_t(index) + 1, plane(0, 0, 1));
+    families[std::size_t(index)] = {kind, {1, 2, 3}, std::nullopt, true};
+    for (std::size_t f = 0; f < std::size_t(index); ++f)
+        families[f].shown = false;
+    const Crystal crystal =
+        crystalWith(families, {40, 50, 60, 80, 100, 110}, std::nullopt, {20, 30, 40});
+    const FigureScene scene = buildScene(crystal, {Net::EqualAngle, false});
+    const QImage image = paintImage(scene, QSize(1600, 1600));
+    const FigureLayout layout = figureLayout(QSizeF(1600, 1600), scene, false);
+    const double size = 3.6 * layout.unit; // the filled mark's size
+    const FigurePole *sample = nullptr;
+    for (const FigurePole &p : scene.poles) {
+        if (p.ref.family != index || !p.upper || std::hypot(p.place.x, p.place.y) > 80)
+            continue;
+        const bool clear = std::all_of(scene.poles.begin(), scene.poles.end(), [&](const auto &q) {
+            return &q == &p ||
+                   std::hypot(q.place.x - p.place.x, q.place.y - p.place.y) * layout.scale > 40;
+        });
+        if (clear) {
+            sample = &p;
+            break;
+        }
+    }
+    QVERIFY2(sample, "no upper pole stands clear of the others");
+    const QPointF at = layout.toPixel(sample->place);
+    const QColor colour = familyColour(index);
+    const auto filled = [&](double dx, double dy) {
+        return nearColour(QColor(pixelAt(image, at + QPointF(dx, dy) * size)), colour, 40);
+    };
+    QVERIFY2(filled(0, 0), "the mark's middle is not in the family's colour");
+    const bool square = shape == QLatin1String("square");
+    const bool triangle = shape == QLatin1String("triangle");
+    QCOMPARE(filled(-0.8, -0.8), square);
+    QCOMPARE(filled(0.8, -0.8), square);
+    QCOMPARE(filled(-0.95, 0.55), square || triangle);
+    QCOMPARE(filled(0.95, 0.55), square || triangle);
+}
+
+// The legend names only what the figure draws: no path, measurement or
+// companion entry without them; an entry for each shown family.
+void TestFigureFamilies::legendListsWhatIsDrawn()
+{
+    FamilySpec hidden = plane(1, 1, 0);
+    hidden.shown = false;
+    const FigureScene plain = buildScene(crystalWith({plane(1, 0, 0), hidden}), {});
+    const auto marks = [](const FigureScene &scene) {
+        QStringList names;
+        for (const LegendEntry &e : figureLayout(QSizeF(800, 800), scene, true).items)
+            if (e.mark != LegendEntry::Mark::LeftOut)
+                names << (e.mark == LegendEntry::Mark::Family ? e.text
+                                                              : QString::number(int(e.mark)));
+        return names;
+    };
+    // Upper and lower designed poles, the selected plane, {1 0 0}; not {1 1 0}.
+    const QStringList expected = {QString::number(int(LegendEntry::Mark::Upper)),
+                                  QString::number(int(LegendEntry::Mark::Lower)),
+                                  QString::number(int(LegendEntry::Mark::Selected)),
+                                  QStringLiteral("{1 0 0}")};
+    QCOMPARE(marks(plain), expected);
+}
+
+// In the cubic standard projection up to index 3 every filled mark keeps its
+// colour at its centre: no label is drawn over a pole.
+void TestFigureFamilies::labelsLeaveTheMarksClear()
+{
+    std::vector<FamilySpec> families;
+    for (int h = 1; h <= 3; ++h)
+        for (int k = 0; k <= h; ++k)
+            for (int l = 0; l <= k; ++l)
+                families.push_back(plane(h, k, l));
+    const FigureScene scene = buildScene(crystalWith(families), {});
+    const QImage image = paintImage(scene, QSize(800, 800));
+    const FigureLayout layout = figureLayout(QSizeF(800, 800), scene, false);
+    for (const FigurePole &p : scene.poles) {
+        if (!p.upper || int(&p - scene.poles.data()) == scene.selected)
+            continue;
+        const QColor found(pixelAt(image, layout.toPixel(p.place)));
+        // Coinciding poles of several families show one of their colours.
+        const bool coloured = found.saturation() > 90 || found.value() < 80;
+        QVERIFY2(coloured, qPrintable(QStringLiteral("%1 at %2: the mark's centre is %3")
+                                          .arg(poleText(p), pointText(layout.toPixel(p.place)),
+                                               QColor(found).name())));
+    }
+}
+
+QTEST_MAIN(TestFigureFamilies)
+#include "tst_figure_families.moc"
