@@ -89,3 +89,10 @@ void CrystalModel::setChosen(std::optional<PoleChoice> chosen)
     in.chosen = chosen;
     setInputs(in);
 }
+
+void CrystalModel::setCompanion(bool shown)
+{
+    CrystalInputs in = current.inputs;
+    in.companion = shown;
+    setInputs(in);
+}

@@ -37,6 +37,8 @@ public:
     void setPointGroup(std::optional<PointGroup> group);
     // The pole of an added family shown in 3-D instead of the designed plane (none: that plane).
     void setChosen(std::optional<PoleChoice> chosen);
+    // With the selected plane also the direction of its indices, and the other way round.
+    void setCompanion(bool shown);
 
 signals:
     // The crystal has changed; `crystal` is the new one.

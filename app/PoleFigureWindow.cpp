@@ -142,7 +142,7 @@ void PoleFigureWindow::createActions()
     connect(wulffAction, &QAction::triggered, this, [this] { setNet(Net::EqualAngle); });
     connect(schmidtAction, &QAction::triggered, this, [this] { setNet(Net::EqualArea); });
     connect(oppositeAction, &QAction::toggled, this, &PoleFigureWindow::setOppositePoles);
-    connect(companionAction, &QAction::toggled, this, &PoleFigureWindow::setCompanion);
+    connect(companionAction, &QAction::triggered, this, &PoleFigureWindow::companionChosen);
     connect(familiesAction, &QAction::triggered, this, &PoleFigureWindow::showFamiliesDialog);
     connect(clearTracesAction, &QAction::triggered, this, [this] {
         marked.clear();
@@ -153,7 +153,7 @@ void PoleFigureWindow::createActions()
     connect(familiesDialog, &FamiliesDialog::pointGroupChosen, this,
             &PoleFigureWindow::pointGroupChosen);
     connect(familiesDialog, &FamiliesDialog::showDirectionChanged, this,
-            &PoleFigureWindow::setCompanion);
+            &PoleFigureWindow::companionChosen);
     connect(exactAction, &QAction::triggered, this, [this](bool exact) {
         emit constructionChosen(exact ? Construction::Exact : Construction::Designed);
     });
@@ -211,14 +211,6 @@ void PoleFigureWindow::setOppositePoles(bool shown)
     rebuild();
 }
 
-void PoleFigureWindow::setCompanion(bool shown)
-{
-    figureOptions.companion = shown;
-    companionAction->setChecked(shown);
-    familiesDialog->setShowDirection(shown);
-    rebuild();
-}
-
 void PoleFigureWindow::setTraceMarked(PoleRef ref, bool drawn)
 {
     ref.opposite = false;
@@ -264,6 +256,8 @@ void PoleFigureWindow::setCrystal(const Crystal &shown)
     }
     crystal = shown;
     familiesDialog->setCrystal(shown);
+    familiesDialog->setShowDirection(shown.inputs.companion);
+    companionAction->setChecked(shown.inputs.companion);
     exactAction->setChecked(crystal.inputs.construction == Construction::Exact);
     if (isVisible())
         followCrystal();

@@ -29,8 +29,6 @@ public:
 
     void setNet(Net net);
     void setOppositePoles(bool shown);
-    // With a plane selected, also the direction of its indices (and the other way round).
-    void setCompanion(bool shown);
     FigureOptions options() const { return figureOptions; }
 
     // The figure as now drawn.
@@ -71,6 +69,9 @@ signals:
     void poleChosen(PoleChoice choice);
     // The exact cell was switched on or off in the figure's menu.
     void constructionChosen(Construction construction);
+    // The direction of the selected plane (and the plane of a selected
+    // direction) was switched on or off.
+    void companionChosen(bool shown);
     // The families or the point group were changed in the families' dialog.
     void familiesChosen(const std::vector<FamilySpec> &families);
     void pointGroupChosen(std::optional<PointGroup> group);

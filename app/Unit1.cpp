@@ -587,6 +587,7 @@ void TForm1::createPoleFigure()
     connect(poleFigure, &PoleFigureWindow::constructionChosen, crystal,
             &CrystalModel::setConstruction);
     connect(poleFigure, &PoleFigureWindow::familiesChosen, crystal, &CrystalModel::setFamilies);
+    connect(poleFigure, &PoleFigureWindow::companionChosen, crystal, &CrystalModel::setCompanion);
     connect(poleFigure, &PoleFigureWindow::pointGroupChosen, crystal, &CrystalModel::setPointGroup);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
     connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);

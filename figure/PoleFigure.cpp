@@ -169,23 +169,17 @@ std::vector<TrailLine> trailLines(const PoleTrail &trail, Net net)
     return lines;
 }
 
-// The plane's pole with the direction of the same indices, or the direction's
-// with the plane's; the arc between them and their angle.
-FigureCompanion companion(const FigurePole &selected, const EdgeVectors &edges, Net net)
+// The companion of the selected pole as the figure draws it: its pole, the
+// arc between the two and their angle.
+FigureCompanion companion(const FigurePole &selected, const ChosenPole &other, Net net)
 {
-    const Indices i = selected.indices;
-    const bool plane = selected.kind == PoleKind::Plane;
-    Vec3 other = directionVector(i, edges);
-    if (!plane) {
-        const std::optional<ReciprocalVectors> reciprocal = reciprocalVectors(edges);
-        other = reciprocal ? planeNormal(i, *reciprocal) : Vec3{};
-    }
     FigureCompanion c;
-    c.pole = figurePole(net, selected.ref, poleAlong(other), i);
-    c.pole.kind = plane ? PoleKind::Direction : PoleKind::Plane;
-    c.pole.four = selected.four ? std::optional(fourIndicesOf(c.pole.kind, i)) : std::nullopt;
-    c.angle = angleBetween(toVec3(selected.pole), other);
-    c.arc = arcBetween(net, toVec3(selected.pole), other, PrimitiveRadius);
+    c.pole = figurePole(net, selected.ref, other.pole, other.indices);
+    c.pole.kind = other.kind;
+    c.pole.four =
+        selected.four ? std::optional(fourIndicesOf(other.kind, other.indices)) : std::nullopt;
+    c.angle = angleBetween(toVec3(selected.pole), toVec3(other.pole));
+    c.arc = arcBetween(net, toVec3(selected.pole), toVec3(other.pole), PrimitiveRadius);
     return c;
 }
 
@@ -262,8 +256,8 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
     if (const FigurePole *pole = findPole(scene, selected)) {
         scene.selected = int(pole - scene.poles.data());
         scene.trace = greatCircleArc(options.net, toVec3(pole->pole), PrimitiveRadius);
-        if (options.companion)
-            scene.companion = companion(*pole, edges, options.net);
+        if (crystal.companion)
+            scene.companion = companion(*pole, *crystal.companion, options.net);
     }
     for (const PoleRef &ref : marked)
         if (const FigurePole *pole = findPole(scene, ref); pole && pole->kind == PoleKind::Plane)

@@ -21,9 +21,6 @@ inline constexpr double PrimitiveRadius = 100.0;
 struct FigureOptions {
     Net net = Net::EqualAngle;
     bool oppositePoles = true; // also draw the other end of every normal and direction
-    // With a plane selected, also mark the direction of the same indices (and
-    // the plane of a selected direction), with the arc between them.
-    bool companion = false;
 };
 
 // One end of a pole: of the designed family (family -1), the plane's number
@@ -52,8 +49,8 @@ struct FigureFamily {
     int index = 0; // among the added families: its colour and marker
 };
 
-// The direction of a selected plane's indices (or the plane of a selected
-// direction's), and the arc to it.
+// The crystal's companion of the selected pole (the direction of a plane's
+// indices, or the plane of a direction's), and the arc to it.
 struct FigureCompanion {
     FigurePole pole;
     std::vector<Polyline> arc; // the shorter great-circle arc, by hemisphere

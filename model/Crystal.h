@@ -67,6 +67,9 @@ struct CrystalInputs {
     std::vector<FamilySpec> families;
     std::optional<PointGroup> pointGroup;
     std::optional<PoleChoice> chosen;
+    // With the selected plane also the direction of its indices (and with a
+    // selected direction the plane of its indices).
+    bool companion = false;
 
     // The plane number `family` keeps (0 outside 1..3), and the selected family's.
     int planeOf(int family) const;
@@ -85,6 +88,7 @@ struct Crystal {
     PointGroup group = PointGroup::Oh;              // the group the families use
     std::vector<std::vector<FamilyMember>> members; // of each added family, in order
     std::optional<ChosenPole> chosen;               // the chosen pole, where it exists
+    std::optional<ChosenPole> companion;            // of the selected plane or direction
 
     bool hasCell() const { return drawsCell(inputs.construction, condition); }
 };

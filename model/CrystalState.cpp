@@ -42,6 +42,28 @@ Crystal currentCrystal()
     return crystal;
 }
 
+namespace
+{
+
+// The direction of the selected plane's indices, or the plane of the selected
+// direction's: the chosen member's, else the designed plane's Miller indices.
+std::optional<ChosenPole> companionOf(const Crystal &crystal, Vec3 a, Vec3 b, Vec3 c)
+{
+    const bool designed = !crystal.chosen;
+    const PoleKind kind = designed ? PoleKind::Plane : crystal.chosen->kind;
+    const Indices indices =
+        designed ? millerIndices(toVec3(crystal.plane.pole), {a, b, c}) : crystal.chosen->indices;
+    const FamilySpec other{kind == PoleKind::Plane ? PoleKind::Direction : PoleKind::Plane, indices,
+                           std::nullopt, true};
+    const std::vector<FamilyMember> members =
+        familyMembers(other, PointGroup::C1, crystal.inputs.cell, a, b, c);
+    if (members.empty())
+        return std::nullopt;
+    return chosenPole(other, members.front(), a, b, c);
+}
+
+} // namespace
+
 Crystal computeCrystal(const CrystalInputs &inputs)
 {
     Crystal crystal;
@@ -67,6 +89,8 @@ Crystal computeCrystal(const CrystalInputs &inputs)
             crystal.chosen = chosenPole(inputs.families[std::size_t(chosen->family)],
                                         members[std::size_t(chosen->member)], a, b, c);
     }
+    if (inputs.companion)
+        crystal.companion = companionOf(crystal, a, b, c);
     return crystal;
 }
 

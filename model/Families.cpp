@@ -106,6 +106,7 @@ ChosenPole chosenPole(const FamilySpec &family, const FamilyMember &member, Vec3
 {
     ChosenPole chosen;
     chosen.kind = family.kind;
+    chosen.indices = member.indices;
     Vec3 centre{};
     if (family.kind == PoleKind::Plane) {
         const std::vector<Vec3> section = cellSection(member.indices);

@@ -82,6 +82,7 @@ std::vector<FamilyMember> familyMembers(const FamilySpec &family, PointGroup gro
 // plane's are computed.
 struct ChosenPole {
     PoleKind kind = PoleKind::Plane;
+    Indices indices;
     std::vector<TVertex> outline; // the plane's section, in outline order; none for a direction
     TVertex centre{};             // of the section; the origin for a direction
     TVertex normalTip{};          // 20 along the unit normal from the centre

@@ -12,6 +12,13 @@
 namespace
 {
 
+// Colours, red, green and blue.
+struct Rgb {
+    float r, g, b;
+};
+constexpr Rgb Face{0.0f, 0.7f, 0.7f}, Outline{0.7f, 0.7f, 0.0f}, Normal{0.3f, 0.7f, 0.3f};
+constexpr Rgb Companion{1.0f, 0.55f, 0.0f}; // the direction of a plane's indices, or its plane
+
 void Vertex(const TVertex &v)
 {
     glVertex3f(v.x, v.y, v.z);
@@ -90,7 +97,7 @@ void EndTranslucent()
 void DrawPole(const PlaneGeometry &plane, bool normal, GLUquadric *quadric)
 {
     glBegin(GL_LINES);
-    glColor3f(0.3f, 0.7f, 0.3f);
+    glColor3f(Normal.r, Normal.g, Normal.b);
     if (normal) {
         Vertex(plane.centre);
         Vertex(plane.normalTip);
@@ -108,11 +115,12 @@ void DrawPole(const PlaneGeometry &plane, bool normal, GLUquadric *quadric)
 }
 
 // A plane's face, as triangles fanning from its first corner, and its outline.
-void DrawSection(const std::vector<TVertex> &outline, float pixelRatio)
+void DrawSection(const std::vector<TVertex> &outline, float pixelRatio, Rgb face = Face,
+                 Rgb edge = Outline)
 {
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f * pixelRatio);
-    glColor4f(0.0f, 0.7f, 0.7f, 0.5f);
+    glColor4f(face.r, face.g, face.b, 0.5f);
     BeginTranslucent();
     glBegin(GL_TRIANGLES);
     for (std::size_t k = 1; k + 1 < outline.size(); ++k)
@@ -120,7 +128,7 @@ void DrawSection(const std::vector<TVertex> &outline, float pixelRatio)
             Vertex(outline[corner]);
     glEnd();
     EndTranslucent();
-    glColor4f(0.7f, 0.7f, 0.0f, 1.0f);
+    glColor4f(edge.r, edge.g, edge.b, 1.0f);
     glBegin(GL_LINE_LOOP);
     for (const TVertex &corner : outline)
         Vertex(corner);
@@ -144,13 +152,13 @@ void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
 }
 
 // A direction's arrow from the centre of the sphere, its head at the pole.
-void DrawArrow(const TVertex &pole, GLUquadric *quadric, float pixelRatio)
+void DrawArrow(const TVertex &pole, GLUquadric *quadric, float pixelRatio, Rgb colour = Normal)
 {
     const double length =
         std::sqrt(double(pole.x) * pole.x + double(pole.y) * pole.y + double(pole.z) * pole.z);
     if (!(length > 0.0))
         return;
-    glColor3f(0.3f, 0.7f, 0.3f);
+    glColor3f(colour.r, colour.g, colour.b);
     glLineWidth(2.0f * pixelRatio);
     glBegin(GL_LINES);
     glVertex3f(0.0f, 0.0f, 0.0f);
@@ -182,6 +190,19 @@ void DrawChosen(const ChosenPole &chosen, GLUquadric *quadric, float pixelRatio)
         DrawSection(chosen.outline, pixelRatio);
 }
 
+// The companion of the selected pole: the direction of a plane's indices as an
+// arrow, or the plane of a direction's as a section, in their own colour, with
+// the pole on the sphere.
+void DrawCompanion(const ChosenPole &companion, GLUquadric *quadric, float pixelRatio)
+{
+    glColor3f(Companion.r, Companion.g, Companion.b);
+    Marker(quadric, companion.pole, 2.5);
+    if (companion.kind == PoleKind::Direction)
+        DrawArrow(companion.pole, quadric, pixelRatio, Companion);
+    else
+        DrawSection(companion.outline, pixelRatio, Companion, Companion);
+}
+
 } // namespace
 
 void DrawScene(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
@@ -200,6 +221,8 @@ void DrawScene(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
             DrawChosen(*crystal.chosen, quadric, pixelRatio);
         else if (crystal.inputs.showPlane)
             DrawPlane(crystal, quadric, pixelRatio);
+        if (crystal.inputs.showPlane && crystal.companion)
+            DrawCompanion(*crystal.companion, quadric, pixelRatio);
     }
 
     gluQuadricDrawStyle(quadric, GLU_FILL);

@@ -211,10 +211,9 @@ void TestFigureFamilies::planeAndDirectionAngle()
     in.construction = construction;
     in.families = {plane(indices.h, indices.k, indices.l)};
     in.chosen = PoleChoice{0, 0};
-    FigureOptions options;
-    options.companion = true;
+    in.companion = true;
     const Crystal crystal = computeCrystal(in);
-    const FigureScene scene = buildScene(crystal, options);
+    const FigureScene scene = buildScene(crystal, {});
     QVERIFY(scene.companion);
     const FigureCompanion &c = *scene.companion;
     QCOMPARE(c.pole.kind, PoleKind::Direction);

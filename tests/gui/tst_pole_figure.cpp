@@ -83,6 +83,7 @@ private slots:
     void clickSelectsAPlane();
     void addedFamilysPoleShownIn3D();
     void radioGroupReturnsToTheDesignedPlane();
+    void directionOfThePlaneInBothViews();
     void shiftClickMeasures();
     void cursorReadsItsDirection_data();
     void cursorReadsItsDirection();
@@ -378,6 +379,35 @@ void TestPoleFigure::radioGroupReturnsToTheDesignedPlane()
     QVERIFY(Form1->crystalModel()->inputs().chosen);
     Form1->TBhkl->setValue(3);
     QVERIFY(!Form1->crystalModel()->inputs().chosen);
+}
+
+// "Direction of the selected plane" from the figure's menu: in a monoclinic
+// cell the direction [1 1 1] leaves the pole of (1 1 1); the 3-D view draws it
+// (orange, at u a + v b + w c on the sphere) and the figure marks it with the
+// angle in the readout.
+void TestPoleFigure::directionOfThePlaneInBothViews()
+{
+    Form1->crystalModel()->setCell({40, 50, 60, 90, 100, 90});
+    ClickCheckBox();
+    ShowFigure();
+    FigureAction("companionAction")->trigger();
+    QVERIFY(Form1->crystalModel()->inputs().companion);
+    const Crystal &crystal = Form1->crystalModel()->crystal();
+    const Vec3 direction =
+        toVec3(crystal.corners[0]) + toVec3(crystal.corners[2]) + toVec3(crystal.corners[6]);
+    const Vec3 onSphere = (100 / length(direction)) * direction;
+    QString message;
+    QVERIFY2(ColourNear(Frame(), AtStartCamera(onSphere.x, onSphere.y, onSphere.z),
+                        QColor(255, 140, 0), 2, 3, message),
+             qPrintable(message));
+    QVERIFY(Figure()->scene().companion);
+    QCOMPARE(Figure()->scene().companion->pole.indices, (Indices{1, 1, 1}));
+    QVERIFY2(
+        LabelText("companionLabel").startsWith(QStringLiteral("Kąt między (1 1 1) a [1 1 1]: ")),
+        qPrintable(LabelText("companionLabel")));
+    FigureAction("companionAction")->trigger();
+    QVERIFY(!Form1->crystalModel()->inputs().companion);
+    QVERIFY(!Figure()->scene().companion);
 }
 
 // Shift+click on (1 -1 1) with (1 1 1) selected: 70.53 degrees, zone axis
