@@ -465,9 +465,7 @@ void PoleFigureWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    trail.clear();
-    measureTo.reset();
-    figureScene = {};
+    // The path goes on from where it was when the window closed.
     followCrystal();
     emit shownChanged(true);
 }

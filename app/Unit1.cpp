@@ -457,11 +457,19 @@ void TForm1::setUpView()
     resetViewAction = viewMenu->addAction(QString(), this, &TForm1::resetView);
     resetViewAction->setShortcut(Qt::Key_Home); // shown; Home itself is handled by the key preview
     resetViewAction->setShortcutContext(Qt::WidgetShortcut);
+    lookFromAboveAction = viewMenu->addAction(QString(), crystalView, &CrystalView::lookFromAbove);
+    lookFromAboveAction->setObjectName(QStringLiteral("lookFromAboveAction"));
+    lookFromAboveAction->setShortcut(Qt::Key_T); // shown; T is handled by the key preview
+    lookFromAboveAction->setShortcutContext(Qt::WidgetShortcut);
     copyViewAction = viewMenu->addAction(QString(), this, &TForm1::copyView);
     copyViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     saveViewAction = viewMenu->addAction(QString(), this, &TForm1::saveView);
     saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     viewMenu->addSeparator();
+    traceAction = viewMenu->addAction(QString(), crystalView, &CrystalView::setTraceShown);
+    traceAction->setObjectName(QStringLiteral("traceAction"));
+    traceAction->setCheckable(true);
+    traceAction->setChecked(crystalView->traceShown());
     exactCellAction = viewMenu->addAction(QString());
     exactCellAction->setObjectName(QStringLiteral("exactCellAction"));
     exactCellAction->setCheckable(true);
@@ -481,6 +489,8 @@ void TForm1::setUpView()
 void TForm1::showViewTexts()
 {
     resetViewAction->setText(tr("Reset view"));
+    lookFromAboveAction->setText(tr("Look from above"));
+    traceAction->setText(tr("Trace of the plane"));
     copyViewAction->setText(tr("Copy view"));
     saveViewAction->setText(tr("Save view as PNG…"));
     poleFigureAction->setText(figureTexts(EnglishShown).windowTitle);
@@ -517,14 +527,17 @@ void TForm1::showViewMessage()
                               .nothingDrawn.arg(conditionText(shown.condition, EnglishShown)));
 }
 
-// Home brings back the start camera, unless the focused control is a scroll bar
-// or the track bar: those keep Home's ordinary effect.
+// Home brings back the start camera and T looks from above, unless the focused
+// control is a scroll bar or the track bar: those keep Home's ordinary effect.
 bool TForm1::viewKeyPress(const QKeyEvent &press)
 {
-    if (press.key() != Qt::Key_Home || (press.modifiers() & ~Qt::KeypadModifier) ||
-        qobject_cast<QAbstractSlider *>(focusWidget()))
+    if ((press.key() != Qt::Key_Home && press.key() != Qt::Key_T) ||
+        (press.modifiers() & ~Qt::KeypadModifier) || qobject_cast<QAbstractSlider *>(focusWidget()))
         return false;
-    resetView();
+    if (press.key() == Qt::Key_Home)
+        resetView();
+    else
+        crystalView->lookFromAbove();
     return true;
 }
 

@@ -140,6 +140,8 @@ private:
     std::array<BarRow, 9> bars{};
 
     QAction *resetViewAction = nullptr;
+    QAction *lookFromAboveAction = nullptr;
+    QAction *traceAction = nullptr;
     QAction *copyViewAction = nullptr;
     QAction *saveViewAction = nullptr;
 

@@ -48,8 +48,9 @@ int listPoles(const StartOptions &options)
 {
     if (const std::optional<QString> warning = cellWarning(options))
         reportError(*warning);
-    return print(poleList(crystalOf(options), options.listFamily), "the poles") ? ExitSuccess
-                                                                                : ExitFailure;
+    const QString list =
+        poleList(crystalOf(options), options.listFamily, options.net.value_or(Net::EqualAngle));
+    return print(list, "the poles") ? ExitSuccess : ExitFailure;
 }
 
 int exportFile(const StartOptions &options, char *program)

@@ -28,7 +28,8 @@ constexpr double NominalSide = 500; // the area's shorter side at which one unit
 constexpr double DiskMargin = 30;   // room for labels between the primitive and the edges
 constexpr double LegendRow = 17, LegendPad = 6, LegendSymbol = 18, LegendGap = 16;
 constexpr double LabelPixels = 12, SmallPixels = 11, TitlePixels = 14;
-constexpr double LabelGap = 3; // between a mark's edge and its label
+constexpr double MinTextPixels = 9; // the least any text of the figure is drawn at
+constexpr double LabelGap = 3;      // between a mark's edge and its label
 constexpr double LabelPad = 1.5;
 constexpr double UpperDot = 3.6, LowerRing = 6.5, SelectedDot = 4.6, SelectedRing = 7.5;
 constexpr double TargetRing = 10.5, AxisCross = 4.5;
@@ -49,6 +50,13 @@ const QColor MeasureColour(115, 55, 200);
 const QColor TraceColour(0, 85, 85, 170); // the marked planes' traces
 const QColor Backdrop(255, 255, 255, 200);
 const QColor AxisX(200, 0, 0), AxisY(0, 140, 0); // the 3-D view's axis colours, darkened
+
+// The figure's font for a text of `nominal` pixels at `unit`: growing with the
+// figure, but never below MinTextPixels, so that a small picture stays readable.
+QFont figureFont(double nominal, double unit, bool bold = false)
+{
+    return programFont(std::max(MinTextPixels, nominal * unit), bold);
+}
 
 QPen linePen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -139,7 +147,7 @@ class LabelFace
 {
 public:
     LabelFace(double pixels, bool bold, double unit)
-        : plain(programFont(pixels, bold)), spaced(plain), metrics(plain), unit(unit)
+        : plain(figureFont(pixels, unit, bold)), spaced(plain), metrics(plain), unit(unit)
     {
         digit = metrics.horizontalAdvance(QLatin1Char('0'));
         gap = metrics.horizontalAdvance(QLatin1Char(' ')) * 0.3;
@@ -324,8 +332,7 @@ class FigureGlyphs
 {
 public:
     FigureGlyphs(double unit, qreal ratio)
-        : unit(unit), ratio(ratio), plain(LabelPixels * unit, false, unit),
-          bold(LabelPixels * unit, true, unit)
+        : unit(unit), ratio(ratio), plain(LabelPixels, false, unit), bold(LabelPixels, true, unit)
     {
     }
 
@@ -417,13 +424,20 @@ std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english)
     return items;
 }
 
+// The height of a row of the legend: grows with the figure, but holds its text.
+double legendRowHeight(double unit)
+{
+    return std::max(LegendRow * unit, 1.2 * QFontMetricsF(figureFont(SmallPixels, unit)).height());
+}
+
 // The legend's items flowed into rows across `width`; the rows' count is the
 // last item's row + 1.
 std::vector<LegendItem> legendItems(const FigureScene &scene, double width, double unit,
                                     bool english, int *rows)
 {
     std::vector<LegendItem> items = legendEntries(scene, english);
-    const QFontMetricsF metrics(programFont(SmallPixels * unit));
+    const QFontMetricsF metrics(figureFont(SmallPixels, unit));
+    const double rowHeight = legendRowHeight(unit);
     const double left = LegendPad * unit * 2, right = width - left;
     double x = left;
     int row = 0;
@@ -433,7 +447,7 @@ std::vector<LegendItem> legendItems(const FigureScene &scene, double width, doub
             x = left;
             ++row;
         }
-        item.at = QPointF(x, (row + 0.5) * LegendRow * unit);
+        item.at = QPointF(x, (row + 0.5) * rowHeight);
         x += itemWidth + LegendGap * unit;
     }
     *rows = row + 1;
@@ -488,7 +502,7 @@ void drawMark(QPainter &painter, const LegendItem &item, QPointF left, double un
 void paintLegend(QPainter &painter, const FigureLayout &layout)
 {
     const double u = layout.unit;
-    const QFont font = programFont(SmallPixels * u);
+    const QFont font = figureFont(SmallPixels, u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     const QPointF origin = layout.legend.topLeft() + QPointF(0, LegendPad * u);
@@ -509,7 +523,7 @@ void paintLeftOut(QPainter &painter, const FigureLayout &layout, int leftOut, bo
     if (leftOut <= 0 || layout.items.empty())
         return;
     const double u = layout.unit;
-    const QFont font = programFont(SmallPixels * u);
+    const QFont font = figureFont(SmallPixels, u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(Grey);
@@ -525,7 +539,7 @@ void paintLeftOut(QPainter &painter, const FigureLayout &layout, int leftOut, bo
 QRectF axisLetterBox(const FigureLayout &layout, bool xAxis)
 {
     const double u = layout.unit, r = layout.radius();
-    const QFontMetricsF metrics(programFont(LabelPixels * u, true));
+    const QFontMetricsF metrics(figureFont(LabelPixels, u, true));
     const QString letter = xAxis ? QStringLiteral("x") : QStringLiteral("y");
     const QSizeF size(metrics.horizontalAdvance(letter), metrics.height());
     const QPointF baseline = xAxis ? layout.centre + QPointF(r + 5 * u, 9 * u + metrics.ascent())
@@ -547,7 +561,7 @@ void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLin
     drawDisc(painter, layout.centre, layout.radius(), linePen(Ink, 1.5 * u), Qt::NoBrush);
 
     // World x to the right, world y up, in the 3-D view's axis colours.
-    const QFont font = programFont(LabelPixels * u, true);
+    const QFont font = figureFont(LabelPixels, u, true);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     for (bool xAxis : {true, false}) {
@@ -565,8 +579,7 @@ void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLin
 QRectF titleBox(const FigureLayout &layout, const FigureScene &scene, bool english)
 {
     const double u = layout.unit;
-    const QFontMetricsF title(programFont(TitlePixels * u, true)),
-        small(programFont(SmallPixels * u));
+    const QFontMetricsF title(figureFont(TitlePixels, u, true)), small(figureFont(SmallPixels, u));
     const FigureTexts &t = figureTexts(english);
     const QString net = scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet;
     const double width =
@@ -578,8 +591,8 @@ void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene
                 bool english)
 {
     const double u = layout.unit;
-    const QFont title = programFont(TitlePixels * u, true);
-    const QFont small = programFont(SmallPixels * u);
+    const QFont title = figureFont(TitlePixels, u, true);
+    const QFont small = figureFont(SmallPixels, u);
     const QFontMetricsF titleMetrics(title), smallMetrics(small);
     const FigureTexts &t = figureTexts(english);
     QPointF at(8 * u, 6 * u + titleMetrics.ascent());
@@ -850,7 +863,7 @@ void paintMeasurement(QPainter &painter, const FigureLayout &layout, const Figur
     drawDisc(painter, layout.toPixel(to.place), TargetRing * u, linePen(MeasureColour, 1.5 * u),
              Qt::NoBrush);
 
-    const QFont font = programFont(LabelPixels * u, true);
+    const QFont font = figureFont(LabelPixels, u, true);
     const QFontMetricsF metrics(font);
     const LabelFace &face = glyphs.face(true);
     if (!m.zone.empty()) {
@@ -880,6 +893,36 @@ void paintMeasurement(QPainter &painter, const FigureLayout &layout, const Figur
     painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
 }
 
+// The caption: the cell as set (and whether exactly), the point group and the orientation.
+QString captionText(const FigureScene &scene, bool english)
+{
+    const FigureTexts &t = figureTexts(english);
+    const CellParameters &p = scene.parameters;
+    QString cell =
+        t.captionCell.arg(decimalText(p.edgeA, 0), decimalText(p.edgeB, 0), decimalText(p.edgeC, 0),
+                          decimalText(p.alfa, 0), decimalText(p.beta, 0), decimalText(p.gamma, 0));
+    if (scene.construction == Construction::Exact)
+        cell += QStringLiteral(" (") + t.captionExact + QLatin1Char(')');
+    const QString group = t.captionGroup.arg(QString::fromUtf8(
+        pointGroupSymbol(scene.group).data(), qsizetype(pointGroupSymbol(scene.group).size())));
+    const EulerAngles &e = scene.euler;
+    const QString orientation =
+        t.orientation.arg(decimalText(e.phi1, 2), decimalText(e.Phi, 2), decimalText(e.phi2, 2));
+    return cell + QStringLiteral("; ") + group + QStringLiteral("; ") + orientation;
+}
+
+void paintCaption(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
+                  bool english)
+{
+    if (layout.caption.isEmpty())
+        return;
+    const double pad = 2 * LegendPad * layout.unit;
+    painter.setFont(figureFont(SmallPixels, layout.unit));
+    painter.setPen(Ink);
+    painter.drawText(layout.caption.adjusted(pad, LegendPad * layout.unit, -pad, 0),
+                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, captionText(scene, english));
+}
+
 // Why nothing of the cell is drawn, in a box across the middle of the disk.
 void paintNoCell(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
                  bool english)
@@ -887,7 +930,7 @@ void paintNoCell(QPainter &painter, const FigureLayout &layout, const FigureScen
     const double u = layout.unit;
     const QString text =
         figureTexts(english).nothingDrawn.arg(conditionText(scene.condition, english));
-    const QFont font = programFont(LabelPixels * u, true);
+    const QFont font = figureFont(LabelPixels, u, true);
     painter.setFont(font);
     const double width = 1.4 * layout.radius();
     const QRectF bounds = QFontMetricsF(font).boundingRect(
@@ -932,8 +975,18 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
     const double u = layout.unit;
     int rows = 0;
     layout.items = legendItems(scene, size.width(), u, english, &rows);
-    const double legendHeight = (rows * LegendRow + 2 * LegendPad) * u;
-    layout.legend = QRectF(0, size.height() - legendHeight, size.width(), legendHeight);
+    double bottom = size.height();
+    if (scene.options.caption) {
+        const QRectF text =
+            QFontMetricsF(figureFont(SmallPixels, u))
+                .boundingRect(QRectF(0, 0, size.width() - 4 * LegendPad * u, size.height()),
+                              Qt::TextWordWrap, captionText(scene, english));
+        const double height = text.height() + 2 * LegendPad * u;
+        bottom -= height;
+        layout.caption = QRectF(0, bottom, size.width(), height);
+    }
+    const double legendHeight = rows * legendRowHeight(u) + 2 * LegendPad * u;
+    layout.legend = QRectF(0, bottom - legendHeight, size.width(), legendHeight);
     const double free = layout.legend.top();
     const double radius = std::max(1.0, std::min(size.width(), free) / 2 - DiskMargin * u);
     layout.scale = radius / PrimitiveRadius;
@@ -1030,5 +1083,6 @@ void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool 
     const int leftOut = paintLabels(painter, layout, scene, english, glyphs);
     paintLeftOut(painter, layout, leftOut, english);
     paintMeasurement(painter, layout, scene, glyphs);
+    paintCaption(painter, layout, scene, english);
     painter.restore();
 }

@@ -51,6 +51,7 @@ struct FigureLayout {
     double scale = 1; // pixels per figure unit
     QRectF legend;
     std::vector<LegendEntry> items; // the legend's entries
+    QRectF caption;                 // below the legend; empty without a caption
 
     double radius() const { return PrimitiveRadius * scale; }
     QPointF toPixel(Point2 p) const { return {centre.x() + scale * p.x, centre.y() - scale * p.y}; }

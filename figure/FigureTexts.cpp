@@ -71,6 +71,10 @@ FigureTexts sourceTexts(Language language)
     t.noExactCell = text(QT_TRANSLATE_NOOP("PoleFigure", "Exact cell: none is drawn."));
     t.orientation =
         text(QT_TRANSLATE_NOOP("PoleFigure", "Euler angles: φ1 = %1°, Φ = %2°, φ2 = %3°"));
+    t.captionCell = text(
+        QT_TRANSLATE_NOOP("PoleFigure", "Cell: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°"));
+    t.captionExact = text(QT_TRANSLATE_NOOP("PoleFigure", "exact cell"));
+    t.captionGroup = text(QT_TRANSLATE_NOOP("PoleFigure", "point group %1"));
     t.noRealCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No real cell has these angles: %1."));
     t.nothingDrawn = text(
         QT_TRANSLATE_NOOP("PoleFigure", "No real cell has these angles: %1. Nothing is drawn."));

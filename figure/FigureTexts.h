@@ -27,11 +27,13 @@ struct FigureTexts {
     QString upperHemisphere, lowerHemisphere;
     QString pole; // theta, azimuth, X, Y
     QString noPole, noPoleNoCell;
-    QString cell;         // a, b, c, alpha, beta, gamma: the designed construction's cell
-    QString exactCell;    // a, b, c, alpha, beta, gamma
-    QString noExactCell;  // the exact cell of angles that no real cell has
-    QString orientation;  // phi1, Phi, phi2
-    QString noRealCell;   // the condition broken
+    QString cell;        // a, b, c, alpha, beta, gamma: the designed construction's cell
+    QString exactCell;   // a, b, c, alpha, beta, gamma
+    QString noExactCell; // the exact cell of angles that no real cell has
+    QString orientation; // phi1, Phi, phi2
+    QString captionCell; // a, b, c, alpha, beta, gamma: the cell as set
+    QString captionExact, captionGroup; // the group's symbol
+    QString noRealCell;                 // the condition broken
     QString nothingDrawn; // the condition broken: both views' message for the exact cell
     QString angleSum, alfaTooLarge, betaTooLarge, gammaTooLarge; // the conditions
     QString measured;      // first indices, second indices, angle, zone axis

@@ -243,6 +243,8 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
     scene.family = crystal.inputs.family;
     scene.number = crystal.inputs.plane();
     scene.euler = crystal.inputs.euler;
+    scene.parameters = crystal.inputs.cell;
+    scene.group = crystal.group;
     if (!crystal.hasCell())
         return scene;
     const EdgeVectors edges = edgeVectors(crystal.corners);

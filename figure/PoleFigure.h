@@ -21,6 +21,7 @@ inline constexpr double PrimitiveRadius = 100.0;
 struct FigureOptions {
     Net net = Net::EqualAngle;
     bool oppositePoles = true; // also draw the other end of every normal and direction
+    bool caption = false;      // the cell, the point group and the orientation below the figure
 };
 
 // One end of a pole: of the designed family (family -1), the plane's number
@@ -97,8 +98,10 @@ struct FigureScene {
     std::optional<FigureCompanion> companion;
     std::vector<TrailLine> trail;
     std::optional<FigureMeasurement> measurement;
-    CellShape cell;    // the cell as drawn
-    EulerAngles euler; // the orientation, as held
+    CellShape cell;                    // the cell as drawn
+    CellParameters parameters;         // the cell as set
+    EulerAngles euler;                 // the orientation, as held
+    PointGroup group = PointGroup::Oh; // the group of the added families
 
     bool hasCell() const { return drawsCell(construction, condition); }
     const FigurePole *selectedPole() const

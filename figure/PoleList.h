@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Crystal.h"
+#include "Stereogram.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 
 // The columns: the family, the plane's number in it, its Miller indices in the
 // drawn cell, its pole (x, y, z) on the sphere of radius 100, the pole's angle
-// from +z and azimuth (degrees), its hemisphere and its equal-angle projection (X, Y).
+// from +z and azimuth (degrees), its hemisphere and its projection (X, Y) on the net.
 inline constexpr char PoleListHeader[] = "family,plane,h,k,l,x,y,z,theta,azimuth,hemisphere,X,Y";
 
 // The header, one row per plane of the designed `family` (of all three families
@@ -20,5 +21,6 @@ inline constexpr char PoleListHeader[] = "family,plane,h,k,l,x,y,z,theta,azimuth
 // three-index indices, and its pole 100 times its unit vector. Coordinates with
 // 4 decimals, angles with 2, the azimuth in [0, 360); a pole with z >= 0 (-0
 // included) in the upper hemisphere, projected from the south pole, any other
-// in the lower, projected from the north pole.
-QString poleList(const Crystal &crystal, std::optional<int> family);
+// in the lower, projected from the north pole, on the net `net` (the designed
+// poles on the Wulff net exactly where the model projects them).
+QString poleList(const Crystal &crystal, std::optional<int> family, Net net);

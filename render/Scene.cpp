@@ -203,10 +203,59 @@ void DrawCompanion(const ChosenPole &companion, GLUquadric *quadric, float pixel
         DrawSection(companion.outline, pixelRatio, Companion, Companion);
 }
 
+// The great circle normal to `pole` on the sphere of radius 100, dashed where
+// it runs below the equator, and the projection of its upper half on the disk
+// from the south pole, in the projection colour.
+void DrawTrace(const TVertex &pole, float pixelRatio)
+{
+    const double length =
+        std::sqrt(double(pole.x) * pole.x + double(pole.y) * pole.y + double(pole.z) * pole.z);
+    if (!(length > 0.0))
+        return;
+    const double n[3] = {pole.x / length, pole.y / length, pole.z / length};
+    // e1 horizontal (or x for a horizontal plane), e2 = n x e1.
+    const double h = std::hypot(n[0], n[1]);
+    const double e1[3] = {h > 1e-9 ? -n[1] / h : 1.0, h > 1e-9 ? n[0] / h : 0.0, 0.0};
+    const double e2[3] = {n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2],
+                          n[0] * e1[1] - n[1] * e1[0]};
+    constexpr int Steps = 180;
+    glColor3f(0.0f, 1.0f, 1.0f);
+    glLineWidth(1.5f * pixelRatio);
+    glLineStipple(std::max(1, int(std::lround(3 * pixelRatio))), 0x5555);
+    glBegin(GL_LINES);
+    for (int lower : {0, 1}) {
+        if (lower) {
+            glEnd();
+            glEnable(GL_LINE_STIPPLE);
+            glBegin(GL_LINES);
+        }
+        for (int k = 0; k < Steps; ++k) {
+            double p[2][3];
+            for (int j = 0; j < 2; ++j) {
+                const double t = 2 * std::acos(-1.0) * (k + j) / Steps;
+                for (int i = 0; i < 3; ++i)
+                    p[j][i] = 100 * (std::cos(t) * e1[i] + std::sin(t) * e2[i]);
+            }
+            if ((p[0][2] + p[1][2] < 0) != bool(lower))
+                continue;
+            glVertex3dv(p[0]);
+            glVertex3dv(p[1]);
+            // Above the equator, the same step projected on the disk.
+            if (!lower)
+                for (const double *q : {p[0], p[1]})
+                    glVertex3d(100 * q[0] / (100 + q[2]), 100 * q[1] / (100 + q[2]), 0.0);
+        }
+    }
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+    glLineWidth(pixelRatio);
+}
+
 } // namespace
 
-void DrawScene(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
+void DrawScene(const Crystal &crystal, GLUquadric *quadric, const SceneStyle &style)
 {
+    const float pixelRatio = style.lineWidth;
     glEnable(GL_BLEND);
 
     gluQuadricDrawStyle(quadric, GLU_POINT);
@@ -223,6 +272,8 @@ void DrawScene(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
             DrawPlane(crystal, quadric, pixelRatio);
         if (crystal.inputs.showPlane && crystal.companion)
             DrawCompanion(*crystal.companion, quadric, pixelRatio);
+        if (crystal.inputs.showPlane && style.trace)
+            DrawTrace(crystal.chosen ? crystal.chosen->pole : crystal.plane.pole, pixelRatio);
     }
 
     gluQuadricDrawStyle(quadric, GLU_FILL);

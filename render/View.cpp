@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -34,6 +36,7 @@ constexpr Stroke HintStrokes[] = {
 };
 
 constexpr int HintLeft = 20;
+constexpr int LookFromAboveMilliseconds = 500;
 // The message's text size and its box's margin and padding, in pixels.
 constexpr int MessagePixels = 15, MessageMargin = 24, MessagePad = 10;
 
@@ -142,9 +145,9 @@ void CrystalView::paint()
 {
     if (FarPlane(cameraState.distance) != projectedFar)
         resize();
-    const auto pixelRatio = static_cast<float>(glPanel->PixelRatio());
-    glLineWidth(pixelRatio);
-    glPointSize(pixelRatio);
+    const SceneStyle drawnStyle = currentStyle();
+    glLineWidth(drawnStyle.lineWidth);
+    glPointSize(drawnStyle.lineWidth);
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -156,7 +159,7 @@ void CrystalView::paint()
     drawn.hint = hint;
     hasDrawn = true;
     PlaceCamera(cameraState);
-    DrawScene(shown, quadric, pixelRatio);
+    DrawScene(shown, quadric, drawnStyle);
     if (!messageText.isEmpty())
         drawMessage();
     glFlush();
@@ -175,8 +178,51 @@ bool CrystalView::needsFrame() const
 
 CrystalView::FrameState CrystalView::frameState() const
 {
-    return {shown.inputs,      cameraState,          keyHint, messageText, glPanel->Width(),
-            glPanel->Height(), glPanel->PixelRatio()};
+    return {shown.inputs,   cameraState,      keyHint,           messageText,
+            currentStyle(), glPanel->Width(), glPanel->Height(), glPanel->PixelRatio()};
+}
+
+SceneStyle CrystalView::currentStyle() const
+{
+    return {static_cast<float>(glPanel->PixelRatio() * scale), style.trace};
+}
+
+void CrystalView::setTraceShown(bool shown)
+{
+    style.trace = shown;
+}
+
+void CrystalView::setLineScale(double lineScale)
+{
+    scale = lineScale;
+}
+
+// From the camera as it stands to elevation pi/2 (the eye on +z) and azimuth
+// -pi/2 (so that the up point beyond the pole lies towards +y), each the
+// nearest of its equivalents, eased in and out.
+void CrystalView::lookFromAbove()
+{
+    constexpr double Turn = 2 * std::numbers::pi;
+    const auto nearest = [](double from, double to) {
+        return to + Turn * std::round((from - to) / Turn);
+    };
+    const CameraState from = cameraState;
+    CameraState to = from;
+    to.elevation = float(nearest(from.elevation, std::numbers::pi / 2));
+    to.azimuth = float(nearest(from.azimuth, -std::numbers::pi / 2));
+    if (turn)
+        turn->stop();
+    turn = new QVariantAnimation(this);
+    turn->setDuration(LookFromAboveMilliseconds);
+    turn->setEasingCurve(QEasingCurve::InOutCubic);
+    turn->setStartValue(0.0);
+    turn->setEndValue(1.0);
+    connect(turn, &QVariantAnimation::valueChanged, this, [this, from, to](const QVariant &value) {
+        const double t = value.toDouble();
+        cameraState.elevation = float(from.elevation + t * (to.elevation - from.elevation));
+        cameraState.azimuth = float(from.azimuth + t * (to.azimuth - from.azimuth));
+    });
+    turn->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void CrystalView::setCrystal(const Crystal &crystal)
@@ -198,6 +244,8 @@ void CrystalView::setCamera(const CameraState &camera)
 
 void CrystalView::resetCamera()
 {
+    if (turn)
+        turn->stop();
     cameraState = CameraState();
 }
 

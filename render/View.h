@@ -10,13 +10,16 @@
 #include "Camera.h"
 #include "Crystal.h"
 #include "KeyState.h"
+#include "Scene.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 class QMouseEvent;
+class QVariantAnimation;
 class QWheelEvent;
 class TOpenGLPanel;
 struct GLUquadric;
@@ -68,6 +71,15 @@ public:
     bool keyHintShown() const { return keyHint; }
     void setKeyHintShown(bool shown);
     const QString &message() const { return messageText; }
+    // Whether the selected plane's trace is drawn (on at first).
+    bool traceShown() const { return style.trace; }
+    void setTraceShown(bool shown);
+    // Lines and points this many times their designed width (1 at first).
+    double lineScale() const { return scale; }
+    void setLineScale(double lineScale);
+    // Turns the camera, over half a second, to look down -z with world x to the
+    // right and y up, as the pole figure lies.
+    void lookFromAbove();
     // Whether it holds GL resources: from initialize() to release().
     bool holdsResources() const { return quadric != nullptr; }
     // The arrow keys this view turns with.
@@ -86,11 +98,13 @@ private:
         CameraState camera;
         bool hint = false;
         QString message;
+        SceneStyle style;
         int width = 0, height = 0; // device pixels
         double pixelRatio = 0;
         bool operator==(const FrameState &) const = default;
     };
     FrameState frameState() const;
+    SceneStyle currentStyle() const;
 
     void placeCamera();
     void pollArrowKeys();
@@ -107,6 +121,9 @@ private:
     CameraState cameraState;
     bool keyHint = true;
     QString messageText;
+    SceneStyle style;
+    double scale = 1;
+    QPointer<QVariantAnimation> turn; // the camera's turn to look from above, while it runs
     GLUquadric *quadric = nullptr;
     double projectedFar = 0; // the far plane the projection was last set with
     FrameState drawn;        // what the last frame drawn showed

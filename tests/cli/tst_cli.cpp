@@ -328,6 +328,7 @@ private slots:
     void turnedCellPoles_data();
     void turnedCellPoles();
     void listIsStable();
+    void schmidtNetListed();
 
     void familyMultiplicities_data();
     void familyMultiplicities();
@@ -728,6 +729,28 @@ void TestCli::turnedCellPoles()
     QVERIFY(selectedSeen);
 }
 
+// With --net schmidt the X, Y columns are the equal-area ones, R (x, y) / sqrt(1 + |z|)
+// of the unit pole, for the designed and the added families alike.
+void TestCli::schmidtNetListed()
+{
+    const Run run = runProgram(listed("--list-poles --net schmidt --cell 30,45,60,70,100,120 "
+                                      "--euler 30,45,60 --hkl 1,2,3"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QStringList> rows = rowsOf(run.out);
+    QVERIFY(rows.size() > 20);
+    for (const QStringList &row : rows) {
+        const Vec3 pole{row[5].toDouble(), row[6].toDouble(), row[7].toDouble()};
+        const Point2 expected = place(Net::EqualArea, pole);
+        QVERIFY2(std::abs(row[11].toDouble() - expected.x) <= 2e-3 &&
+                     std::abs(row[12].toDouble() - expected.y) <= 2e-3,
+                 qPrintable(QStringLiteral("%1: expected X %2, Y %3")
+                                .arg(row.join(QLatin1Char(',')))
+                                .arg(expected.x)
+                                .arg(expected.y)));
+    }
+}
+
 void TestCli::listIsStable()
 {
     const QStringList arguments =
@@ -879,10 +902,10 @@ void TestCli::poleAngles()
     };
     const std::optional<Vec3> p = poleOfMember(first, firstMember);
     const std::optional<Vec3> q = poleOfMember(second, secondMember);
-    QVERIFY2(p,
-             qPrintable(QStringLiteral("no row of %1 with %2").arg(first, toString(firstMember))));
-    QVERIFY2(
-        q, qPrintable(QStringLiteral("no row of %1 with %2").arg(second, toString(secondMember))));
+    QVERIFY2(p, qPrintable(QStringLiteral("no row of %1 with %2")
+                               .arg(first, modeltest::indicesText(firstMember))));
+    QVERIFY2(q, qPrintable(QStringLiteral("no row of %1 with %2")
+                               .arg(second, modeltest::indicesText(secondMember))));
     const double found = angleDeg(*p, *q);
     QVERIFY2(std::abs(found - expected) <= 0.01,
              qPrintable(QStringLiteral("expected %1 degrees, found %2").arg(expected).arg(found)));

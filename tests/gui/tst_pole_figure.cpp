@@ -108,6 +108,7 @@ void TestPoleFigure::init()
 {
     Figure()->hide();
     QVERIFY(ResetProgram());
+    Figure()->clearMarks(); // the path outlives the window
     Figure()->setNet(Net::EqualAngle);
     Figure()->setOppositePoles(true);
 }
@@ -504,7 +505,8 @@ void TestPoleFigure::followsTheScrollBarsLive()
     }
 }
 
-// The path grows while phi1 turns and starts again with the family or Esc.
+// The path grows while phi1 turns, outlives closing and opening the window,
+// and starts again with the family or Esc.
 void TestPoleFigure::pathClearedByFamilyAndEsc()
 {
     ShowFigure();
@@ -516,6 +518,10 @@ void TestPoleFigure::pathClearedByFamilyAndEsc()
             n += line.points.size();
         return n;
     };
+    QCOMPARE(points(), std::size_t(31));
+    PressF2(Figure());
+    QVERIFY(!Figure()->isVisible());
+    ShowFigure();
     QCOMPARE(points(), std::size_t(31));
     ClickCheckBox();
     ClickItem(FamilyItem(2));
