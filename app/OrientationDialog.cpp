@@ -25,9 +25,6 @@
 namespace
 {
 
-// A typed matrix this far from a rotation (rotationDefect) or nearer is taken
-// as the nearest rotation: entries rounded to four decimals stay well within it.
-constexpr double RotationTolerance = 1e-3;
 // Decimals shown: enough for the shown values to name the same orientation when applied.
 constexpr int AngleDecimals = 4;
 constexpr int EntryDecimals = 6;
@@ -60,23 +57,6 @@ QString angleText(double degrees)
 QString entryText(double value)
 {
     return decimalText(value, EntryDecimals);
-}
-
-// The Euler angles the orientation is held and shown with: `euler` itself when
-// it lies in the held ranges and names its rotation as Bunge's angles do (to
-// rounding), else the rotation's own angles (a locked gimbal's with phi2 = 0).
-EulerAngles heldForm(const EulerAngles &euler)
-{
-    const EulerAngles own = eulerFromQuaternion(quaternionFromEuler(euler));
-    const auto same = [](double a, double b) {
-        return std::fabs(std::remainder(a - b, EulerPeriod)) <= 1e-9;
-    };
-    const bool inRanges = euler.phi1 >= 0 && euler.phi1 < EulerPeriod && euler.Phi >= 0 &&
-                          euler.Phi <= 180 && euler.phi2 >= 0 && euler.phi2 < EulerPeriod;
-    return inRanges && same(euler.phi1, own.phi1) && same(euler.Phi, own.Phi) &&
-                   same(euler.phi2, own.phi2)
-               ? euler
-               : own;
 }
 
 // A field for numbers as wide as `widest` needs, named `name`.
@@ -327,7 +307,7 @@ bool OrientationDialog::isBeingEdited(Form form) const
 
 void OrientationDialog::showHeld()
 {
-    const EulerAngles euler = heldForm(held);
+    const EulerAngles euler = heldEuler(held);
     const Matrix3 g = matrixFromEuler(held);
     const Quaternion q = quaternionFromEuler(held);
     const AxisAngle turn = axisAngleFromQuaternion(q);
@@ -391,36 +371,26 @@ void OrientationDialog::apply(Form form)
 std::optional<EulerAngles> OrientationDialog::typedOrientation(Form form,
                                                                const std::vector<double> &values)
 {
-    const auto &v = values;
-    switch (form) {
-    case EulerForm:
-        return heldForm({v[0], v[1], v[2]});
-    case MatrixForm: {
-        Matrix3 g;
-        for (int k = 0; k < 9; ++k)
-            g.m[k / 3][k % 3] = v[std::size_t(k)];
-        const double defect = rotationDefect(g);
-        if (defect <= RotationTolerance)
-            return eulerFromMatrix(g);
+    OrientationProblem problem = OrientationProblem::None;
+    double defect = 0;
+    const std::optional<EulerAngles> euler =
+        ::typedOrientation(OrientationForm(form), values, problem, defect);
+    switch (problem) {
+    case OrientationProblem::None:
+        break;
+    case OrientationProblem::NotRotation:
         showProblem(form, [defect] {
             return tr("Not a rotation: gᵀg differs from I, or det g from 1, by %1; at most %2 "
                       "is allowed.")
                 .arg(decimalText(defect, 4), decimalText(RotationTolerance, 3));
         });
-        return std::nullopt;
-    }
-    case AxisAngleForm:
-        if (const std::optional<Quaternion> q = quaternionFromAxisAngle({{v[0], v[1], v[2]}, v[3]}))
-            return eulerFromQuaternion(*q);
+        break;
+    case OrientationProblem::ZeroAxis:
         showProblem(form, [] { return tr("The axis must not be zero."); });
-        return std::nullopt;
-    case QuaternionForm:
-        if (const std::optional<Quaternion> q = normalizedQuaternion({v[0], v[1], v[2], v[3]}))
-            return eulerFromQuaternion(*q);
+        break;
+    case OrientationProblem::ZeroQuaternion:
         showProblem(form, [] { return tr("The quaternion must not be zero."); });
-        return std::nullopt;
-    case FormCount:
         break;
     }
-    return std::nullopt;
+    return euler;
 }

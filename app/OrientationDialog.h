@@ -49,6 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // In the order of OrientationForm.
     enum Form { EulerForm, MatrixForm, AxisAngleForm, QuaternionForm, FormCount };
 
     // A form's group, its fields in reading order, and its Apply button.

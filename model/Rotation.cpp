@@ -316,3 +316,52 @@ Matrix3 nearestRotation(const Matrix3 &a)
 {
     return matrixFromQuaternion(quaternionFromMatrix(a));
 }
+
+// ---------------------------------------------------------------- typed orientations
+
+EulerAngles heldEuler(const EulerAngles &euler)
+{
+    const EulerAngles own = eulerFromQuaternion(quaternionFromEuler(euler));
+    const auto same = [](double a, double b) {
+        return std::fabs(std::remainder(a - b, EulerPeriod)) <= 1e-9;
+    };
+    const bool inRanges = euler.phi1 >= 0 && euler.phi1 < EulerPeriod && euler.Phi >= 0 &&
+                          euler.Phi <= 180 && euler.phi2 >= 0 && euler.phi2 < EulerPeriod;
+    return inRanges && same(euler.phi1, own.phi1) && same(euler.Phi, own.Phi) &&
+                   same(euler.phi2, own.phi2)
+               ? euler
+               : own;
+}
+
+std::optional<EulerAngles> typedOrientation(OrientationForm form, const std::vector<double> &values,
+                                            OrientationProblem &problem, double &defect)
+{
+    problem = OrientationProblem::None;
+    defect = 0;
+    const auto &v = values;
+    switch (form) {
+    case OrientationForm::Euler:
+        return heldEuler({v[0], v[1], v[2]});
+    case OrientationForm::Matrix: {
+        Matrix3 g;
+        for (std::size_t k = 0; k < 9; ++k)
+            g.m[k / 3][k % 3] = v[k];
+        defect = rotationDefect(g);
+        if (defect <= RotationTolerance)
+            return eulerFromMatrix(g);
+        problem = OrientationProblem::NotRotation;
+        return std::nullopt;
+    }
+    case OrientationForm::AxisAngle:
+        if (const std::optional<Quaternion> q = quaternionFromAxisAngle({{v[0], v[1], v[2]}, v[3]}))
+            return eulerFromQuaternion(*q);
+        problem = OrientationProblem::ZeroAxis;
+        return std::nullopt;
+    case OrientationForm::Quaternion:
+        if (const std::optional<Quaternion> q = normalizedQuaternion({v[0], v[1], v[2], v[3]}))
+            return eulerFromQuaternion(*q);
+        problem = OrientationProblem::ZeroQuaternion;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}

@@ -51,6 +51,7 @@
 #include "Vector.h"
 
 #include <optional>
+#include <vector>
 
 // ---------------------------------------------------------------- matrices
 
@@ -144,3 +145,30 @@ double rotationDefect(const Matrix3 &a);
 // The rotation nearest a (see quaternionFromMatrix): for a = S R with S
 // symmetric positive definite and R a rotation, R.
 Matrix3 nearestRotation(const Matrix3 &a);
+
+// ---------------------------------------------------------------- typed orientations
+
+// The forms an orientation is typed in, with 3, 9, 4 and 4 numbers: Bunge
+// angles (degrees), g row by row, an axis and an angle (degrees), a quaternion
+// (scalar first).
+enum class OrientationForm { Euler, Matrix, AxisAngle, Quaternion };
+
+// Why typed numbers name no orientation.
+enum class OrientationProblem { None, NotRotation, ZeroAxis, ZeroQuaternion };
+
+// A typed matrix this far from a rotation (rotationDefect) or nearer is taken
+// as the nearest rotation: entries rounded to four decimals stay well within it.
+inline constexpr double RotationTolerance = 1e-3;
+
+// The Euler angles an orientation is held with: `euler` itself when it lies
+// in [0, 360) x [0, 180] x [0, 360) and names its rotation as Bunge's angles
+// do (to 1e-9 degrees), else the rotation's own angles (a locked gimbal's with
+// phi2 = 0).
+EulerAngles heldEuler(const EulerAngles &euler);
+
+// The held Euler angles of the orientation `values` give in `form` (a matrix
+// within RotationTolerance of a rotation, any non-zero axis or quaternion).
+// Nothing, with `problem` set, for numbers that name none; for a matrix,
+// `defect` is then its rotationDefect.
+std::optional<EulerAngles> typedOrientation(OrientationForm form, const std::vector<double> &values,
+                                            OrientationProblem &problem, double &defect);
