@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "Centring.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
+#include "Rotation.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -62,8 +64,9 @@ QString exitCodesText()
                "     could not be written, or standard output that cannot take the text)\n"
                "  %3  bad input: an unknown option, a malformed or out-of-range value, an\n"
                "     export path whose folder is missing or not writable or whose\n"
-               "     extension is unknown, or with --exact-cell angles of no real cell;\n"
-               "     nothing is written",
+               "     extension is unknown, a state file that cannot be read or is not\n"
+               "     valid, or with --exact-cell angles of no real cell; nothing is\n"
+               "     written",
                {number(ExitSuccess), number(ExitFailure), number(ExitBadInput)});
 }
 
@@ -141,10 +144,24 @@ QString accepts(const QString &name)
         return indicesAccepted(PoleKind::Direction);
     if (name == QLatin1String("net"))
         return QStringLiteral("wulff or schmidt");
+    if (name == QLatin1String("centre") || name == QLatin1String("right"))
+        return indicesAccepted(PoleKind::Direction);
+    if (name == QLatin1String("centre-plane"))
+        return indicesAccepted(PoleKind::Plane);
+    if (name == QLatin1String("orientation"))
+        return QStringLiteral("euler:PHI1,PHI,PHI2, matrix:G11,G12,G13,G21,G22,G23,G31,G32,G33, "
+                              "axis-angle:X,Y,Z,DEGREES or quaternion:A,B,C,D, decimal numbers");
     if (name == QLatin1String("export"))
         return QStringLiteral("FILE: a file name ending .png, .svg or .pdf in a writable folder");
+    if (name == QLatin1String("export-view"))
+        return QStringLiteral("FILE: a file name ending .png in a writable folder");
+    if (name == QLatin1String("state"))
+        return QStringLiteral("FILE: a state file that --save-state or \"Save state\" wrote");
+    if (name == QLatin1String("save-state"))
+        return QStringLiteral("FILE: a file name in a writable folder");
     if (name == QLatin1String("size"))
-        return say("N: whole pixels %1", {range(MinExportSize, MaxExportSize)});
+        return say("N: whole pixels %1 (%2 with --export-view)",
+                   {range(MinExportSize, MaxExportSize), range(MinExportSize, MaxViewSize)});
     return {};
 }
 
@@ -167,6 +184,30 @@ struct Options {
             "decimals. Start: 0,0,0.",
             {number(int(EulerPeriod)), number(EulerDecimals)}),
         QStringLiteral("PHI1,PHI,PHI2")};
+    QCommandLineOption orientation{
+        QStringLiteral("orientation"),
+        QStringLiteral("The orientation in one of four forms: euler:PHI1,PHI,PHI2 (Bunge, "
+                       "degrees), matrix:G11,...,G33 (g row by row: it takes sample "
+                       "coordinates to crystal coordinates), axis-angle:X,Y,Z,DEGREES or "
+                       "quaternion:A,B,C,D (scalar first), the last two describing g with "
+                       "P = -1. Instead of --euler, --centre and --centre-plane."),
+        QStringLiteral("FORM:VALUES")};
+    QCommandLineOption centre{
+        QStringLiteral("centre"),
+        QStringLiteral("Turn the crystal so that the direction [uvw] lies at the figure's "
+                       "centre (a standard projection). Instead of --euler."),
+        QStringLiteral("U,V,W|U,V,T,W")};
+    QCommandLineOption centrePlane{
+        QStringLiteral("centre-plane"),
+        QStringLiteral("Turn the crystal so that the pole of the plane (hkl) lies at the "
+                       "figure's centre. Instead of --euler."),
+        QStringLiteral("H,K,L|H,K,I,L")};
+    QCommandLineOption right{
+        QStringLiteral("right"),
+        QStringLiteral("With --centre or --centre-plane: the direction that goes to the "
+                       "figure's right (+x). Without it, the first member of the centred "
+                       "family perpendicular to it does, else any direction."),
+        QStringLiteral("U,V,W|U,V,T,W")};
     QCommandLineOption family{QStringLiteral("family"),
                               QStringLiteral("The {hkl} family. Start: 111."),
                               QStringLiteral("111|110|100")};
@@ -219,10 +260,32 @@ struct Options {
         QStringLiteral("Write the pole figure of the state the other options give to FILE "
                        "(.png, .svg or .pdf) and exit. Needs no display."),
         QStringLiteral("FILE")};
-    QCommandLineOption size{QStringLiteral("size"),
-                            say("The exported figure's size in pixels, %1 (default %2).",
-                                {range(MinExportSize, MaxExportSize), number(DefaultExportSize)}),
-                            QStringLiteral("N")};
+    QCommandLineOption caption{
+        QStringLiteral("caption"),
+        QStringLiteral("With --export: a caption below the figure (the cell, the point group "
+                       "and the orientation).")};
+    QCommandLineOption exportView{
+        QStringLiteral("export-view"),
+        QStringLiteral("Write the 3-D view of the state the other options give, from the start "
+                       "camera, to FILE (.png) on an opaque background and exit. Needs OpenGL, "
+                       "offscreen where the platform allows."),
+        QStringLiteral("FILE")};
+    QCommandLineOption size{
+        QStringLiteral("size"),
+        say("The size in pixels of --export's figure, %1 (default %2), or of --export-view's "
+            "picture, %3 (default %4).",
+            {range(MinExportSize, MaxExportSize), number(DefaultExportSize),
+             range(MinExportSize, MaxViewSize), number(DefaultViewSize)}),
+        QStringLiteral("N")};
+    QCommandLineOption state{
+        QStringLiteral("state"),
+        QStringLiteral("Start from the state saved in FILE; the other options change it."),
+        QStringLiteral("FILE")};
+    QCommandLineOption saveState{
+        QStringLiteral("save-state"),
+        QStringLiteral("Write the state the other options give to FILE and exit. Needs no "
+                       "display."),
+        QStringLiteral("FILE")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{QStringLiteral("version"),
@@ -230,7 +293,9 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell, euler, family, plane, pointGroup, hkl, uvw, net, exportFile, size};
+        return {cell,       euler,      orientation, centre, centrePlane, right,
+                family,     plane,      pointGroup,  hkl,    uvw,         net,
+                exportFile, exportView, size,        state,  saveState};
     }
 
     // The options that each time they are given add a value.
@@ -245,8 +310,11 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cell, exactCell, euler, family, plane, pointGroup, hkl, uvw, showPlane,
-                           english, poleFigure, net, listPoles, exportFile, size, help, version});
+        parser.addOptions({cell,        exactCell, euler,     orientation, centre,
+                           centrePlane, right,     family,    plane,       pointGroup,
+                           hkl,         uvw,       showPlane, english,     poleFigure,
+                           net,         state,     listPoles, exportFile,  caption,
+                           exportView,  size,      saveState, help,        version});
     }
 };
 
@@ -458,13 +526,12 @@ std::vector<Field> indexFields(PoleKind kind, bool four)
     return fields;
 }
 
-// The family that --hkl or --uvw gives on `cell`; nothing with `error` set for
-// indices it cannot take.
-std::optional<FamilySpec> familyOption(PoleKind kind, const QString &text,
+// The family of planes or directions that `option` (--hkl, --uvw, --centre, …)
+// gives on `cell`; nothing with `error` set for indices it cannot take.
+std::optional<FamilySpec> familyOption(const QString &option, PoleKind kind, const QString &text,
                                        const CellParameters &cell, QString &error)
 {
     const bool plane = kind == PoleKind::Plane;
-    const QString option = QLatin1String(plane ? "hkl" : "uvw");
     const bool four = text.count(QLatin1Char(',')) == 3;
     // Three or four whole numbers in -MaxIndex..MaxIndex, each named by its field.
     const std::optional<std::vector<int>> indices =
@@ -490,6 +557,97 @@ std::optional<FamilySpec> familyOption(PoleKind kind, const QString &text,
     return family;
 }
 
+// The orientation of --orientation FORM:VALUES as the model holds it.
+std::optional<EulerAngles> orientationOption(const QString &text, QString &error)
+{
+    const QString option = QStringLiteral("orientation");
+    struct Form {
+        const char *name;
+        OrientationForm form;
+        int count;
+    };
+    static const Form forms[] = {{"euler", OrientationForm::Euler, 3},
+                                 {"matrix", OrientationForm::Matrix, 9},
+                                 {"axis-angle", OrientationForm::AxisAngle, 4},
+                                 {"quaternion", OrientationForm::Quaternion, 4}};
+    const QString name = text.section(QLatin1Char(':'), 0, 0);
+    const auto form = std::find_if(std::begin(forms), std::end(forms),
+                                   [&](const Form &f) { return name == QLatin1String(f.name); });
+    if (!text.contains(QLatin1Char(':')) || form == std::end(forms)) {
+        error =
+            say("--orientation: %1 names no form; it takes %2", {shownText(text), accepts(option)});
+        return std::nullopt;
+    }
+    const QString values = text.section(QLatin1Char(':'), 1);
+    const std::optional<QStringList> list = items(option, values, form->count, error);
+    if (!list)
+        return std::nullopt;
+    static const QRegularExpression decimal(
+        QStringLiteral("\\A[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][-+]?[0-9]+)?\\z"));
+    std::vector<double> numbers;
+    for (const QString &item : *list) {
+        const double value = item.toDouble();
+        if (!decimal.match(item).hasMatch() || !std::isfinite(value)) {
+            error = say("--orientation: %1 in %2 is not a number; it takes %3",
+                        {shownText(item), QLatin1String(form->name), accepts(option)});
+            return std::nullopt;
+        }
+        numbers.push_back(value);
+    }
+    OrientationProblem problem = OrientationProblem::None;
+    double defect = 0;
+    const std::optional<EulerAngles> euler = typedOrientation(form->form, numbers, problem, defect);
+    if (problem == OrientationProblem::NotRotation)
+        error = say("--orientation: the matrix %1 is not a rotation (g^T g differs from I, or "
+                    "det g from 1, by %2; at most %3 is taken)",
+                    {shownText(values), QString::number(defect, 'g', 3),
+                     QString::number(RotationTolerance)});
+    else if (problem == OrientationProblem::ZeroAxis)
+        error = say("--orientation: the axis of %1 is zero; it takes a non-zero axis",
+                    {shownText(values)});
+    else if (problem == OrientationProblem::ZeroQuaternion)
+        error = say("--orientation: the quaternion %1 is zero; it takes a non-zero one",
+                    {shownText(values)});
+    return euler;
+}
+
+// The orientation that --centre or --centre-plane, with --right, asks for on
+// the cell the other options give; false with `error` set where there is none.
+bool readCentring(const QCommandLineParser &parser, const Options &o, CrystalInputs &inputs,
+                  QString &error)
+{
+    const bool plane = parser.isSet(o.centrePlane);
+    const QCommandLineOption &given = plane ? o.centrePlane : o.centre;
+    const QString option = given.names().constFirst();
+    const std::optional<FamilySpec> centre =
+        familyOption(option, plane ? PoleKind::Plane : PoleKind::Direction, parser.value(given),
+                     inputs.cell, error);
+    if (!centre)
+        return false;
+    std::optional<FamilySpec> right;
+    if (parser.isSet(o.right)) {
+        right = familyOption(QStringLiteral("right"), PoleKind::Direction, parser.value(o.right),
+                             inputs.cell, error);
+        if (!right)
+            return false;
+    }
+    CentringProblem problem = CentringProblem::None;
+    const std::optional<EulerAngles> euler =
+        centredOrientation(inputs.cell, inputs.construction,
+                           familyGroup(inputs.pointGroup, inputs.cell), *centre, right, problem);
+    if (problem == CentringProblem::RightParallel)
+        error = say("--right: %1 lies along the centre pole %2; it takes a direction that does "
+                    "not",
+                    {shownText(parser.value(o.right)), shownText(parser.value(given))});
+    else if (problem == CentringProblem::NoCell)
+        error = say("--%1: the cell has no pole %2 to centre",
+                    {option, shownText(parser.value(given))});
+    if (!euler)
+        return false;
+    inputs.euler = *euler;
+    return true;
+}
+
 // The families of --hkl and --uvw in the order given, the same one once; false
 // with `error` set at the first bad one.
 bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInputs &inputs,
@@ -501,7 +659,8 @@ bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInp
         if (!plane && !o.uvw.names().contains(name))
             continue;
         const std::optional<FamilySpec> family =
-            familyOption(plane ? PoleKind::Plane : PoleKind::Direction,
+            familyOption(plane ? QStringLiteral("hkl") : QStringLiteral("uvw"),
+                         plane ? PoleKind::Plane : PoleKind::Direction,
                          (plane ? planes : directions).takeFirst(), inputs.cell, error);
         if (!family)
             return false;
@@ -538,6 +697,13 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
         inputs.construction = Construction::Exact;
     if (parser.isSet(o.euler)) {
         const std::optional<EulerAngles> euler = eulerAngles(parser.value(o.euler), error);
+        if (!euler)
+            return false;
+        inputs.euler = *euler;
+    }
+    if (parser.isSet(o.orientation)) {
+        const std::optional<EulerAngles> euler =
+            orientationOption(parser.value(o.orientation), error);
         if (!euler)
             return false;
         inputs.euler = *euler;
@@ -591,10 +757,29 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
             return false;
         }
     }
+    if (parser.isSet(o.caption) && !parser.isSet(o.exportFile)) {
+        error = QStringLiteral("--caption: goes only with --export FILE");
+        return false;
+    }
+    if (parser.isSet(o.right) && !parser.isSet(o.centre) && !parser.isSet(o.centrePlane)) {
+        error = QStringLiteral("--right: goes only with --centre or --centre-plane");
+        return false;
+    }
+    if (parser.isSet(o.exportView)) {
+        options.exportPath = parser.value(o.exportView);
+        options.exportSize = DefaultViewSize;
+        if (exportFormatOf(options.exportPath) != ExportFormat::Png) {
+            error = say("--export-view: %1 does not end .png; it takes %2",
+                        {shownText(options.exportPath), accepts(QStringLiteral("export-view"))});
+            return false;
+        }
+    }
+    if (parser.isSet(o.saveState))
+        options.exportPath = parser.value(o.saveState);
     if (parser.isSet(o.size)) {
         const QString text = parser.value(o.size);
-        if (!parser.isSet(o.exportFile)) {
-            error = QStringLiteral("--size: goes only with --export FILE");
+        if (!parser.isSet(o.exportFile) && !parser.isSet(o.exportView)) {
+            error = QStringLiteral("--size: goes only with --export FILE or --export-view FILE");
             return false;
         }
         const std::optional<long long> size = wholeNumber(text);
@@ -603,9 +788,10 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
                         {shownText(text), accepts(QStringLiteral("size"))});
             return false;
         }
-        if (*size < MinExportSize || *size > MaxExportSize) {
+        const int largest = parser.isSet(o.exportView) ? MaxViewSize : MaxExportSize;
+        if (*size < MinExportSize || *size > largest) {
             error = say("--size: %1 is outside %2 pixels",
-                        {escapedText(text), range(MinExportSize, MaxExportSize)});
+                        {escapedText(text), range(MinExportSize, largest)});
             return false;
         }
         options.exportSize = int(*size);
@@ -618,10 +804,43 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
             return false;
         }
     }
-    inputs.showPlane = parser.isSet(o.showPlane);
-    options.english = parser.isSet(o.english);
-    options.poleFigure = parser.isSet(o.poleFigure);
+    options.caption = parser.isSet(o.caption);
+    // Flags only switch on: a saved state's stay as saved without them.
+    inputs.showPlane = inputs.showPlane || parser.isSet(o.showPlane);
+    options.english = options.english || parser.isSet(o.english);
+    options.poleFigure = options.poleFigure || parser.isSet(o.poleFigure);
+    if (parser.isSet(o.centre) || parser.isSet(o.centrePlane))
+        return readCentring(parser, o, inputs, error);
     return true;
+}
+
+// Two options of which one may be given, as one line; nothing otherwise.
+std::optional<QString> exclusiveOptions(const QCommandLineParser &parser, const Options &o)
+{
+    const QList<QList<QCommandLineOption>> groups{
+        {o.listPoles, o.exportFile, o.exportView, o.saveState},
+        {o.orientation, o.euler, o.centre, o.centrePlane}};
+    for (const QList<QCommandLineOption> &group : groups) {
+        QStringList given;
+        for (const QCommandLineOption &option : group)
+            if (parser.isSet(option))
+                given << dashed(option);
+        if (given.size() > 1)
+            return say("%1, %2: give one of them", {given[0], given[1]});
+    }
+    return std::nullopt;
+}
+
+// The options a saved state starts from.
+StartOptions startOptionsOf(const SavedState &state)
+{
+    StartOptions options;
+    options.inputs = state.inputs;
+    options.net = state.net;
+    options.oppositeEnds = state.oppositeEnds;
+    options.english = state.english;
+    options.poleFigure = state.poleFigure;
+    return options;
 }
 
 // With --exact-cell, --list-poles and --export need a real cell: nothing of any other is drawn.
@@ -638,7 +857,8 @@ std::optional<QString> exactCellProblem(const StartOptions &options)
 
 } // namespace
 
-std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error)
+std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
+                                             const StateReader &readState)
 {
     error.clear();
     QCommandLineParser parser;
@@ -667,9 +887,18 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         error = *repeated;
         return std::nullopt;
     }
-    if (parser.isSet(o.listPoles) && parser.isSet(o.exportFile)) {
-        error = QStringLiteral("--list-poles, --export: give one of the two");
+    if (const std::optional<QString> exclusive = exclusiveOptions(parser, o)) {
+        error = *exclusive;
         return std::nullopt;
+    }
+    if (parser.isSet(o.state)) {
+        QString why;
+        const std::optional<SavedState> saved = readState(parser.value(o.state), why);
+        if (!saved) {
+            error = QStringLiteral("--state: ") + why;
+            return std::nullopt;
+        }
+        options = startOptionsOf(*saved);
     }
     if (!readValues(parser, o, options, error))
         return std::nullopt;
@@ -677,6 +906,10 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         options.mode = StartOptions::Mode::ListPoles;
     else if (parser.isSet(o.exportFile))
         options.mode = StartOptions::Mode::Export;
+    else if (parser.isSet(o.exportView))
+        options.mode = StartOptions::Mode::ExportView;
+    else if (parser.isSet(o.saveState))
+        options.mode = StartOptions::Mode::SaveState;
     if (const std::optional<QString> problem = exactCellProblem(options)) {
         error = *problem;
         return std::nullopt;
@@ -692,6 +925,12 @@ std::optional<QString> cellWarning(const StartOptions &options)
     return say("warning: no real cell has the angles %1 (%2); the poles are those of the "
                "cell the designed construction builds",
                {anglesText(options.inputs.cell), conditionText(condition, true)});
+}
+
+SavedState savedState(const StartOptions &options)
+{
+    return {options.inputs, options.net.value_or(Net::EqualAngle), options.oppositeEnds,
+            options.english, options.poleFigure};
 }
 
 QString helpText()

@@ -1,43 +1,61 @@
 // SPDX-License-Identifier: MIT
 // The program's command line read into what it asks for: a window whose
 // controls start as the options set them, the poles listed as CSV, the pole
-// figure exported, the help or the version. Reading it is a pure function of
-// the arguments; it touches no file and no display.
+// figure or the 3-D view exported, the state saved, the help or the version.
+// Reading it is a pure function of the arguments and of the state file named
+// with --state; it touches no other file and no display.
 #pragma once
 
 #include "Crystal.h"
+#include "StateFile.h"
 #include "Stereogram.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The exit codes; --help tells what each means.
 enum ExitCode : int { ExitSuccess = 0, ExitFailure = 1, ExitBadInput = 2 };
 
-// The exported PNG's size in pixels when --size is not given.
+// The exported figure's and 3-D picture's sizes in pixels when --size is not given.
 inline constexpr int DefaultExportSize = 800;
+inline constexpr int DefaultViewSize = 1000;
+// The largest 3-D picture: its multisampled drawing needs about 50 bytes a pixel.
+inline constexpr int MaxViewSize = 4000;
 
 // What the command line asks for.
 struct StartOptions {
-    enum class Mode { Window, ListPoles, Export, Help, Version };
+    enum class Mode { Window, ListPoles, Export, ExportView, SaveState, Help, Version };
 
     Mode mode = Mode::Window;
     CrystalInputs inputs;          // the crystal at start; the start values unless given
     std::optional<int> listFamily; // --family: --list-poles lists that family alone
     bool english = false;
-    bool poleFigure = false; // the pole-figure window shown at start
-    std::optional<Net> net;  // the pole figure's net, when given
-    QString exportPath;      // as fileNameFromNative reads the argument
-    int exportSize = DefaultExportSize;
+    bool poleFigure = false;  // the pole-figure window shown at start
+    std::optional<Net> net;   // the pole figure's net, when given
+    bool oppositeEnds = true; // the figure also shows the other end of each pole
+    // --export, --export-view or --save-state: the file, as fileNameFromNative reads it.
+    QString exportPath;
+    int exportSize = DefaultExportSize; // --export's or --export-view's size
+    bool caption = false;               // --caption: the exported figure has one
 };
 
+// Reads the state file at a path, as loadState does.
+using StateReader = std::function<std::optional<SavedState>(const QString &path, QString &error)>;
+
 // Reads `arguments` (the program's name first; each argument as
-// fileNameFromNative reads it). On bad input returns nothing and sets `error`
-// to one line naming the option and what it accepts, whatever the arguments
-// hold (no control character, no format is taken from them).
-std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error);
+// fileNameFromNative reads it). With --state, the state `readState` gives is
+// the start and the other options change it; no other file is read. On bad
+// input returns nothing and sets `error` to one line naming the option and
+// what it accepts, whatever the arguments hold (no control character, no
+// format is taken from them).
+std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
+                                             const StateReader &readState = loadState);
+
+// The state the options give, as --save-state writes it.
+SavedState savedState(const StartOptions &options);
 
 // The one-line warning that --list-poles and --export give when the cell's
 // angles make no real cell and the designed construction draws one anyway.

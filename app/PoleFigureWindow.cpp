@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "PoleFigureWindow.h"
 
+#include "CentreDialog.h"
+#include "Centring.h"
 #include "FamiliesDialog.h"
 #include "FigureExport.h"
 #include "FigureTexts.h"
 #include "Font.h"
+#include "OrientationDialog.h"
 #include "Placement.h"
+#include "Rotation.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,13 +26,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <numbers>
+
 namespace
 {
 
 constexpr QSize DefaultSize(560, 600);
 constexpr QSize MinimumSize(320, 400);
 constexpr int Gap = 8;          // between the main window and the figure
-constexpr double HitPixels = 9; // how near a pole a click must land
+constexpr double HitPixels = 9; // how near a pole a click must land, at the figure's scale 1
+// The turns about the selected pole that the keys make, in degrees.
+constexpr double TurnStep = 1, FineTurnStep = 0.1;
 
 } // namespace
 
@@ -54,12 +63,35 @@ protected:
         paintFigure(painter, size(), window.figureScene, window.inEnglish, &cache);
     }
     void enterEvent(QEnterEvent *event) override { window.hoverAt(event->position()); }
-    void mouseMoveEvent(QMouseEvent *event) override { window.hoverAt(event->position()); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (window.isTurning())
+            window.turnTo(event->position());
+        else
+            window.hoverAt(event->position());
+    }
+    // A left click selects (Shift: measures to) a pole; with Ctrl the drag turns
+    // the crystal, with Alt or Ctrl+Shift about the centre.
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() != Qt::LeftButton)
             return QWidget::mousePressEvent(event);
-        window.clickAt(event->position(), event->modifiers().testFlag(Qt::ShiftModifier));
+        const Qt::KeyboardModifiers keys = event->modifiers();
+        using Mode = PoleFigureWindow::TurnMode;
+        if (keys.testFlag(Qt::AltModifier) ||
+            (keys.testFlag(Qt::ControlModifier) && keys.testFlag(Qt::ShiftModifier)))
+            window.startTurn(event->position(), Mode::AboutCentre);
+        else if (keys.testFlag(Qt::ControlModifier))
+            window.startTurn(event->position(), Mode::Free);
+        else
+            window.clickAt(event->position(), keys.testFlag(Qt::ShiftModifier));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && window.isTurning()) {
+            window.endTurn();
+            window.hoverAt(event->position());
+        }
     }
     void leaveEvent(QEvent *) override { window.hoverAt(QPointF(-1, -1)); }
 
@@ -95,6 +127,8 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
         layout->addWidget(*label);
     }
     familiesDialog = new FamiliesDialog(this);
+    orientationDialog = new OrientationDialog(this);
+    centreDialog = new CentreDialog(this);
     createActions();
     retranslate();
     crystal = computeCrystal({});
@@ -120,6 +154,24 @@ void PoleFigureWindow::createActions()
     action(&exactAction, "exactCellAction");
     action(&familiesAction, "familiesAction", Qt::Key_F3);
     menu->addSeparator();
+    action(&orientationAction, "orientationAction", QKeySequence(Qt::CTRL | Qt::Key_R));
+    action(&centreAction, "centreAction", QKeySequence(Qt::CTRL | Qt::Key_E));
+    turnMenu = menu->addMenu(QString());
+    turnMenu->setObjectName(QStringLiteral("turnMenu"));
+    const std::pair<const char *, QKeyCombination> turns[] = {
+        {"turnAnticlockwiseAction", Qt::CTRL | Qt::Key_Left},
+        {"turnClockwiseAction", Qt::CTRL | Qt::Key_Right},
+        {"turnFineAnticlockwiseAction", Qt::CTRL | Qt::SHIFT | Qt::Key_Left},
+        {"turnFineClockwiseAction", Qt::CTRL | Qt::SHIFT | Qt::Key_Right}};
+    for (int k = 0; k < 4; ++k) {
+        QAction *turn = turnMenu->addAction(QString());
+        turn->setObjectName(QLatin1String(turns[k].first));
+        turn->setShortcut(turns[k].second);
+        addAction(turn);
+        const double degrees = (k < 2 ? TurnStep : FineTurnStep) * (k % 2 == 0 ? 1 : -1);
+        connect(turn, &QAction::triggered, this, [this, degrees] { turnAboutSelected(degrees); });
+    }
+    menu->addSeparator();
     action(&clearAction, "clearAction", Qt::Key_Escape);
     action(&clearTracesAction, "clearTracesAction");
     menu->addSeparator();
@@ -143,7 +195,14 @@ void PoleFigureWindow::createActions()
     connect(schmidtAction, &QAction::triggered, this, [this] { setNet(Net::EqualArea); });
     connect(oppositeAction, &QAction::toggled, this, &PoleFigureWindow::setOppositePoles);
     connect(companionAction, &QAction::triggered, this, &PoleFigureWindow::companionChosen);
-    connect(familiesAction, &QAction::triggered, this, &PoleFigureWindow::showFamiliesDialog);
+    connect(familiesAction, &QAction::triggered, this, [this] { showDialog(familiesDialog); });
+    connect(orientationAction, &QAction::triggered, this,
+            [this] { showDialog(orientationDialog); });
+    connect(centreAction, &QAction::triggered, this, [this] { showDialog(centreDialog); });
+    connect(orientationDialog, &OrientationDialog::orientationChosen, this,
+            &PoleFigureWindow::orientationChosen);
+    connect(centreDialog, &CentreDialog::orientationChosen, this,
+            &PoleFigureWindow::orientationChosen);
     connect(clearTracesAction, &QAction::triggered, this, [this] {
         marked.clear();
         rebuild();
@@ -173,12 +232,20 @@ void PoleFigureWindow::retranslate()
     companionAction->setText(t.menuCompanion);
     exactAction->setText(t.menuExactCell);
     familiesAction->setText(t.menuFamilies);
+    orientationAction->setText(t.menuOrientation);
+    centreAction->setText(t.menuCentre);
+    turnMenu->setTitle(t.menuTurn);
+    const QList<QAction *> turns = turnMenu->actions();
+    for (int k = 0; k < turns.size(); ++k)
+        turns[k]->setText((k % 2 == 0 ? t.menuTurnAnticlockwise : t.menuTurnClockwise)
+                              .arg(decimalText(k < 2 ? TurnStep : FineTurnStep)));
     clearTracesAction->setText(t.menuClearTraces);
     clearAction->setText(t.menuClear);
     copyAction->setText(t.menuCopy);
     saveAction->setText(t.menuSave);
     closeAction->setText(t.menuClose);
     canvasWidget->setAccessibleName(t.windowTitle);
+    canvasWidget->setToolTip(t.turnHint);
     canvasWidget->setAccessibleDescription(
         QStringList{t.upperPole, t.lowerPole, t.selectedPlane, t.trail, t.measurement}.join(
             QStringLiteral("; ")));
@@ -211,6 +278,19 @@ void PoleFigureWindow::setOppositePoles(bool shown)
     rebuild();
 }
 
+void PoleFigureWindow::setFigureScale(double scale)
+{
+    figureOptions.scale = scale;
+    rebuild();
+}
+
+void PoleFigureWindow::setEmbedded(bool inside)
+{
+    embedded = inside;
+    clearAction->setShortcut(inside ? QKeySequence() : QKeySequence(Qt::Key_Escape));
+    closeAction->setVisible(!inside);
+}
+
 void PoleFigureWindow::setTraceMarked(PoleRef ref, bool drawn)
 {
     ref.opposite = false;
@@ -221,20 +301,21 @@ void PoleFigureWindow::setTraceMarked(PoleRef ref, bool drawn)
 }
 
 // The families' dialog beside the figure, on the screen.
-void PoleFigureWindow::showFamiliesDialog()
+// Shows `dialog` beside the figure (right, else left) the first time it opens.
+void PoleFigureWindow::showDialog(QDialog *dialog)
 {
-    if (!familiesDialog->isVisible()) {
-        const QRect figure = frameGeometry();
+    if (!dialog->isVisible()) {
+        const QRect figure = isWindow() ? frameGeometry() : QRect(mapToGlobal(QPoint()), size());
         const QRect available = screen()->availableGeometry();
-        const QSize size = familiesDialog->frameGeometry().size();
+        const QSize size = dialog->frameGeometry().size();
         const QPoint right(figure.right() + 1 + Gap, figure.top());
         const QPoint left(figure.left() - Gap - size.width(), figure.top());
         const QRect place(available.contains(QRect(right, size)) ? right : left, size);
-        familiesDialog->move(fitInside(place, available));
+        dialog->move(fitInside(place, available));
     }
-    familiesDialog->show();
-    familiesDialog->raise();
-    familiesDialog->activateWindow();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void PoleFigureWindow::setEnglish(bool english)
@@ -242,6 +323,8 @@ void PoleFigureWindow::setEnglish(bool english)
     inEnglish = english;
     retranslate();
     familiesDialog->retranslate();
+    orientationDialog->retranslate();
+    centreDialog->retranslate();
     updateReadout();
     canvasWidget->update();
 }
@@ -257,6 +340,8 @@ void PoleFigureWindow::setCrystal(const Crystal &shown)
     crystal = shown;
     familiesDialog->setCrystal(shown);
     familiesDialog->setShowDirection(shown.inputs.companion);
+    orientationDialog->setCrystal(shown);
+    centreDialog->setCrystal(shown);
     companionAction->setChecked(shown.inputs.companion);
     exactAction->setChecked(crystal.inputs.construction == Construction::Exact);
     if (isVisible())
@@ -351,7 +436,7 @@ void PoleFigureWindow::updateReadout()
 
 double PoleFigureWindow::hitTolerance() const
 {
-    return HitPixels / canvasLayout().scale;
+    return HitPixels * figureOptions.scale / canvasLayout().scale;
 }
 
 void PoleFigureWindow::hoverAt(QPointF pixel)
@@ -382,6 +467,61 @@ void PoleFigureWindow::clickAt(QPointF pixel, bool measure)
         else
             emit poleChosen(PoleChoice{choice->family, choice->number});
     }
+}
+
+Vec3 PoleFigureWindow::directionAt(QPointF pixel, bool lower) const
+{
+    Point2 at = canvasLayout().toFigure(pixel);
+    const double r = std::hypot(at.x, at.y);
+    if (r > PrimitiveRadius)
+        at = {at.x * PrimitiveRadius / r, at.y * PrimitiveRadius / r};
+    Vec3 v = unprojectUpper(figureOptions.net, at, PrimitiveRadius).value_or(Vec3{1, 0, 0});
+    if (lower)
+        v.z = -v.z;
+    return v;
+}
+
+void PoleFigureWindow::startTurn(QPointF pixel, TurnMode mode)
+{
+    // A drag that starts on a pole of the lower hemisphere moves that pole.
+    const std::vector<PoleRef> refs =
+        polesAt(figureScene, canvasLayout().toFigure(pixel), hitTolerance());
+    const FigurePole *pole = refs.empty() ? nullptr : findPole(figureScene, refs.front());
+    const bool lower = pole && !pole->upper;
+    turning = Turn{mode, directionAt(pixel, lower), lower, crystal.inputs.euler};
+    canvasWidget->setCursor(Qt::ClosedHandCursor);
+}
+
+void PoleFigureWindow::turnTo(QPointF pixel)
+{
+    const Vec3 to = directionAt(pixel, turning->lower);
+    std::optional<Matrix3> turn;
+    if (turning->mode == TurnMode::Free) {
+        turn = shortestTurn(turning->from, to);
+    } else {
+        const double from = std::atan2(turning->from.y, turning->from.x);
+        turn = sampleTurn({0, 0, 1}, (std::atan2(to.y, to.x) - from) * 180 / std::numbers::pi);
+    }
+    if (turn)
+        emit orientationChosen(turnedEuler(turning->start, *turn));
+}
+
+void PoleFigureWindow::turnAboutSelected(double degrees)
+{
+    const FigurePole *pole = figureScene.selectedPole();
+    const Vec3 axis = pole ? toVec3(pole->pole) : Vec3{0, 0, 1};
+    if (const std::optional<Matrix3> turn = sampleTurn(axis, degrees))
+        emit orientationChosen(turnedEuler(crystal.inputs.euler, *turn));
+}
+
+void PoleFigureWindow::centreOn(const FigurePole &pole)
+{
+    CentringProblem problem = CentringProblem::None;
+    const FamilySpec centre{pole.kind, pole.indices, std::nullopt, true};
+    if (const std::optional<EulerAngles> euler =
+            centredOrientation(crystal.inputs.cell, crystal.inputs.construction, crystal.group,
+                               centre, std::nullopt, problem))
+        emit orientationChosen(*euler);
 }
 
 void PoleFigureWindow::placeBeside(const QWidget *mainWindow)
@@ -467,13 +607,14 @@ void PoleFigureWindow::showEvent(QShowEvent *event)
         return;
     // The path goes on from where it was when the window closed.
     followCrystal();
-    emit shownChanged(true);
+    if (!embedded)
+        emit shownChanged(true);
 }
 
 void PoleFigureWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !embedded)
         emit shownChanged(false);
 }
 
@@ -484,20 +625,26 @@ void PoleFigureWindow::contextMenuEvent(QContextMenuEvent *event)
     const std::vector<PoleRef> refs =
         polesAt(figureScene, canvasLayout().toFigure(at), hitTolerance());
     const FigurePole *pole = refs.empty() ? nullptr : findPole(figureScene, refs.front());
-    if (!pole || pole->kind != PoleKind::Plane || event->reason() != QContextMenuEvent::Mouse) {
+    if (!pole || event->reason() != QContextMenuEvent::Mouse) {
         menu->popup(event->globalPos());
         return;
     }
-    PoleRef ref = pole->ref;
-    ref.opposite = false;
     auto *poleMenu = new QMenu(this);
     poleMenu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *trace = poleMenu->addAction(figureTexts(inEnglish).menuTrace.arg(poleText(*pole)));
-    trace->setObjectName(QStringLiteral("traceAction"));
-    trace->setCheckable(true);
-    trace->setChecked(std::find(marked.begin(), marked.end(), ref) != marked.end());
-    connect(trace, &QAction::toggled, this,
-            [this, ref](bool drawn) { setTraceMarked(ref, drawn); });
+    const FigureTexts &t = figureTexts(inEnglish);
+    if (pole->kind == PoleKind::Plane) {
+        PoleRef ref = pole->ref;
+        ref.opposite = false;
+        QAction *trace = poleMenu->addAction(t.menuTrace.arg(poleText(*pole)));
+        trace->setObjectName(QStringLiteral("traceAction"));
+        trace->setCheckable(true);
+        trace->setChecked(std::find(marked.begin(), marked.end(), ref) != marked.end());
+        connect(trace, &QAction::toggled, this,
+                [this, ref](bool drawn) { setTraceMarked(ref, drawn); });
+    }
+    QAction *centre = poleMenu->addAction(t.menuCentreOn.arg(poleText(*pole)));
+    centre->setObjectName(QStringLiteral("centreOnAction"));
+    connect(centre, &QAction::triggered, this, [this, chosen = *pole] { centreOn(chosen); });
     poleMenu->addSeparator();
     poleMenu->addActions(menu->actions());
     poleMenu->popup(event->globalPos());

@@ -11,9 +11,12 @@
 
 #include <optional>
 
+class CentreDialog;
 class FamiliesDialog;
+class OrientationDialog;
 class QAction;
 class QLabel;
+class QDialog;
 class QMenu;
 class FigureCanvas;
 
@@ -38,6 +41,9 @@ public:
     FigureLayout canvasLayout() const;
     // The dialog of the families and their symmetry (F3 and the menu open it).
     FamiliesDialog *families() const { return familiesDialog; }
+    // The dialogs of the orientation in its four forms and of the pole to centre.
+    OrientationDialog *orientation() const { return orientationDialog; }
+    CentreDialog *centring() const { return centreDialog; }
     // The planes whose traces are drawn beside the selected one's.
     const std::vector<PoleRef> &markedTraces() const { return marked; }
     // Draws the trace of the plane `ref` names, or no longer.
@@ -48,6 +54,14 @@ public:
     void placeBeside(const QWidget *mainWindow);
     // Shows the window, beside `mainWindow` the first time.
     void showBeside(const QWidget *mainWindow);
+
+    // Lines, marks and texts this many times their size (options().scale, 1 at
+    // first), on screen and in the figure saved or copied.
+    void setFigureScale(double scale);
+    // Inside another window, which then owns Esc and F2: the path is cleared
+    // from the menu alone, the Close entry is gone, and being shown or hidden
+    // there neither opens nor closes the figure (no shownChanged).
+    void setEmbedded(bool inside);
 
     // Writes the figure to `path` (its extension gives the format); a failure is
     // shown in a message box with its reason.
@@ -74,6 +88,9 @@ signals:
     void companionChosen(bool shown);
     // The families or the point group were changed in the families' dialog.
     void familiesChosen(const std::vector<FamilySpec> &families);
+    // The crystal was turned on the figure (a drag or a key), centred, or given
+    // an orientation in the dialog: its new orientation.
+    void orientationChosen(const EulerAngles &euler);
     void pointGroupChosen(std::optional<PointGroup> group);
     // The window has been shown or hidden (not merely minimised).
     void shownChanged(bool shown);
@@ -91,10 +108,24 @@ private:
     void followCrystal();
     void rebuild();
     void updateReadout();
-    void showFamiliesDialog();
     // From the canvas, in its pixels.
     void hoverAt(QPointF pixel);
     void clickAt(QPointF pixel, bool measure);
+    // A drag that turns the crystal: so that the point under the pointer
+    // follows it, or about the figure's centre.
+    enum class TurnMode { Free, AboutCentre };
+    void startTurn(QPointF pixel, TurnMode mode);
+    void turnTo(QPointF pixel);
+    bool isTurning() const { return turning.has_value(); }
+    void endTurn() { turning.reset(); }
+    // The unit direction whose pole is drawn at `pixel` (the rim's nearest
+    // beyond it), on the lower hemisphere if `lower`.
+    Vec3 directionAt(QPointF pixel, bool lower) const;
+    // Turns the crystal by `degrees` anticlockwise about the selected pole (the
+    // figure's centre when there is none), seen from outside the sphere.
+    void turnAboutSelected(double degrees);
+    void centreOn(const FigurePole &pole);
+    void showDialog(QDialog *dialog);
     double hitTolerance() const;
 
     Crystal crystal;
@@ -103,8 +134,17 @@ private:
     PoleTrail trail;
     std::optional<PoleRef> measureTo;
     std::vector<PoleRef> marked;
+    // The drag turning the crystal: how, from where, and the orientation it started from.
+    struct Turn {
+        TurnMode mode = TurnMode::Free;
+        Vec3 from;
+        bool lower = false;
+        EulerAngles start;
+    };
+    std::optional<Turn> turning;
     FigureScene figureScene;
     bool placed = false;
+    bool embedded = false;
 
     FigureCanvas *canvasWidget;
     QLabel *planeLabel, *poleLabel, *companionLabel, *conditionLabel, *cellLabel, *orientationLabel,
@@ -113,4 +153,8 @@ private:
     QAction *wulffAction, *schmidtAction, *oppositeAction, *companionAction, *exactAction,
         *familiesAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;
     FamiliesDialog *familiesDialog;
+    OrientationDialog *orientationDialog;
+    CentreDialog *centreDialog;
+    QAction *orientationAction, *centreAction;
+    QMenu *turnMenu;
 };

@@ -10,9 +10,12 @@
 #include "Language.h"
 #include "Placement.h"
 #include "PoleFigureWindow.h"
+#include "PresentationWindow.h"
+#include "StateFile.h"
 #include "Unit2.h"
 #include "Version.h"
 #include "View.h"
+#include "ViewPicture.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -45,7 +48,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this
     setLanguage(EnglishShown ? Language::English : Language::Polish);
     setFont(programFont(11));
     setupUi(this);
-    OGLPanel->setFont(programFont(12));
+    OGLPanel->setFont(viewFont());
     for (TLabel *label : {Label8, Label9, Label10, Label11, Label12, Label13})
         label->setFont(programFont(13));
     setUpControls();
@@ -71,6 +74,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this
     crystalView = new CrystalView(OGLPanel, this);
     crystalView->setCrystal(crystal->crystal());
     createPoleFigure();
+    setUpPresentation();
 
     ConnectHandlers();
     setUpView();
@@ -186,9 +190,12 @@ void TForm1::OGLPanelPaint(QObject *)
 
 // Draws a frame when one would differ from the last: the picture on screen is
 // always what a full frame would draw, and an unchanging view costs nothing.
+// While the presentation is open, its view draws instead: this one, behind it,
+// neither draws nor turns with the arrow keys.
 void TForm1::Timer1Timer(QObject *)
 {
-    crystalView->tick();
+    if (!presentationWindow || !presentationWindow->isVisible())
+        crystalView->tick();
 }
 
 // The keyboard focus leaves `control` for the main window; the control stays enabled.
@@ -375,7 +382,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (viewKeyPress(*press))
         return true;
-    if (poleFigureKeyPress(*press))
+    if (actionKeyPress(*press))
         return true;
     if (IsArrowKey(VirtualKeyCode(press->key()))) {
         setFocus(Qt::OtherFocusReason); // arrows turn the camera, never a control
@@ -411,13 +418,65 @@ void TForm1::showTexts()
 
 void TForm1::applyOptions(const StartOptions &options)
 {
-    crystal->setInputs(options.inputs);
-    if (EnglishShown != options.english)
+    applyState(savedState(options));
+}
+
+SavedState TForm1::state() const
+{
+    const FigureOptions figure = poleFigure->options();
+    return {crystal->inputs(), figure.net, figure.oppositePoles, EnglishShown,
+            poleFigureAction->isChecked()};
+}
+
+void TForm1::applyState(const SavedState &saved)
+{
+    crystal->setInputs(saved.inputs);
+    if (EnglishShown != saved.english)
         Button1->click();
-    if (options.net)
-        poleFigure->setNet(*options.net);
-    if (options.poleFigure)
-        setPoleFigureShown(true);
+    poleFigure->setNet(saved.net);
+    poleFigure->setOppositePoles(saved.oppositeEnds);
+    if (poleFigureAction->isChecked() != saved.poleFigure)
+        poleFigureAction->trigger();
+}
+
+QString TForm1::saveStateTo(const QString &path) const
+{
+    return writeState(path, state());
+}
+
+QString TForm1::openStateFrom(const QString &path)
+{
+    QString error;
+    const std::optional<SavedState> saved = loadState(path, error);
+    if (saved)
+        applyState(*saved);
+    return error;
+}
+
+void TForm1::saveState()
+{
+    QFileDialog dialog(this, tr("Save state"), QStringLiteral("lecture.json"),
+                       tr("Stereon states (*.json)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure = saveStateTo(path);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, tr("Save state"), failure);
+}
+
+void TForm1::openState()
+{
+    QFileDialog dialog(this, tr("Open state"), QString(), tr("Stereon states (*.json)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString failure = openStateFrom(dialog.selectedFiles().constFirst());
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, tr("Open state"), failure);
 }
 
 void TForm1::setCreditsDialog(TForm2 *dialog)
@@ -466,6 +525,13 @@ void TForm1::setUpView()
     saveViewAction = viewMenu->addAction(QString(), this, &TForm1::saveView);
     saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     viewMenu->addSeparator();
+    saveStateAction = viewMenu->addAction(QString(), this, &TForm1::saveState);
+    saveStateAction->setObjectName(QStringLiteral("saveStateAction"));
+    saveStateAction->setShortcut(QKeySequence::Save);
+    openStateAction = viewMenu->addAction(QString(), this, &TForm1::openState);
+    openStateAction->setObjectName(QStringLiteral("openStateAction"));
+    openStateAction->setShortcut(QKeySequence::Open);
+    viewMenu->addSeparator();
     traceAction = viewMenu->addAction(QString(), crystalView, &CrystalView::setTraceShown);
     traceAction->setObjectName(QStringLiteral("traceAction"));
     traceAction->setCheckable(true);
@@ -476,7 +542,8 @@ void TForm1::setUpView()
     connect(exactCellAction, &QAction::triggered, this, [this](bool exact) {
         crystal->setConstruction(exact ? Construction::Exact : Construction::Designed);
     });
-    addActions({copyViewAction, saveViewAction}); // their shortcuts work in the whole window
+    // Their shortcuts work in the whole window.
+    addActions({copyViewAction, saveViewAction, saveStateAction, openStateAction});
     for (QAction *action : {copyViewAction, saveViewAction})
         action->setEnabled(OGLPanel->HasOpenGL());
     showViewTexts();
@@ -493,7 +560,10 @@ void TForm1::showViewTexts()
     traceAction->setText(tr("Trace of the plane"));
     copyViewAction->setText(tr("Copy view"));
     saveViewAction->setText(tr("Save view as PNG…"));
+    saveStateAction->setText(tr("Save state…"));
+    openStateAction->setText(tr("Open state…"));
     poleFigureAction->setText(figureTexts(EnglishShown).windowTitle);
+    presentationAction->setText(tr("Presentation"));
     exactCellAction->setText(figureTexts(EnglishShown).menuExactCell);
     showViewMessage();
 
@@ -520,11 +590,22 @@ void TForm1::showViewTexts()
 // Where the exact cell's angles make no real cell, nothing of it is drawn, and the view says why.
 void TForm1::showViewMessage()
 {
-    const Crystal &shown = crystal->crystal();
-    crystalView->setMessage(
-        shown.hasCell() ? QString()
-                        : figureTexts(EnglishShown)
-                              .nothingDrawn.arg(conditionText(shown.condition, EnglishShown)));
+    const QString message = viewMessage(crystal->crystal(), EnglishShown);
+    crystalView->setMessage(message);
+    if (presentationWindow)
+        presentationWindow->view()->setMessage(message);
+}
+
+QFont viewFont()
+{
+    return programFont(12);
+}
+
+QString viewMessage(const Crystal &crystal, bool english)
+{
+    return crystal.hasCell()
+               ? QString()
+               : figureTexts(english).nothingDrawn.arg(conditionText(crystal.condition, english));
 }
 
 // Home brings back the start camera and T looks from above, unless the focused
@@ -546,17 +627,28 @@ void TForm1::resetView()
     crystalView->resetCamera();
 }
 
+std::optional<QImage> TForm1::drawViewPicture(const QString &title)
+{
+    QString error;
+    std::optional<QImage> picture =
+        viewPicture(crystalView->crystal(), crystalView->camera(), crystalView->sceneStyle(),
+                    crystalView->message(), OGLPanel->font(), DefaultViewSize, error);
+    if (!picture)
+        QMessageBox::warning(this, title, error);
+    return picture;
+}
+
 void TForm1::copyView()
 {
-    const QImage picture = OGLPanel->Grab();
-    if (!picture.isNull())
-        QGuiApplication::clipboard()->setImage(picture);
+    if (const std::optional<QImage> picture = drawViewPicture(tr("Copy view")))
+        QGuiApplication::clipboard()->setImage(*picture);
 }
 
 void TForm1::saveView()
 {
-    const QImage picture = OGLPanel->Grab(); // the view as it is when asked, before the dialog
-    if (picture.isNull())
+    // The view as it is when asked, before the dialog.
+    const std::optional<QImage> picture = drawViewPicture(tr("Save view as PNG"));
+    if (!picture)
         return;
     QFileDialog dialog(this, tr("Save view as PNG"), QStringLiteral("stereon-view.png"),
                        tr("PNG images (*.png)"));
@@ -565,7 +657,7 @@ void TForm1::saveView()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = writePng(path, picture);
+    const QString failure = writePng(path, *picture);
     if (!failure.isEmpty())
         QMessageBox::warning(
             this, tr("Save view as PNG"),
@@ -574,6 +666,7 @@ void TForm1::saveView()
 
 TForm1::~TForm1()
 {
+    delete presentationWindow; // it gives the figure back first
     delete poleFigure;
 }
 
@@ -602,17 +695,23 @@ void TForm1::createPoleFigure()
     connect(poleFigure, &PoleFigureWindow::familiesChosen, crystal, &CrystalModel::setFamilies);
     connect(poleFigure, &PoleFigureWindow::companionChosen, crystal, &CrystalModel::setCompanion);
     connect(poleFigure, &PoleFigureWindow::pointGroupChosen, crystal, &CrystalModel::setPointGroup);
+    connect(poleFigure, &PoleFigureWindow::orientationChosen, crystal, &CrystalModel::setEuler);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
     connect(this, &TForm1::languageChanged, poleFigure, &PoleFigureWindow::setEnglish);
 }
 
-// F2 where it reaches a control or the view as a key rather than as the
-// window's shortcut (where the keyboard follows the pointer).
-bool TForm1::poleFigureKeyPress(const QKeyEvent &press)
+// F2 and F11 where they reach a control or the view as keys rather than as
+// the window's shortcuts (where the keyboard follows the pointer).
+bool TForm1::actionKeyPress(const QKeyEvent &press)
 {
-    if (press.key() != Qt::Key_F2 || press.modifiers() != Qt::NoModifier)
+    if (press.modifiers() != Qt::NoModifier)
         return false;
-    poleFigureAction->trigger();
+    QAction *action = press.key() == Qt::Key_F2    ? poleFigureAction
+                      : press.key() == Qt::Key_F11 ? presentationAction
+                                                   : nullptr;
+    if (!action)
+        return false;
+    action->trigger();
     return true;
 }
 
@@ -642,4 +741,54 @@ void TForm1::choosePole(PoleChoice choice)
     if (!CBhkl_visible->isChecked())
         CBhkl_visible->click();
     crystal->setChosen(choice);
+}
+
+// F11 and the entry after the pole figure's in the view's menu, here and on
+// the figure's window, open the presentation and leave it.
+void TForm1::setUpPresentation()
+{
+    presentationAction = new QAction(this);
+    presentationAction->setObjectName(QStringLiteral("presentationAction"));
+    presentationAction->setCheckable(true);
+    presentationAction->setShortcut(Qt::Key_F11);
+    addAction(presentationAction);
+    poleFigure->addAction(presentationAction);
+    const QList<QAction *> entries = viewMenu->actions();
+    viewMenu->insertAction(entries.value(entries.indexOf(poleFigureAction) + 1),
+                           presentationAction);
+    connect(presentationAction, &QAction::toggled, this, &TForm1::setPresentationShown);
+}
+
+// The presentation's view follows the model (through the presentation), the
+// trace switch and the message of this window's view, and the language.
+void TForm1::createPresentation()
+{
+    presentationWindow = new PresentationWindow(crystal, poleFigure);
+    presentationWindow->addAction(presentationAction); // F11 leaves it
+    presentationWindow->view()->setTraceShown(crystalView->traceShown());
+    connect(traceAction, &QAction::toggled, presentationWindow->view(),
+            &CrystalView::setTraceShown);
+    connect(presentationWindow, &PresentationWindow::shownChanged, presentationAction,
+            &QAction::setChecked);
+    connect(this, &TForm1::languageChanged, presentationWindow, &PresentationWindow::retranslate);
+    showViewMessage();
+}
+
+PresentationWindow *TForm1::presentation() const
+{
+    return presentationWindow;
+}
+
+void TForm1::setPresentationShown(bool shown)
+{
+    if (shown) {
+        if (!presentationWindow)
+            createPresentation();
+        presentationWindow->present(screen(), *crystalView);
+    } else if (presentationWindow) {
+        presentationWindow->close(); // and deleted: another opening makes a new one
+        presentationWindow = nullptr;
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    }
 }

@@ -9,11 +9,15 @@
 
 #include "Crystal.h"
 
+#include <QFont>
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 class CrystalModel;
 class CrystalView;
@@ -22,6 +26,8 @@ class QKeyEvent;
 class QMenu;
 class QTimer;
 class PoleFigureWindow;
+struct SavedState;
+class PresentationWindow;
 class TForm2;
 struct StartOptions;
 
@@ -73,8 +79,9 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
 
-    // The 3-D view's own commands: the start camera (Home), the current frame copied
-    // to the clipboard (Ctrl+Shift+C) or saved as a PNG file (Ctrl+Shift+S).
+    // The 3-D view's own commands: the start camera (Home), the view as it is
+    // drawn DefaultViewSize pixels square (viewPicture) copied to the clipboard
+    // (Ctrl+Shift+C) or saved as a PNG file (Ctrl+Shift+S).
     void resetView();
     void copyView();
     void saveView();
@@ -88,9 +95,29 @@ public:
     // Shows the pole figure beside the main window, or hides it.
     void setPoleFigureShown(bool shown);
 
+    // The presentation: the 3-D view and the pole figure full screen, for a
+    // lecture hall (F11 here and on the figure, and the view's menu); null
+    // while none is open.
+    PresentationWindow *presentation() const;
+    // Opens the presentation on this window's screen, or leaves it and gives
+    // this window the focus back.
+    void setPresentationShown(bool shown);
+
     // Starts as the command line asks: the crystal, the language, the pole
     // figure's net and whether it is shown. The default options change nothing.
     void applyOptions(const StartOptions &options);
+
+    // The lecture's state: the crystal, the figure's net, options and window,
+    // the language. "Save state…" (Ctrl+S) and "Open state…" (Ctrl+O) in the
+    // view's menu ask for a file and go through these.
+    SavedState state() const;
+    void applyState(const SavedState &saved);
+    // Write the state to `path`, or open the one saved there, changing
+    // nothing when it is refused: an empty string, or one line saying why.
+    QString saveStateTo(const QString &path) const;
+    QString openStateFrom(const QString &path);
+    void saveState();
+    void openState();
 
     // The credits dialog that Button2 opens; the window is enabled again when it closes.
     void setCreditsDialog(TForm2 *dialog);
@@ -127,13 +154,18 @@ private:
     void showViewMessage();
     void FocusDrop(QWidget *control);
     void createPoleFigure();
-    bool poleFigureKeyPress(const QKeyEvent &press);
+    bool actionKeyPress(const QKeyEvent &press);
+    void setUpPresentation();
+    void createPresentation();
     void choosePlane(int number);
     void choosePole(PoleChoice choice);
     void setUpView();
     void showTexts();
     void showViewTexts();
     bool viewKeyPress(const QKeyEvent &press);
+    // The view's picture for copyView and saveView; where none can be drawn, a
+    // message box titled `title` says why.
+    std::optional<QImage> drawViewPicture(const QString &title);
 
     CrystalModel *crystal;
     CrystalView *crystalView = nullptr;
@@ -147,6 +179,10 @@ private:
 
     QAction *poleFigureAction = nullptr;
     QAction *exactCellAction = nullptr;
+    QAction *saveStateAction = nullptr;
+    QAction *openStateAction = nullptr;
+    QAction *presentationAction = nullptr;
+    QPointer<PresentationWindow> presentationWindow; // while one is open
 
     TForm2 *creditsDialog = nullptr;
 };
@@ -155,3 +191,9 @@ extern TForm1 *Form1;
 
 // Whether the English texts are shown (false at start: Polish).
 extern bool EnglishShown;
+
+// The 3-D view's font (12 pixels high): its key hint's, and its message's typeface.
+QFont viewFont();
+// What the 3-D view says over `crystal`, in English or Polish: why it draws no
+// cell, or nothing where it draws one.
+QString viewMessage(const Crystal &crystal, bool english);

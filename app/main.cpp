@@ -9,6 +9,7 @@
 #include "PoleFigure.h"
 #include "PoleList.h"
 #include "Unit1.h"
+#include "ViewPicture.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -67,13 +68,65 @@ int exportFile(const StartOptions &options, char *program)
     int argc = 1;
     QGuiApplication application(argc, &program);
     FigureOptions figure;
-    if (options.net)
-        figure.net = *options.net;
+    figure.net = options.net.value_or(figure.net);
+    figure.oppositePoles = options.oppositeEnds;
+    figure.caption = options.caption;
     const FigureScene scene = buildScene(crystalOf(options), figure);
     QString error;
     if (exportFigure(options.exportPath, options.exportSize, scene, options.english, &error))
         return ExitSuccess;
     reportError(QStringLiteral("--export: ") + error);
+    return ExitFailure;
+}
+
+int saveStateFile(const StartOptions &options)
+{
+    if (const std::optional<QString> problem = fileProblem(options.exportPath)) {
+        reportError(QStringLiteral("--save-state: %1: %2; it takes a file name in a writable "
+                                   "folder")
+                        .arg(shownText(options.exportPath), *problem));
+        return ExitBadInput;
+    }
+    const QString failure = writeState(options.exportPath, savedState(options));
+    if (failure.isEmpty())
+        return ExitSuccess;
+    reportError(QStringLiteral("--save-state: ") + failure);
+    return ExitFailure;
+}
+
+// The 3-D view from the start camera as a PNG picture, drawn with the display
+// where there is one, else on the offscreen platform (where OpenGL may be missing).
+int exportView(const StartOptions &options, char *program)
+{
+    if (const std::optional<QString> problem = fileProblem(options.exportPath)) {
+        reportError(QStringLiteral("--export-view: %1: %2; it takes a file name ending .png in a "
+                                   "writable folder")
+                        .arg(shownText(options.exportPath), *problem));
+        return ExitBadInput;
+    }
+    const bool display = !missingDisplay();
+    if (display)
+        catchDisplayFailure();
+    else
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    QGuiApplication application(argc, &program);
+    if (display)
+        displayOpened();
+    const Crystal crystal = crystalOf(options);
+    QString error;
+    const std::optional<QImage> picture =
+        viewPicture(crystal, CameraState{}, SceneStyle{}, viewMessage(crystal, options.english),
+                    viewFont(), options.exportSize, error);
+    if (!picture) {
+        reportError(QStringLiteral("--export-view: ") + error);
+        return ExitFailure;
+    }
+    const QString failure = writePng(options.exportPath, *picture);
+    if (failure.isEmpty())
+        return ExitSuccess;
+    reportError(QStringLiteral("--export-view: cannot write %1: %2")
+                    .arg(shownText(options.exportPath), failure));
     return ExitFailure;
 }
 
@@ -127,6 +180,10 @@ int main(int argc, char *argv[])
         return listPoles(*options);
     case StartOptions::Mode::Export:
         return exportFile(*options, argv[0]);
+    case StartOptions::Mode::ExportView:
+        return exportView(*options, argv[0]);
+    case StartOptions::Mode::SaveState:
+        return saveStateFile(*options);
     case StartOptions::Mode::Window:
         break;
     }

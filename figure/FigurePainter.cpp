@@ -971,7 +971,8 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
 {
     FigureLayout layout;
     layout.size = size;
-    layout.unit = std::max(0.5, std::min(size.width(), size.height()) / NominalSide);
+    layout.unit =
+        std::max(0.5, std::min(size.width(), size.height()) / NominalSide) * scene.options.scale;
     const double u = layout.unit;
     int rows = 0;
     layout.items = legendItems(scene, size.width(), u, english, &rows);

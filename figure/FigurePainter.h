@@ -46,7 +46,9 @@ struct LegendEntry {
 // y down): the primitive circle, and the legend's strip along the bottom.
 struct FigureLayout {
     QSizeF size;
-    double unit = 1;  // one nominal pixel: marks, lines and texts grow with the area
+    // One nominal pixel: the area's shorter side / 500 (at least 0.5), times the
+    // options' scale; marks, lines and texts grow with it.
+    double unit = 1;
     QPointF centre;   // of the primitive circle
     double scale = 1; // pixels per figure unit
     QRectF legend;

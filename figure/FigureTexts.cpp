@@ -50,6 +50,14 @@ FigureTexts sourceTexts(Language language)
     t.menuFamilies = text(QT_TRANSLATE_NOOP("PoleFigure", "Families and symmetry…"));
     t.menuClearTraces = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear the marked traces"));
     t.menuTrace = text(QT_TRANSLATE_NOOP("PoleFigure", "Trace of %1"));
+    t.menuOrientation = text(QT_TRANSLATE_NOOP("PoleFigure", "Orientation…"));
+    t.menuCentre = text(QT_TRANSLATE_NOOP("PoleFigure", "Centre on…"));
+    t.menuCentreOn = text(QT_TRANSLATE_NOOP("PoleFigure", "Centre on %1"));
+    t.menuTurn = text(QT_TRANSLATE_NOOP("PoleFigure", "Turn the crystal"));
+    t.menuTurnAnticlockwise =
+        text(QT_TRANSLATE_NOOP("PoleFigure", "%1° anticlockwise about the selected pole"));
+    t.menuTurnClockwise =
+        text(QT_TRANSLATE_NOOP("PoleFigure", "%1° clockwise about the selected pole"));
     t.menuClear = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear path and measurement"));
     t.menuCopy = text(QT_TRANSLATE_NOOP("PoleFigure", "Copy"));
     t.menuSave = text(QT_TRANSLATE_NOOP("PoleFigure", "Save as…"));
@@ -91,6 +99,9 @@ FigureTexts sourceTexts(Language language)
     t.cursorHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure",
         "Click a pole to select its plane; Esc clears the path and the measurement."));
+    t.turnHint = text(QT_TRANSLATE_NOOP(
+        "PoleFigure",
+        "Ctrl+drag turns the crystal, Alt+drag (or Ctrl+Shift+drag) about the centre"));
     t.saveTitle = text(QT_TRANSLATE_NOOP("PoleFigure", "Save the pole figure"));
     t.fileTypes = text(QT_TRANSLATE_NOOP("PoleFigure", "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"));
     t.saveFailed = text(QT_TRANSLATE_NOOP("PoleFigure", "The figure was not saved"));

@@ -20,6 +20,10 @@ struct FigureTexts {
     QString menuWulff, menuSchmidt, menuOpposite, menuCompanion, menuExactCell, menuFamilies,
         menuClear, menuClearTraces, menuCopy, menuSave, menuClose;
     QString menuTrace; // the plane's indices
+    QString menuOrientation, menuCentre;
+    QString menuCentreOn; // the pole's indices
+    QString menuTurn;
+    QString menuTurnAnticlockwise, menuTurnClockwise; // the angle
     // The readout; %n are filled in by the window.
     QString plane;                        // family, number, indices, hemisphere
     QString familyPlane, familyDirection; // indices, family, hemisphere
@@ -41,6 +45,7 @@ struct FigureTexts {
     QString measureHint;
     QString cursor; // theta, azimuth
     QString cursorHint;
+    QString turnHint; // the figure's tool tip: how to turn the crystal on it
     // Saving.
     QString saveTitle, fileTypes, saveFailed;
     QString fileName; // offered in the home folder

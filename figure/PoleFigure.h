@@ -22,6 +22,7 @@ struct FigureOptions {
     Net net = Net::EqualAngle;
     bool oppositePoles = true; // also draw the other end of every normal and direction
     bool caption = false;      // the cell, the point group and the orientation below the figure
+    double scale = 1;          // lines, marks and texts this many times their size for the area
 };
 
 // One end of a pole: of the designed family (family -1), the plane's number

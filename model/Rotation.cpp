@@ -317,6 +317,11 @@ Matrix3 nearestRotation(const Matrix3 &a)
     return matrixFromQuaternion(quaternionFromMatrix(a));
 }
 
+EulerAngles turnedEuler(const EulerAngles &euler, const Matrix3 &turn)
+{
+    return eulerFromMatrix(turnedOrientation(matrixFromEuler(euler), turn));
+}
+
 // ---------------------------------------------------------------- typed orientations
 
 EulerAngles heldEuler(const EulerAngles &euler)

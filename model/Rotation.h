@@ -119,6 +119,8 @@ std::optional<Matrix3> sampleTurn(Vec3 axis, double angle);
 // The orientation after the crystal is turned by `turn` in the sample frame:
 // crystal to sample becomes turn g^T, so the new g is g turn^T.
 Matrix3 turnedOrientation(const Matrix3 &g, const Matrix3 &turn);
+// The same for an orientation held as Euler angles: the turned one's own angles.
+EulerAngles turnedEuler(const EulerAngles &euler, const Matrix3 &turn);
 
 // The turn (as sampleTurn gives it) that takes direction `from` to direction
 // `to` (any non-zero lengths) the shortest way: about from x to. Directions

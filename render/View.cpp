@@ -50,14 +50,14 @@ double letterLeft(const TOpenGLPanel &panel, int index)
     return x;
 }
 
-// Pixel coordinates for the overlay: origin at the panel's top left, y down, in
+// Pixel coordinates for the overlay: origin at the surface's top left, y down, in
 // device pixels; pushes the projection (undone by endOverlay).
-void beginOverlay(const TOpenGLPanel &panel)
+void beginOverlay(QSize size)
 {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0.0, panel.Width(), panel.Height(), 0.0, 1.0, -1.0);
+    glOrtho(0.0, size.width(), size.height(), 0.0, 1.0, -1.0);
     glMatrixMode(GL_MODELVIEW);
 }
 
@@ -68,11 +68,34 @@ void endOverlay()
     glMatrixMode(GL_MODELVIEW);
 }
 
-// `text` wrapped to `width` device pixels, light on a dark translucent box.
-QImage messagePicture(const QString &text, const QFont &font, int width, double ratio)
+// `message` (a messagePicture) across the middle of the surface, over everything.
+void drawMessage(const QImage &message, QSize size)
 {
+    beginOverlay(size);
+    glPushMatrix();
+    glLoadIdentity(); // the camera's transform is in place after the scene
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    const double left = (size.width() - message.width()) / 2.0;
+    const double bottom = (size.height() + message.height()) / 2.0;
+    glRasterPos2d(std::max(0.0, left), std::min<double>(size.height(), bottom));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glDrawPixels(message.width(), message.height(), GL_RGBA, GL_UNSIGNED_BYTE, message.constBits());
+    glPopAttrib();
+    glPopMatrix();
+    endOverlay();
+}
+
+} // namespace
+
+QImage messagePicture(const QString &text, QFont font, int surfaceWidth, double ratio)
+{
+    font.setPixelSize(qRound(MessagePixels * ratio));
     const QFontMetricsF metrics(font);
     const int pad = qRound(MessagePad * ratio);
+    const int width =
+        std::max(surfaceWidth - 2 * qRound(MessageMargin * ratio), qRound(4 * MessagePad * ratio));
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width - 2 * pad, 10000),
                                                Qt::AlignCenter | Qt::TextWordWrap, text);
     QImage image(
@@ -85,10 +108,54 @@ QImage messagePicture(const QString &text, const QFont &font, int width, double 
     painter.drawText(image.rect().adjusted(pad, pad, -pad, -pad),
                      Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.end();
-    return image.mirrored(); // glDrawPixels takes the rows bottom to top
+    return image.mirrored();
 }
 
-} // namespace
+GLUquadric *setUpFrame()
+{
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    GLUquadric *quadric = gluNewQuadric();
+    gluQuadricDrawStyle(quadric, GLU_POINT);
+    return quadric;
+}
+
+void setFrustum(QSize size, double distance)
+{
+    const int width = size.width(), height = size.height();
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (height >= width) {
+        const double r = double(height) / width;
+        glFrustum(-1.0, 1.0, -r, r, NearPlane, FarPlane(distance));
+    } else {
+        const double r = double(width) / height;
+        glFrustum(-r, r, -1.0, 1.0, NearPlane, FarPlane(distance));
+    }
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void drawFrame(const Crystal &crystal, const CameraState &camera, GLUquadric *quadric,
+               const SceneStyle &style, QSize size, const QImage &message,
+               const std::function<void()> &underlay)
+{
+    glLineWidth(style.lineWidth);
+    glPointSize(style.lineWidth);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    if (underlay) {
+        beginOverlay(size);
+        underlay();
+        endOverlay();
+    }
+    PlaceCamera(camera);
+    DrawScene(crystal, quadric, style);
+    if (!message.isNull())
+        drawMessage(message, size);
+    glFlush();
+}
 
 CrystalView::CrystalView(TOpenGLPanel *panel, QObject *parent)
     : QObject(parent), glPanel(panel), keys(this), shown(computeCrystal({}))
@@ -107,32 +174,14 @@ void CrystalView::initialize()
 {
     resize();
     glLoadIdentity();
-
-    glEnable(GL_DEPTH_TEST);
-    quadric = gluNewQuadric();
-    gluQuadricDrawStyle(quadric, GLU_POINT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    quadric = setUpFrame();
 }
 
-// The frustum: near 3, far as the camera's distance needs (500 at the start), bounds
-// -1..1 on the panel's shorter side and the aspect ratio on its longer one.
+// The frustum: far as the camera's distance needs (500 at the start).
 void CrystalView::resize()
 {
-    const int width = glPanel->Width(), height = glPanel->Height();
-    glViewport(0, 0, width, height);
-
     projectedFar = FarPlane(cameraState.distance);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (height >= width) {
-        const double r = double(height) / width;
-        glFrustum(-1.0, 1.0, -r, r, NearPlane, projectedFar);
-    } else {
-        const double r = double(width) / height;
-        glFrustum(-r, r, -1.0, 1.0, NearPlane, projectedFar);
-    }
-    glMatrixMode(GL_MODELVIEW);
+    setFrustum(QSize(glPanel->Width(), glPanel->Height()), cameraState.distance);
 }
 
 void CrystalView::release()
@@ -145,24 +194,14 @@ void CrystalView::paint()
 {
     if (FarPlane(cameraState.distance) != projectedFar)
         resize();
-    const SceneStyle drawnStyle = currentStyle();
-    glLineWidth(drawnStyle.lineWidth);
-    glPointSize(drawnStyle.lineWidth);
-
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    const bool hint = keyHint;
-    if (hint)
-        drawKeyHint();
+    const bool hint = keyHint; // shown in the frame that turns the camera first
     pollArrowKeys();
     drawn = frameState();
     drawn.hint = hint;
     hasDrawn = true;
-    PlaceCamera(cameraState);
-    DrawScene(shown, quadric, drawnStyle);
-    if (!messageText.isEmpty())
-        drawMessage();
-    glFlush();
+    drawFrame(shown, cameraState, quadric, currentStyle(),
+              QSize(glPanel->Width(), glPanel->Height()), messageShown(),
+              hint ? std::function<void()>([this] { drawKeyHint(); }) : nullptr);
 }
 
 void CrystalView::tick()
@@ -283,7 +322,6 @@ void CrystalView::pollArrowKeys()
 void CrystalView::drawKeyHint()
 {
     const double r = glPanel->PixelRatio();
-    beginOverlay(*glPanel);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glRasterPos2d(HintLeft * r, 20 * r);
     glPanel->Draw2DText(KeyHintPolish);
@@ -297,37 +335,19 @@ void CrystalView::drawKeyHint()
         glVertex2d(left + stroke.x1 * r, stroke.y1 * r);
     }
     glEnd();
-    endOverlay();
 }
 
-// The message in a box across the middle of the view, over everything.
-void CrystalView::drawMessage()
+const QImage &CrystalView::messageShown()
 {
     const double ratio = glPanel->PixelRatio();
-    const int width = std::max(glPanel->Width() - 2 * qRound(MessageMargin * ratio),
-                               qRound(4 * MessagePad * ratio));
-    if (messageImage.isNull() || messageWidth != width || messageRatio != ratio) {
-        QFont font = glPanel->font();
-        font.setPixelSize(qRound(MessagePixels * ratio));
-        messageImage = messagePicture(messageText, font, width, ratio);
+    const int width = glPanel->Width();
+    if (!messageText.isEmpty() &&
+        (messageImage.isNull() || messageWidth != width || messageRatio != ratio)) {
+        messageImage = messagePicture(messageText, glPanel->font(), width, ratio);
         messageWidth = width;
         messageRatio = ratio;
     }
-    beginOverlay(*glPanel);
-    glPushMatrix();
-    glLoadIdentity(); // the camera's transform is in place after the scene
-    glPushAttrib(GL_ENABLE_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    const double left = (glPanel->Width() - messageImage.width()) / 2.0;
-    const double bottom = (glPanel->Height() + messageImage.height()) / 2.0;
-    glRasterPos2d(std::max(0.0, left), std::min<double>(glPanel->Height(), bottom));
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glDrawPixels(messageImage.width(), messageImage.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 messageImage.constBits());
-    glPopAttrib();
-    glPopMatrix();
-    endOverlay();
+    return messageImage;
 }
 
 void CrystalView::mouseDown(const QMouseEvent &event)

@@ -4,7 +4,8 @@
 // mouse), key hint, arrow-key state, drag and GL resources, and draws the
 // crystal it was last given: its OpenGL set-up, the frame (clear, key hint,
 // arrow keys, camera, scene, message) and the scene. A frame is drawn when
-// something it shows has changed.
+// something it shows has changed. The frame's set-up and drawing are also the
+// pictures' drawn offscreen (ViewPicture.h).
 #pragma once
 
 #include "Camera.h"
@@ -12,11 +13,15 @@
 #include "KeyState.h"
 #include "Scene.h"
 
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QMouseEvent;
 class QVariantAnimation;
@@ -64,6 +69,9 @@ public:
 
     const Crystal &crystal() const { return shown; }
     const CameraState &camera() const { return cameraState; }
+    // How the scene is drawn, lines in pixels of the design (lineScale() wide);
+    // a frame widens them by the device-pixel ratio.
+    SceneStyle sceneStyle() const { return {static_cast<float>(scale), style.trace}; }
     void setCamera(const CameraState &camera);
     // The start camera: elevation and azimuth 0.6, distance 380. The key hint stays as it is.
     void resetCamera();
@@ -106,10 +114,10 @@ private:
     FrameState frameState() const;
     SceneStyle currentStyle() const;
 
-    void placeCamera();
     void pollArrowKeys();
     void drawKeyHint();
-    void drawMessage();
+    // The message as drawn at the panel's size and ratio; null when there is none.
+    const QImage &messageShown();
     void mouseDown(const QMouseEvent &event);
     void mouseMove(const QMouseEvent &event);
     void mouseUp(const QMouseEvent &event);
@@ -130,10 +138,33 @@ private:
     bool hasDrawn = false;
     bool dragging = false; // a left drag goes on, last at dragFrom
     QPointF dragFrom;
-    QImage messageImage; // messageText as drawn, wrapped to messageWidth at messageRatio
+    QImage messageImage; // messageText as drawn on a panel messageWidth wide at messageRatio
     int messageWidth = 0;
     double messageRatio = 0;
 };
 
 // Multiplies the current matrix by the look-at transform of `camera`.
 void PlaceCamera(const CameraState &camera);
+
+// The frame, one for the view on screen and for its pictures drawn offscreen,
+// each with a GL context current on a surface `size` device pixels large.
+
+// The GL state every frame relies on (depth test, the blending function, the
+// background: opaque black) and a new quadric for the scene, which the caller
+// deletes (gluDeleteQuadric) while the context is current.
+GLUquadric *setUpFrame();
+// The viewport and the frustum: near 3, far FarPlane(distance), bounds -1..1
+// on the surface's shorter side and the aspect ratio on its longer one.
+void setFrustum(QSize size, double distance);
+// `text` as the frame shows a message: in `font`'s typeface 15 pixels high,
+// wrapped to the width of a surface `surfaceWidth` device pixels wide less
+// its margins, at `ratio` device pixels per pixel, light on a dark
+// translucent box; its rows bottom to top, as glDrawPixels takes them.
+QImage messagePicture(const QString &text, QFont font, int surfaceWidth, double ratio);
+// One frame: the background; `underlay` (when given) in device pixels from
+// the surface's top left, y down; the scene seen by `camera`, drawn with
+// `quadric` in `style`; `message` (a messagePicture, or null for none) across
+// the middle over everything.
+void drawFrame(const Crystal &crystal, const CameraState &camera, GLUquadric *quadric,
+               const SceneStyle &style, QSize size, const QImage &message,
+               const std::function<void()> &underlay = {});

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>CentreDialog</name>
+    <message>
+        <source>Centre on</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>Ś&amp;rodek</translation>
+    </message>
+    <message>
+        <source>the direction [u v w]</source>
+        <translation>kierunek [u v w]</translation>
+    </message>
+    <message>
+        <source>the pole of the plane (h k l)</source>
+        <translation>biegun płaszczyzny (h k l)</translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation>&amp;Wskaźniki</translation>
+    </message>
+    <message>
+        <source>Three indices, or four on a hexagonal cell, −9 to 9</source>
+        <translation>Trzy wskaźniki albo cztery dla komórki heksagonalnej, od −9 do 9</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>W p&amp;rawo</translation>
+    </message>
+    <message>
+        <source>A direction [u v w] to put at the figure&apos;s right; empty: the first of the family perpendicular to the centre</source>
+        <translation>Kierunek [u v w] umieszczany po prawej stronie figury; puste: pierwszy z rodziny prostopadły do środka</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opcjonalnie</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>Wyśr&amp;odkuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1: four indices need a cell in hexagonal axes.</source>
+        <translation>%1: cztery wskaźniki wymagają komórki w osiach heksagonalnych.</translation>
+    </message>
+    <message>
+        <source>%1: the third of four indices must be minus the sum of the first two.</source>
+        <translation>%1: trzeci z czterech wskaźników musi być równy minus sumie dwóch pierwszych.</translation>
+    </message>
+    <message>
+        <source>%1: the indices must not all be zero.</source>
+        <translation>%1: wskaźniki nie mogą być wszystkie zerowe.</translation>
+    </message>
+    <message>
+        <source>%1: three or four whole numbers from −9 to 9.</source>
+        <translation>%1: trzy lub cztery liczby całkowite od −9 do 9.</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Wskaźniki</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Right: the direction lies along the centre.</source>
+        <translation>W prawo: ten kierunek leży wzdłuż środka.</translation>
+    </message>
+    <message>
+        <source>No cell is drawn.</source>
+        <translation>Nie narysowano komórki.</translation>
+    </message>
+</context>
+<context>
     <name>FamiliesDialog</name>
     <message>
         <source>a triclinic cell</source>
@@ -148,6 +227,111 @@ i płaszczyznę wybranego kierunku</translation>
     <message>
         <source>%1 is listed already.</source>
         <translation>%1 jest już na liście.</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationDialog</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientacja</translation>
+    </message>
+    <message>
+        <source>g takes sample coordinates to crystal coordinates (Bunge); gᵀ turns the crystal into the sample frame.
+Axis–angle and quaternion describe g with P = −1 (Rowenhorst et al. 2015).</source>
+        <translation>g przeprowadza współrzędne próbki we współrzędne kryształu (Bunge); gᵀ obraca kryształ do układu próbki.
+Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</translation>
+    </message>
+    <message>
+        <source>&amp;Euler angles (Bunge), degrees</source>
+        <translation>Kąty &amp;Eulera (Bunge), stopnie</translation>
+    </message>
+    <message>
+        <source>φ1 and φ2 in [0, 360), Φ in [0, 180]; other values are taken and shown in these ranges.</source>
+        <translation>φ1 i φ2 w [0, 360), Φ w [0, 180]; inne wartości są przyjmowane i pokazywane w tych przedziałach.</translation>
+    </message>
+    <message>
+        <source>Euler angle %1</source>
+        <translation>Kąt Eulera %1</translation>
+    </message>
+    <message>
+        <source>Apply the Euler angles</source>
+        <translation>Zastosuj kąty Eulera</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation matrix g</source>
+        <translation>Macierz o&amp;brotu g</translation>
+    </message>
+    <message>
+        <source>Row i: crystal axis i in sample coordinates; column j: sample axis j in crystal coordinates. A matrix within %1 of a rotation is taken as the nearest rotation.</source>
+        <translation>Wiersz i: oś i kryształu we współrzędnych próbki; kolumna j: oś j próbki we współrzędnych kryształu. Macierz odległa od obrotu o najwyżej %1 jest przyjmowana jako najbliższy obrót.</translation>
+    </message>
+    <message>
+        <source>Matrix g, row %1, column %2</source>
+        <translation>Macierz g, wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Apply the matrix</source>
+        <translation>Zastosuj macierz</translation>
+    </message>
+    <message>
+        <source>A&amp;xis and angle, degrees</source>
+        <translation>O&amp;ś i kąt, stopnie</translation>
+    </message>
+    <message>
+        <source>The crystal turned from the sample axes counter-clockwise by ω about the axis, which has the same coordinates in both frames.</source>
+        <translation>Kryształ obrócony od osi próbki przeciwnie do ruchu wskazówek zegara o ω wokół osi, która ma te same współrzędne w obu układach.</translation>
+    </message>
+    <message>
+        <source>Axis, component %1</source>
+        <translation>Oś, składowa %1</translation>
+    </message>
+    <message>
+        <source>Angle ω</source>
+        <translation>Kąt ω</translation>
+    </message>
+    <message>
+        <source>Apply the axis and angle</source>
+        <translation>Zastosuj oś i kąt</translation>
+    </message>
+    <message>
+        <source>&amp;Quaternion</source>
+        <translation>&amp;Kwaternion</translation>
+    </message>
+    <message>
+        <source>Scalar part q0 first; any non-zero length is scaled to 1.</source>
+        <translation>Najpierw część skalarna q0; każda niezerowa długość jest skalowana do 1.</translation>
+    </message>
+    <message>
+        <source>Quaternion, component %1</source>
+        <translation>Kwaternion, składowa %1</translation>
+    </message>
+    <message>
+        <source>Apply the quaternion</source>
+        <translation>Zastosuj kwaternion</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Type a number in every field.</source>
+        <translation>Wpisz liczbę w każdym polu.</translation>
+    </message>
+    <message>
+        <source>Not a rotation: gᵀg differs from I, or det g from 1, by %1; at most %2 is allowed.</source>
+        <translation>To nie jest obrót: gᵀg różni się od I lub det g od 1 o %1; dopuszczalne jest najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The axis must not be zero.</source>
+        <translation>Oś nie może być zerowa.</translation>
+    </message>
+    <message>
+        <source>The quaternion must not be zero.</source>
+        <translation>Kwaternion nie może być zerowy.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +542,81 @@ i płaszczyznę wybranego kierunku</translation>
         <source>Angle between %1 and %2: %3°</source>
         <translation>Kąt między %1 a %2: %3°</translation>
     </message>
+    <message>
+        <source>Orientation…</source>
+        <translation>Orientacja…</translation>
+    </message>
+    <message>
+        <source>Centre on…</source>
+        <translation>Wyśrodkuj na…</translation>
+    </message>
+    <message>
+        <source>Centre on %1</source>
+        <translation>Wyśrodkuj na %1</translation>
+    </message>
+    <message>
+        <source>Turn the crystal</source>
+        <translation>Obróć kryształ</translation>
+    </message>
+    <message>
+        <source>%1° anticlockwise about the selected pole</source>
+        <translation>%1° przeciwnie do ruchu wskazówek zegara wokół wybranego bieguna</translation>
+    </message>
+    <message>
+        <source>%1° clockwise about the selected pole</source>
+        <translation>%1° zgodnie z ruchem wskazówek zegara wokół wybranego bieguna</translation>
+    </message>
+    <message>
+        <source>Cell: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°</source>
+        <translation>Komórka: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°</translation>
+    </message>
+    <message>
+        <source>exact cell</source>
+        <translation>komórka dokładna</translation>
+    </message>
+    <message>
+        <source>point group %1</source>
+        <translation>grupa punktowa %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag turns the crystal, Alt+drag (or Ctrl+Shift+drag) about the centre</source>
+        <translation>Ctrl+przeciągnięcie obraca kryształ, Alt+przeciągnięcie (lub Ctrl+Shift+przeciągnięcie) wokół środka</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation</source>
+        <translation>Prezentacja</translation>
+    </message>
+    <message>
+        <source>3-D view</source>
+        <translation>Widok 3-D</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Widok początkowy</translation>
+    </message>
+    <message>
+        <source>Look from above</source>
+        <translation>Widok z góry</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Rozmiar pierwotny</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Zakończ prezentację</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -483,6 +742,38 @@ i płaszczyznę wybranego kierunku</translation>
         <translation>Nie udało się zapisać widoku w pliku %1:
 %2</translation>
     </message>
+    <message>
+        <source>Save state</source>
+        <translation>Zapisz stan</translation>
+    </message>
+    <message>
+        <source>Stereon states (*.json)</source>
+        <translation>Stany programu Stereon (*.json)</translation>
+    </message>
+    <message>
+        <source>Open state</source>
+        <translation>Otwórz stan</translation>
+    </message>
+    <message>
+        <source>Look from above</source>
+        <translation>Widok z góry</translation>
+    </message>
+    <message>
+        <source>Trace of the plane</source>
+        <translation>Ślad płaszczyzny</translation>
+    </message>
+    <message>
+        <source>Save state…</source>
+        <translation>Zapisz stan…</translation>
+    </message>
+    <message>
+        <source>Open state…</source>
+        <translation>Otwórz stan…</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Prezentacja</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -516,6 +807,21 @@ i płaszczyznę wybranego kierunku</translation>
     <message>
         <source>OpenGL is not available: the OpenGL context could not be made current.</source>
         <translation>OpenGL jest niedostępny: nie udało się uaktywnić kontekstu OpenGL.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewPicture</name>
+    <message>
+        <source>cannot draw the 3-D view %1 pixels wide: OpenGL draws from 1 to %2 pixels</source>
+        <translation>nie można narysować widoku 3-D o szerokości %1 pikseli: OpenGL rysuje od 1 do %2 pikseli</translation>
+    </message>
+    <message>
+        <source>no OpenGL framebuffer of %1 x %1 pixels: cannot draw the 3-D view offscreen</source>
+        <translation>brak bufora ramki OpenGL o wymiarach %1 x %1 pikseli: nie można narysować widoku 3-D poza ekranem</translation>
+    </message>
+    <message>
+        <source>no OpenGL: cannot draw the 3-D view offscreen</source>
+        <translation>brak OpenGL: nie można narysować widoku 3-D poza ekranem</translation>
     </message>
 </context>
 </TS>

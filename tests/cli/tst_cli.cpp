@@ -358,6 +358,16 @@ private slots:
 
     void windowWithoutDisplay_data();
     void windowWithoutDisplay();
+
+    void centredPoles_data();
+    void centredPoles();
+    void orientationForms_data();
+    void orientationForms();
+    void statesReopened_data();
+    void statesReopened();
+    void stateChangedByLaterOptions();
+    void badStateFiles_data();
+    void badStateFiles();
 };
 
 void TestCli::badInput_data()
@@ -481,6 +491,48 @@ void TestCli::badInput_data()
     row("point group: another lattice, cell after, export",
         {"--point-group", "6/mmm", "--export", "%dir/figure.svg", "--cell", "40,40,40,90,90,90"},
         {"--point-group", "6/mmm needs a hexagonal cell (a = b, α = β = 90°, γ = 120°)"});
+
+    row("orientation: no form", {"--orientation", "90,90,0"},
+        listed("--orientation '90,90,0' euler:PHI1,PHI,PHI2 quaternion:A,B,C,D"));
+    row("orientation: unknown form", {"--orientation", "rodrigues:1,0,0"},
+        listed("--orientation 'rodrigues:1,0,0' axis-angle:X,Y,Z,DEGREES"));
+    row("orientation: eight entries", {"--orientation", "matrix:1,0,0,0,1,0,0,0"},
+        listed("--orientation 8 values"));
+    row("orientation: a mirror", {"--orientation", "matrix:1,0,0,0,1,0,0,0,-1"},
+        listed("--orientation rotation det"));
+    row("orientation: zero axis", {"--orientation", "axis-angle:0,0,0,30"},
+        listed("--orientation axis zero"));
+    row("orientation: zero quaternion", {"--orientation", "quaternion:0,0,0,0"},
+        listed("--orientation quaternion zero"));
+    row("orientation: not a number", {"--orientation", "euler:1,x,3"},
+        listed("--orientation 'x' number"));
+    row("orientation: infinite", {"--orientation", "euler:1,1e999,3"},
+        listed("--orientation '1e999' number"));
+    row("orientation with euler", {"--orientation", "euler:1,2,3", "--euler", "1,2,3"},
+        listed("--euler --orientation one"));
+    row("centre with euler", {"--euler", "1,2,3", "--centre", "1,1,1"},
+        listed("--euler --centre one"));
+    row("centre with centre-plane", {"--centre-plane", "1,1,1", "--centre", "1,1,1"},
+        listed("--centre --centre-plane one"));
+    row("centre: zero", {"--centre", "0,0,0"}, listed("--centre direction"));
+    row("centre-plane: four indices on a cube", {"--centre-plane", "1,0,-1,0"},
+        {"--centre-plane", "hexagonal cell", "not a cubic one"});
+    row("right alone", {"--right", "0,0,1"}, listed("--right --centre --centre-plane"));
+    row("right along the centre", {"--centre-plane", "1,1,0", "--right", "-2,-2,0"},
+        listed("--right '-2,-2,0' along"));
+    row("caption without export", {"--caption"}, listed("--caption --export"));
+    row("export-view: svg", {"--export-view", "%dir/view.svg"},
+        listed("--export-view view.svg .png"));
+    row("export-view: size 4001", {"--export-view", "%dir/view.png", "--size", "4001"},
+        listed("--size 4001 100..4000"));
+    row("export-view with export", {"--export-view", "%dir/view.png", "--export", "%dir/f.png"},
+        listed("--export --export-view one"));
+    row("save-state with list-poles", {"--save-state", "%dir/s.json", "--list-poles"},
+        listed("--list-poles --save-state one"));
+    row("save-state: missing folder", {"--save-state", "%dir/missing/s.json"},
+        listed("--save-state missing exist"));
+    row("save-state: a folder", {"--save-state", "%dir"}, listed("--save-state folder"));
+    row("state: missing file", {"--state", "%dir/none.json"}, listed("--state none.json"));
 
     row("unknown option", {"--colour", "red"}, listed("--colour --help"));
     row("unknown short option", {"-x"}, listed("-x --help"));
@@ -1384,6 +1436,226 @@ void TestCli::windowWithoutDisplay()
     QVERIFY(run.out.isEmpty());
     QString why;
     QVERIFY2(oneLineNaming(run.err, words, why), qPrintable(why));
+}
+
+// The centred pole lies at the figure's centre; the direction asked for, on
+// the positive X axis (Y = 0, X > 0), to the listing's four decimals.
+void TestCli::centredPoles_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("centreFamily"); // as listed
+    QTest::addColumn<Indices>("centre");
+    QTest::addColumn<QString>("rightFamily"); // empty: none checked
+    QTest::addColumn<Indices>("right");
+
+    QTest::newRow("[111] of a cube") << "--centre 1,1,1 --uvw 1,1,1"
+                                     << "<1 1 1>" << Indices{1, 1, 1} << QString() << Indices{};
+    QTest::newRow("[0001] of a hexagonal cell, [2 -1 -1 0] right")
+        << "--cell 30,30,50,90,90,120 --centre 0,0,0,1 --right 2,-1,-1,0 --uvw 0,0,0,1 "
+           "--uvw 2,-1,-1,0"
+        << "<0 0 0 1>" << Indices{0, 0, 1} << "<2 -1 -1 0>" << Indices{1, 0, 0};
+    QTest::newRow("(110) of a cube, [001] right")
+        << "--centre-plane 1,1,0 --right 0,0,1 --hkl 1,1,0 --uvw 0,0,1"
+        << "{1 1 0}" << Indices{1, 1, 0} << "<0 0 1>" << Indices{0, 0, 1};
+    QTest::newRow("(1 3 0) of a triclinic exact cell, [001] right")
+        << "--exact-cell --cell 30,45,60,70,100,115 --centre-plane 1,3,0 --right 0,0,1 "
+           "--hkl 1,3,0 --uvw 0,0,1"
+        << "{1 3 0}" << Indices{1, 3, 0} << "<0 0 1>" << Indices{0, 0, 1};
+}
+
+void TestCli::centredPoles()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, centreFamily);
+    QFETCH(Indices, centre);
+    QFETCH(QString, rightFamily);
+    QFETCH(Indices, right);
+    const Run run = runProgram(listed(options) << QStringLiteral("--list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QStringList> rows = rowsOf(run.out);
+    const auto rowOf = [&rows](const QString &family, Indices member) {
+        for (const QStringList &row : rowsOfFamily(rows, family))
+            if (indicesOf(row) == member)
+                return row;
+        return QStringList();
+    };
+    const QStringList middle = rowOf(centreFamily, centre);
+    QVERIFY2(!middle.isEmpty(), qPrintable(QStringLiteral("no row of %1").arg(centreFamily)));
+    const double X = middle[11].toDouble(), Y = middle[12].toDouble();
+    QVERIFY2(std::abs(X) <= 1e-4 && std::abs(Y) <= 1e-4,
+             qPrintable(QStringLiteral("expected %1 at X = Y = 0, found X = %2, Y = %3")
+                            .arg(modeltest::indicesText(centre))
+                            .arg(X)
+                            .arg(Y)));
+    if (rightFamily.isEmpty())
+        return;
+    const QStringList side = rowOf(rightFamily, right);
+    QVERIFY2(!side.isEmpty(), qPrintable(QStringLiteral("no row of %1").arg(rightFamily)));
+    QVERIFY2(std::abs(side[12].toDouble()) <= 1e-4 && side[11].toDouble() > 0,
+             qPrintable(QStringLiteral("expected %1 on the positive X axis, found X = %2, Y = %3")
+                            .arg(modeltest::indicesText(right), side[11], side[12])));
+}
+
+// The one orientation written in every form gives the poles of Euler (90, 90, 0):
+// g with rows (0 1 0; 0 0 1; 1 0 0), 120 degrees about [1 1 1], q = (1/2, 1/2, 1/2, 1/2).
+void TestCli::orientationForms_data()
+{
+    QTest::addColumn<QString>("orientation");
+    QTest::newRow("Euler angles") << "euler:90,90,0";
+    QTest::newRow("Euler angles past a turn") << "euler:450,90,-360";
+    QTest::newRow("matrix") << "matrix:0,1,0,0,0,1,1,0,0";
+    QTest::newRow("axis and angle") << "axis-angle:1,1,1,120";
+    QTest::newRow("axis and angle, the other way") << "axis-angle:-2,-2,-2,-120";
+    QTest::newRow("quaternion") << "quaternion:0.5,0.5,0.5,0.5";
+    QTest::newRow("quaternion, negated and not unit") << "quaternion:-1,-1,-1,-1";
+}
+
+void TestCli::orientationForms()
+{
+    QFETCH(QString, orientation);
+    const QStringList family{QStringLiteral("--hkl"), QStringLiteral("1,2,3")};
+    const Run expected = runProgram(listed("--euler 90,90,0 --list-poles") + family);
+    const Run run = runProgram(
+        QStringList{QStringLiteral("--orientation"), orientation, QStringLiteral("--list-poles")} +
+        family);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    // The same poles to the last decimal printed; a pole on the equator may
+    // fall on either side by rounding.
+    const QList<QStringList> found = rowsOf(run.out), wanted = rowsOf(expected.out);
+    QCOMPARE(found.size(), wanted.size());
+    for (qsizetype r = 0; r < found.size(); ++r)
+        for (qsizetype k = 0; k < found[r].size(); ++k) {
+            const bool equator = std::abs(wanted[r][7].toDouble()) < 1e-3;
+            bool number = false;
+            const double value = wanted[r][k].toDouble(&number);
+            const bool same = (k == 10 && equator) ||
+                              (number ? std::abs(found[r][k].toDouble() - value) <= 1e-4 + 1e-9
+                                      : found[r][k] == wanted[r][k]);
+            QVERIFY2(same, qPrintable(QStringLiteral("row %1: expected %2, found %3")
+                                          .arg(r + 1)
+                                          .arg(wanted[r].join(QLatin1Char(',')),
+                                               found[r].join(QLatin1Char(',')))));
+        }
+}
+
+// A state saved with --save-state lists, reopened with --state, exactly what
+// the options that made it list.
+void TestCli::statesReopened_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("the start") << "";
+    QTest::newRow("a hexagonal crystal with families, held angles and the Schmidt net")
+        << "--cell 30,30,50,90,90,120 --hkl 1,0,-1,2 --uvw 2,-1,-1,0 --point-group 6/m "
+           "--euler 10.1234,20.5,300.25 --net schmidt --show-plane --plane 5";
+    QTest::newRow("an exact triclinic cell turned by a quaternion")
+        << "--exact-cell --cell 30,45,60,70,100,115 --hkl 1,3,0 --uvw 1,3,0 "
+           "--orientation quaternion:0.9,0.1,-0.3,0.2";
+    QTest::newRow("a standard projection") << "--centre 1,1,1 --hkl 1,1,2 --english";
+}
+
+void TestCli::statesReopened()
+{
+    QFETCH(QString, options);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("lecture.json"));
+    const Run save = runProgram(listed(options) << QStringLiteral("--save-state") << saved);
+    QCOMPARE(save.exitCode, 0);
+    QVERIFY2(save.out.isEmpty() && save.err.isEmpty(), save.err.constData());
+
+    const Run expected = runProgram(listed(options) << QStringLiteral("--list-poles"));
+    const Run reopened =
+        runProgram({QStringLiteral("--state"), saved, QStringLiteral("--list-poles")});
+    QCOMPARE(reopened.exitCode, 0);
+    QCOMPARE(reopened.out, expected.out);
+
+    // Saved again, the state is the same file.
+    const QString again = folder.filePath(QStringLiteral("again.json"));
+    QCOMPARE(runProgram({QStringLiteral("--state"), saved, QStringLiteral("--save-state"), again})
+                 .exitCode,
+             0);
+    QFile first(saved), second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
+}
+
+// Options given with --state change what it holds and keep the rest.
+void TestCli::stateChangedByLaterOptions()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("lecture.json"));
+    QCOMPARE(runProgram(listed("--cell 40,45,50,80,90,100 --hkl 1,2,3 --euler 10,20,30 "
+                               "--save-state")
+                        << saved)
+                 .exitCode,
+             0);
+    const Run changed = runProgram({QStringLiteral("--state"), saved, QStringLiteral("--cell"),
+                                    QStringLiteral("50,50,50,90,90,90"), QStringLiteral("--euler"),
+                                    QStringLiteral("0,45,0"), QStringLiteral("--list-poles")});
+    const Run expected =
+        runProgram(listed("--cell 50,50,50,90,90,90 --hkl 1,2,3 --euler 0,45,0 --list-poles"));
+    QCOMPARE(changed.exitCode, 0);
+    QCOMPARE(changed.out, expected.out);
+}
+
+// A state file that is not one, of a later version or with a value out of
+// range is refused in one line naming what is wrong, nothing printed or written.
+void TestCli::badStateFiles_data()
+{
+    QTest::addColumn<QByteArray>("edit"); // what replaces `from` in the saved text
+    QTest::addColumn<QByteArray>("from"); // empty: `edit` is the whole text
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("not JSON") << QByteArray("not a state") << QByteArray()
+                              << listed("--state lecture.json JSON");
+    QTest::newRow("truncated") << QByteArray("{\n    \"format\": \"stereon-state\",\n    \"vers")
+                               << QByteArray() << listed("--state lecture.json JSON");
+    QTest::newRow("an array") << QByteArray("[]") << QByteArray()
+                              << listed("--state lecture.json object");
+    QTest::newRow("a later version") << QByteArray("\"version\": 2") << QByteArray("\"version\": 1")
+                                     << listed("--state version 2");
+    QTest::newRow("an edge out of range")
+        << QByteArray("\"a\": 61") << QByteArray("\"a\": 50") << listed("--state cell.a 61 20..60");
+    QTest::newRow("an angle not a number")
+        << QByteArray("\"Phi\": \"x\"") << QByteArray("\"Phi\": 0")
+        << listed("--state orientation.Phi");
+}
+
+void TestCli::badStateFiles()
+{
+    QFETCH(QByteArray, edit);
+    QFETCH(QByteArray, from);
+    QFETCH(QStringList, words);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("lecture.json"));
+    QCOMPARE(runProgram({QStringLiteral("--save-state"), path}).exitCode, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY2(from.isEmpty() || text.contains(from),
+             qPrintable(QStringLiteral("the saved state has no %1").arg(QLatin1String(from))));
+    text = from.isEmpty() ? edit : text.replace(from, edit);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+
+    const QString written = folder.filePath(QStringLiteral("written.json"));
+    for (const QString &then : {QStringLiteral("--list-poles"), QStringLiteral("--save-state")}) {
+        QStringList arguments{QStringLiteral("--state"), path, then};
+        if (then == QLatin1String("--save-state"))
+            arguments << written;
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+        QString why;
+        QVERIFY2(oneLineNaming(run.err, words, why), qPrintable(why));
+    }
+    QVERIFY2(!QFileInfo::exists(written), "a state was written from a refused one");
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The view's context menu and what screen readers hear: the entries with their
-// shortcuts in both languages, the frame copied to the clipboard, the frame
-// saved as PNG through a temporary file (a failed write leaves nothing behind,
+// shortcuts in both languages, the view's picture copied to the clipboard, the
+// picture saved as PNG through a temporary file (a failed write leaves nothing behind,
 // an existing file untouched, and says why), and every control's accessible
 // name following the language.
+#include "CommandLine.h"
 #include "FigureExport.h"
 #include "GuiTest.h"
 #include "TestSupport.h"
+#include "ViewPicture.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -39,6 +41,16 @@ void AnswerNextDialog(std::function<void(QWidget *)> answer)
     poll->start(20);
 }
 
+// The picture of the view as it stands, DefaultViewSize pixels square; null
+// where none can be drawn.
+QImage ViewPicture()
+{
+    QString error;
+    return viewPicture(View()->crystal(), Camera(), View()->sceneStyle(), View()->message(),
+                       Form1->OGLPanel->font(), DefaultViewSize, error)
+        .value_or(QImage());
+}
+
 } // namespace
 
 class TestViewMenu : public QObject
@@ -53,9 +65,9 @@ private slots:
     void entriesFollowLanguage();
     void accessibleNamesFollowLanguage_data();
     void accessibleNamesFollowLanguage();
-    void copyPutsFrameOnClipboard_data();
-    void copyPutsFrameOnClipboard();
-    void saveWritesFrame();
+    void copyPutsPictureOnClipboard_data();
+    void copyPutsPictureOnClipboard();
+    void saveWritesPicture();
     void failedSaveSaysWhy();
     void pngWrittenWholeOrNotAtAll_data();
     void pngWrittenWholeOrNotAtAll();
@@ -135,7 +147,7 @@ void TestViewMenu::accessibleNamesFollowLanguage()
     QCOMPARE(accessible->text(QAccessible::Name), polish);
 }
 
-void TestViewMenu::copyPutsFrameOnClipboard_data()
+void TestViewMenu::copyPutsPictureOnClipboard_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("menu entry") << QStringLiteral("menu");
@@ -143,7 +155,7 @@ void TestViewMenu::copyPutsFrameOnClipboard_data()
     QTest::newRow("Ctrl+Shift+C on a scroll bar") << QStringLiteral("SBA");
 }
 
-void TestViewMenu::copyPutsFrameOnClipboard()
+void TestViewMenu::copyPutsPictureOnClipboard()
 {
     QFETCH(QString, how);
     Form1->CBhkl_visible->click(); // a picture that differs from the start one
@@ -158,12 +170,12 @@ void TestViewMenu::copyPutsFrameOnClipboard()
     }
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY2(!copied.isNull(), "nothing on the clipboard");
-    const QImage frame = Frame();
-    QCOMPARE(copied.size(), frame.size());
-    QCOMPARE(copied.convertToFormat(frame.format()), frame);
+    const QImage picture = ViewPicture();
+    QCOMPARE(copied.size(), QSize(DefaultViewSize, DefaultViewSize));
+    QCOMPARE(copied.convertToFormat(picture.format()), picture);
 }
 
-void TestViewMenu::saveWritesFrame()
+void TestViewMenu::saveWritesPicture()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -178,8 +190,9 @@ void TestViewMenu::saveWritesFrame()
     MenuAction(WindowText("saveViewAction"))->trigger();
     QImage saved(path);
     QVERIFY2(!saved.isNull(), "no PNG written");
-    const QImage frame = Frame();
-    QCOMPARE(saved.convertToFormat(frame.format()), frame);
+    const QImage picture = ViewPicture();
+    QCOMPARE(saved.size(), QSize(DefaultViewSize, DefaultViewSize));
+    QCOMPARE(saved.convertToFormat(picture.format()), picture);
     QCOMPARE(entries(folder.path()), QStringList{"view.png"});
 }
 

@@ -632,9 +632,7 @@ void TestRotation::turningOrientation()
     QFETCH(EulerAngles, expected);
     const std::optional<Matrix3> r = sampleTurn(axis, angle);
     QVERIFY2(r, "expected a turn, found nothing");
-    MODEL_CHECK(eulerMismatch("Euler angles after the turn",
-                              eulerFromMatrix(turnedOrientation(matrixFromEuler(euler), *r)),
-                              expected));
+    MODEL_CHECK(eulerMismatch("Euler angles after the turn", turnedEuler(euler, *r), expected));
 }
 
 void TestRotation::turnMovesPoles_data()
@@ -659,7 +657,7 @@ void TestRotation::turnMovesPoles()
     constexpr double TwoCells = 2 * ExactTolerance;
     const std::optional<Matrix3> r = sampleTurn(axis, angle);
     QVERIFY2(r, "expected a turn, found nothing");
-    const EulerAngles after = eulerFromMatrix(turnedOrientation(matrixFromEuler(euler), *r));
+    const EulerAngles after = turnedEuler(euler, *r);
     const CellParameters cube;
     const CellCorners before = constructCell(cube, euler.phi1, euler.Phi, euler.phi2);
     const CellCorners turned = constructCell(cube, after.phi1, after.Phi, after.phi2);

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+// --export-view through the real program run as a process: with a display it
+// writes the 3-D view as a PNG of the size asked for (1000 pixels unless
+// --size says otherwise) with no transparent pixel; a path no file can be
+// written at ends with one line, exit code 2 and nothing written; without a
+// display, where there is no OpenGL offscreen, with one line and exit code 1.
+#include "TestSupport.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace
+{
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out, err;
+};
+
+// The tests' environment with no display at all, with a runtime folder as a
+// desktop session has one.
+QProcessEnvironment withoutDisplay()
+{
+    static const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Runs the program with `arguments` in `folder`.
+Run runProgram(const QStringList &arguments, const QString &folder,
+               const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(STEREON_BINARY), arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// Whether `err` is exactly one line from the program holding every word;
+// otherwise says why in `why`.
+bool oneLineNaming(const QByteArray &err, const QStringList &words, QString &why)
+{
+    const QString text = QString::fromLocal8Bit(err);
+    if (!text.startsWith(QLatin1String("stereon: ")) || !text.endsWith(QLatin1Char('\n')) ||
+        text.count(QLatin1Char('\n')) != 1) {
+        why = QStringLiteral("not one line starting \"stereon: \": \"%1\"").arg(text);
+        return false;
+    }
+    for (const QString &word : words)
+        if (!text.contains(word)) {
+            why = QStringLiteral("\"%1\" does not name \"%2\"").arg(text.trimmed(), word);
+            return false;
+        }
+    return true;
+}
+
+// Pixels of `image` within `tolerance` a channel of `colour`.
+int PixelsNear(const QImage &image, const QColor &colour, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) <= tolerance &&
+                     std::abs(c.green() - colour.green()) <= tolerance &&
+                     std::abs(c.blue() - colour.blue()) <= tolerance;
+        }
+    return count;
+}
+
+} // namespace
+
+class TestExportView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesOpaquePictureOfSize_data();
+    void writesOpaquePictureOfSize();
+    void pathRefused_data();
+    void pathRefused();
+    void noOpenGLWithoutDisplay();
+};
+
+void TestExportView::writesOpaquePictureOfSize_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("size");
+    QTest::newRow("default size") << QStringList() << 1000;
+    QTest::newRow("300 pixels") << listed("--size 300") << 300;
+    QTest::newRow("turned triclinic cell with its plane, 640 pixels")
+        << listed("--cell 30,45,60,70,100,120 --euler 30,45,60 --show-plane --english --size 640")
+        << 640;
+}
+
+// The file is a PNG of `size` x `size` pixels, every one opaque, on the view's
+// black background with the z axis's blue in it; nothing else is written.
+void TestExportView::writesOpaquePictureOfSize()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, size);
+    if (!hasDisplay())
+        QSKIP("the picture needs a display's OpenGL");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("view.png"));
+    const Run run = runProgram(QStringList{QStringLiteral("--export-view"), path} + options,
+                               folder.path(), QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("view.png")});
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    const QImage picture(path);
+    QCOMPARE(picture.size(), QSize(size, size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (picture.pixelColor(x, y).alpha() != 255)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): expected alpha 255, found %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(picture.pixelColor(x, y).alpha())));
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::black));
+    const int blue = PixelsNear(picture, QColor(0, 0, 255), 40);
+    QVERIFY2(blue >= 10, qPrintable(QStringLiteral("%1 pixels of the z axis's blue").arg(blue)));
+}
+
+void TestExportView::pathRefused_data()
+{
+    QTest::addColumn<QString>("target"); // in an empty folder holding "folder.png/" and "locked/"
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("missing folder")
+        << QStringLiteral("missing/view.png") << QStringList{QStringLiteral("missing/view.png")};
+    QTest::newRow("a folder") << QStringLiteral("folder.png")
+                              << QStringList{QStringLiteral("folder.png")};
+    QTest::newRow("read-only folder")
+        << QStringLiteral("locked/view.png") << QStringList{QStringLiteral("locked/view.png")};
+}
+
+// Checked before anything is drawn: one line naming the option and the path,
+// exit code 2, the folders as they were.
+void TestExportView::pathRefused()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, words);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("folder.png")));
+    QVERIFY(dir.mkdir(QStringLiteral("locked")));
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    if (target.startsWith(QLatin1String("locked/")) && ::access(qPrintable(locked), W_OK) == 0)
+        QSKIP("root may write into a read-only folder");
+    const QStringList before = entries(folder.path());
+
+    const Run run = runProgram({QStringLiteral("--export-view"), folder.filePath(target)},
+                               folder.path(), QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QString why;
+    QVERIFY2(oneLineNaming(run.err, QStringList{QStringLiteral("--export-view")} + words, why),
+             qPrintable(why));
+    QCOMPARE(entries(folder.path()), before);
+    QCOMPARE(entries(folder.filePath(QStringLiteral("folder.png"))), QStringList());
+    QCOMPARE(entries(locked), QStringList());
+}
+
+// Without any display the offscreen platform has no OpenGL: one line saying
+// so, exit code 1, nothing written.
+void TestExportView::noOpenGLWithoutDisplay()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run run =
+        runProgram({QStringLiteral("--export-view"), folder.filePath(QStringLiteral("view.png"))},
+                   folder.path(), withoutDisplay());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QString why;
+    QVERIFY2(
+        oneLineNaming(run.err, {QStringLiteral("--export-view: "), QStringLiteral("OpenGL")}, why),
+        qPrintable(why));
+    QCOMPARE(entries(folder.path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestExportView)
+#include "tst_export_view.moc"
