@@ -501,7 +501,7 @@ void drawMark(QPainter &painter, const LegendItem &item, QPointF left, double un
 // The legend, but for the count of labels left out.
 void paintLegend(QPainter &painter, const FigureLayout &layout)
 {
-    const double u = layout.unit;
+    const double u = layout.frameUnit;
     const QFont font = figureFont(SmallPixels, u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -522,7 +522,7 @@ void paintLeftOut(QPainter &painter, const FigureLayout &layout, int leftOut, bo
 {
     if (leftOut <= 0 || layout.items.empty())
         return;
-    const double u = layout.unit;
+    const double u = layout.frameUnit;
     const QFont font = figureFont(SmallPixels, u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -578,7 +578,7 @@ void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLin
 // Where the title block stands: the family and the net, top left.
 QRectF titleBox(const FigureLayout &layout, const FigureScene &scene, bool english)
 {
-    const double u = layout.unit;
+    const double u = layout.frameUnit;
     const QFontMetricsF title(figureFont(TitlePixels, u, true)), small(figureFont(SmallPixels, u));
     const FigureTexts &t = figureTexts(english);
     const QString net = scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet;
@@ -590,7 +590,7 @@ QRectF titleBox(const FigureLayout &layout, const FigureScene &scene, bool engli
 void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
                 bool english)
 {
-    const double u = layout.unit;
+    const double u = layout.frameUnit;
     const QFont title = figureFont(TitlePixels, u, true);
     const QFont small = figureFont(SmallPixels, u);
     const QFontMetricsF titleMetrics(title), smallMetrics(small);
@@ -916,10 +916,10 @@ void paintCaption(QPainter &painter, const FigureLayout &layout, const FigureSce
 {
     if (layout.caption.isEmpty())
         return;
-    const double pad = 2 * LegendPad * layout.unit;
-    painter.setFont(figureFont(SmallPixels, layout.unit));
+    const double pad = 2 * LegendPad * layout.frameUnit;
+    painter.setFont(figureFont(SmallPixels, layout.frameUnit));
     painter.setPen(Ink);
-    painter.drawText(layout.caption.adjusted(pad, LegendPad * layout.unit, -pad, 0),
+    painter.drawText(layout.caption.adjusted(pad, LegendPad * layout.frameUnit, -pad, 0),
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, captionText(scene, english));
 }
 
@@ -971,9 +971,9 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
 {
     FigureLayout layout;
     layout.size = size;
-    layout.unit =
-        std::max(0.5, std::min(size.width(), size.height()) / NominalSide) * scene.options.scale;
-    const double u = layout.unit;
+    layout.frameUnit = std::max(0.5, std::min(size.width(), size.height()) / NominalSide);
+    layout.unit = layout.frameUnit * scene.options.scale;
+    const double u = layout.frameUnit;
     int rows = 0;
     layout.items = legendItems(scene, size.width(), u, english, &rows);
     double bottom = size.height();
@@ -989,7 +989,8 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
     const double legendHeight = rows * legendRowHeight(u) + 2 * LegendPad * u;
     layout.legend = QRectF(0, bottom - legendHeight, size.width(), legendHeight);
     const double free = layout.legend.top();
-    const double radius = std::max(1.0, std::min(size.width(), free) / 2 - DiskMargin * u);
+    const double radius =
+        std::max(1.0, std::min(size.width(), free) / 2 - DiskMargin * layout.unit);
     layout.scale = radius / PrimitiveRadius;
     layout.centre = QPointF(size.width() / 2, free / 2);
     return layout;
@@ -1028,13 +1029,14 @@ const QImage &FigureCache::base(const FigureScene &scene, const FigureLayout &la
     const Net net = scene.options.net;
     bool redraw = !continuesDrawnPath(scene.trail);
     if (background.size() != pixels || background.devicePixelRatio() != devicePixelRatio ||
-        backgroundNet != net || legend != layout.items) {
+        backgroundNet != net || backgroundUnit != layout.unit || legend != layout.items) {
         background = QImage(pixels, QImage::Format_RGB32);
         background.setDevicePixelRatio(devicePixelRatio);
         QPainter painter(&background);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         paintBackground(painter, layout, lines(net));
         backgroundNet = net;
+        backgroundUnit = layout.unit;
         legend = layout.items;
         redraw = true;
     }

@@ -47,8 +47,11 @@ struct LegendEntry {
 struct FigureLayout {
     QSizeF size;
     // One nominal pixel: the area's shorter side / 500 (at least 0.5), times the
-    // options' scale; marks, lines and texts grow with it.
+    // options' scale; the disk's marks, lines and labels grow with it.
     double unit = 1;
+    // The same without the options' scale, for the title, the legend and the
+    // caption around the disk, which keep their size when the disk's grow.
+    double frameUnit = 1;
     QPointF centre;   // of the primitive circle
     double scale = 1; // pixels per figure unit
     QRectF legend;
@@ -83,8 +86,8 @@ void drawPoleMarker(QPainter &painter, PoleMarker marker, QPointF at, double siz
 
 // What a change of the model leaves as it was, kept as pixels: the background
 // (paper, the net, the primitive circle, the axes' letters and the legend),
-// drawn again only when the size, the device-pixel ratio, the net or the
-// legend changes, and over it the pole's path, to which each change adds
+// drawn again only when the size, the device-pixel ratio, the net, the disk's
+// nominal pixel or the legend changes, and over it the pole's path, to which each change adds
 // only its new steps.
 class FigureGlyphs;
 
@@ -109,6 +112,7 @@ private:
     std::array<std::optional<NetLines>, 2> nets; // equal-angle, equal-area
     QImage background;
     Net backgroundNet = Net::EqualAngle;
+    double backgroundUnit = 0;       // the disk's nominal pixel it was drawn at
     std::vector<LegendEntry> legend; // the legend it shows
     QImage withPath;                 // the background with the path drawn on it
     std::vector<TrailLine> drawn;    // that path

@@ -46,6 +46,7 @@ struct DrawnText {
 struct DrawnStroke {
     QString shape;
     QPen pen;
+    QRectF bounds; // of the shape's geometry, on the device
 };
 
 struct Drawing {
@@ -89,25 +90,41 @@ public:
     using QPaintEngine::drawPolygon;
     using QPaintEngine::drawRects;
 
-    void drawLines(const QLineF *, int) override { stroke(QStringLiteral("line")); }
-    void drawPath(const QPainterPath &) override { stroke(QStringLiteral("path")); }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override
+    void drawLines(const QLineF *lines, int count) override
     {
-        stroke(QStringLiteral("polygon"));
+        QPolygonF points;
+        for (int k = 0; k < count; ++k)
+            points << lines[k].p1() << lines[k].p2();
+        stroke(QStringLiteral("line"), points.boundingRect());
     }
-    void drawRects(const QRectF *, int) override { stroke(QStringLiteral("rectangle")); }
+    void drawPath(const QPainterPath &path) override
+    {
+        stroke(QStringLiteral("path"), path.boundingRect());
+    }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        stroke(QStringLiteral("polygon"),
+               QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        QRectF bounds;
+        for (int k = 0; k < count; ++k)
+            bounds |= rects[k];
+        stroke(QStringLiteral("rectangle"), bounds);
+    }
     void drawEllipse(const QRectF &rect) override
     {
         drawing.ellipses.push_back(transform.mapRect(rect));
-        stroke(QStringLiteral("ellipse"));
+        stroke(QStringLiteral("ellipse"), rect);
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
 
 private:
-    void stroke(const QString &shape)
+    void stroke(const QString &shape, const QRectF &bounds)
     {
         if (pen.style() != Qt::NoPen)
-            drawing.strokes.push_back({shape, pen});
+            drawing.strokes.push_back({shape, pen, transform.mapRect(bounds)});
     }
 
     QPen pen;
@@ -235,22 +252,25 @@ std::map<QString, double> fontByText(const Drawing &drawing)
 }
 
 // The smallest and largest diameter of the ellipses narrower than a quarter of
-// `side` (the marks, not the primitive circle).
-std::pair<double, double> markDiameters(const Drawing &drawing, int side)
+// `side` (the marks, not the primitive circle) that lie above `below`.
+std::pair<double, double> markDiameters(const Drawing &drawing, int side, double below = INFINITY)
 {
     double least = INFINITY, most = 0;
     for (const QRectF &e : drawing.ellipses)
-        if (e.width() < side / 4.0) {
+        if (e.width() < side / 4.0 && e.bottom() < below) {
             least = std::min(least, e.width());
             most = std::max(most, e.width());
         }
     return {least, most};
 }
 
-std::pair<double, double> penWidths(const Drawing &drawing)
+// The thinnest and thickest pen of the shapes that lie above `below`.
+std::pair<double, double> penWidths(const Drawing &drawing, double below = INFINITY)
 {
     double least = INFINITY, most = 0;
     for (const DrawnStroke &s : drawing.strokes) {
+        if (s.bounds.bottom() >= below)
+            continue;
         least = std::min(least, s.pen.widthF());
         most = std::max(most, s.pen.widthF());
     }
@@ -507,19 +527,24 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts_data()
     QTest::newRow("busy, 500 px") << 500 << QStringLiteral("busy");
 }
 
-// At scale 2 a nominal pixel is twice as large: the marks and the lines twice
-// as wide, and every text's font twice as high (to a whole pixel), but never
-// below LeastTextPixels: a text at that floor at scale 1 stood for at most
-// LeastTextPixels + 0.5 pixels and is at most twice that.
+// At scale 2 a nominal pixel of the disk is twice as large: its marks and lines
+// twice as wide, and the font of every text on it twice as high (to a whole
+// pixel), but never below LeastTextPixels: a text at that floor at scale 1
+// stood for at most LeastTextPixels + 0.5 pixels and is at most twice that.
+// The title and the legend around the disk keep their sizes.
 void TestFigureSizes::scaleEnlargesMarksAndTexts()
 {
     QFETCH(int, side);
     QFETCH(QString, scene);
-    const Drawing once = drawingOf(sceneNamed(scene, 1), side, false);
-    const Drawing twice = drawingOf(sceneNamed(scene, 2), side, false);
+    const FigureScene scene1 = sceneNamed(scene, 1), scene2 = sceneNamed(scene, 2);
+    const Drawing once = drawingOf(scene1, side, false);
+    const Drawing twice = drawingOf(scene2, side, false);
+    // The disk ends where the legend begins.
+    const double disk1 = figureLayout(QSizeF(side, side), scene1, false).legend.top();
+    const double disk2 = figureLayout(QSizeF(side, side), scene2, false).legend.top();
 
-    const auto [least1, most1] = markDiameters(once, side);
-    const auto [least2, most2] = markDiameters(twice, side);
+    const auto [least1, most1] = markDiameters(once, side, disk1);
+    const auto [least2, most2] = markDiameters(twice, side, disk2);
     QVERIFY2(most1 > 0, "expected marks drawn at scale 1, found none");
     QVERIFY2(nearlyTwice(least2, least1) && nearlyTwice(most2, most1),
              qPrintable(QStringLiteral("marks %1 to %2 px across at scale 1, expected twice that "
@@ -528,8 +553,8 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts()
                             .arg(most1)
                             .arg(least2)
                             .arg(most2)));
-    const auto [thin1, thick1] = penWidths(once);
-    const auto [thin2, thick2] = penWidths(twice);
+    const auto [thin1, thick1] = penWidths(once, disk1);
+    const auto [thin2, thick2] = penWidths(twice, disk2);
     QVERIFY2(nearlyTwice(thin2, thin1) && nearlyTwice(thick2, thick1),
              qPrintable(QStringLiteral("lines %1 to %2 px wide at scale 1, expected twice that "
                                        "at scale 2, found %3 to %4")
@@ -538,8 +563,24 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts()
                             .arg(thin2)
                             .arg(thick2)));
 
-    const std::map<QString, double> fonts1 = fontByText(once), fonts2 = fontByText(twice);
+    // The title (the family in braces, the net by its name) and the legend.
+    static const QRegularExpression title(QStringLiteral("^\\{|Wulff|Schmidt"));
+    const auto inFrame = [disk2](const DrawnText &drawn) {
+        return title.match(drawn.text).hasMatch() || drawn.baseline.y() >= disk2;
+    };
+    std::map<QString, double> fonts1 = fontByText(once), fonts2 = fontByText(twice);
     int compared = 0, larger = 0;
+    for (const DrawnText &drawn : twice.texts) {
+        if (!inFrame(drawn) || !fonts1.count(drawn.text))
+            continue;
+        QVERIFY2(drawn.pixels == fonts1[drawn.text],
+                 qPrintable(QStringLiteral("'%1' around the disk drawn at %2 px at scale 1, "
+                                           "expected the same at scale 2, found %3")
+                                .arg(drawn.text)
+                                .arg(fonts1[drawn.text])
+                                .arg(drawn.pixels)));
+        fonts1.erase(drawn.text);
+    }
     for (const auto &[text, pixels1] : fonts1) {
         const auto found = fonts2.find(text);
         if (found == fonts2.end())
