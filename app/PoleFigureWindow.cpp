@@ -307,7 +307,8 @@ void PoleFigureWindow::showDialog(QDialog *dialog)
     if (!dialog->isVisible()) {
         const QRect figure = isWindow() ? frameGeometry() : QRect(mapToGlobal(QPoint()), size());
         const QRect available = screen()->availableGeometry();
-        const QSize size = dialog->frameGeometry().size();
+        // Before its first showing, a dialog's size is not yet its own: it opens at its hint.
+        const QSize size = dialog->frameGeometry().size().expandedTo(dialog->sizeHint());
         const QPoint right(figure.right() + 1 + Gap, figure.top());
         const QPoint left(figure.left() - Gap - size.width(), figure.top());
         const QRect place(available.contains(QRect(right, size)) ? right : left, size);
