@@ -347,5 +347,5 @@ void TestFigureTurning::orientationDialogFromTheMenu()
     dialog->close();
 }
 
-QTEST_MAIN(TestFigureTurning)
+STEREON_GUI_TEST_MAIN(TestFigureTurning)
 #include "tst_figure_turning.moc"

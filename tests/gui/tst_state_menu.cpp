@@ -141,5 +141,5 @@ void TestStateMenu::refusedFileChangesNothing()
     QVERIFY(!Figure()->isVisible());
 }
 
-QTEST_MAIN(TestStateMenu)
+STEREON_GUI_TEST_MAIN(TestStateMenu)
 #include "tst_state_menu.moc"

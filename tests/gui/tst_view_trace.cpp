@@ -110,5 +110,5 @@ void TestViewTrace::lookFromAboveLaysTheDiskAsTheFigure()
     QCOMPARE(Camera(), CameraState{});
 }
 
-QTEST_MAIN(TestViewTrace)
+STEREON_GUI_TEST_MAIN(TestViewTrace)
 #include "tst_view_trace.moc"
