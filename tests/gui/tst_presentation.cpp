@@ -349,9 +349,10 @@ void TestPresentation::secondViewTurnsAlone()
     QVERIFY2(view->camera() == CameraState(), qPrintable(Cameras(view->camera(), CameraState())));
 
     QTest::keyClick(Presentation(), Qt::Key_T);
-    QTRY_VERIFY(std::abs(view->camera().elevation - std::numbers::pi / 2) < 1e-4);
-    QVERIFY2(std::abs(view->camera().azimuth + std::numbers::pi / 2) < 1e-4,
-             qPrintable(QStringLiteral("from above: %1").arg(CameraText(view->camera()))));
+    // The turn ends looking down -z with x to the right: elevation 90, azimuth -90 degrees.
+    QTRY_VERIFY2(std::abs(view->camera().elevation - std::numbers::pi / 2) < 1e-4 &&
+                     std::abs(view->camera().azimuth + std::numbers::pi / 2) < 1e-4,
+                 qPrintable(QStringLiteral("from above: %1").arg(CameraText(view->camera()))));
     QVERIFY2(Camera() == start, qPrintable(Cameras(Camera(), start)));
 
     // The right button opens the presentation's own menu over the view.

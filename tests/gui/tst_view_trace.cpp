@@ -87,12 +87,17 @@ void TestViewTrace::traceDrawnAndSwitched()
 void TestViewTrace::lookFromAboveLaysTheDiskAsTheFigure()
 {
     QTest::keyClick(Form1, Qt::Key_T);
-    QTRY_VERIFY_WITH_TIMEOUT(std::fabs(Camera().elevation - std::numbers::pi / 2) < 1e-4, 2000);
-    const double azimuth =
-        std::remainder(Camera().azimuth + std::numbers::pi / 2, 2 * std::numbers::pi);
-    QVERIFY2(std::fabs(azimuth) < 1e-4,
-             qPrintable(QStringLiteral("expected the azimuth -90 degrees, found %1")
-                            .arg(degrees(Camera().azimuth))));
+    const auto fromAbove = [] {
+        return std::fabs(Camera().elevation - std::numbers::pi / 2) < 1e-4 &&
+               std::fabs(std::remainder(Camera().azimuth + std::numbers::pi / 2,
+                                        2 * std::numbers::pi)) < 1e-4;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(fromAbove(),
+                              qPrintable(QStringLiteral("expected elevation 90 and azimuth -90 "
+                                                        "degrees, found %1 and %2")
+                                             .arg(degrees(Camera().elevation))
+                                             .arg(degrees(Camera().azimuth))),
+                              2000);
 
     // The pole of (1 1 1) and its projection lie at +x +y: right of and above
     // the middle of the view, on one line of sight.
