@@ -56,6 +56,9 @@ void Present()
     QVERIFY(QTest::qWaitForWindowExposed(Presentation()));
     QVERIFY(QTest::qWaitForWindowExposed(Presentation()->panel()->Window()));
     Presentation()->panel()->SetKeepLastFrame(true);
+    // Its keys are shortcuts of the active window: wait for it however busy the machine.
+    Presentation()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Presentation()));
 }
 
 QString RectText(const QRect &r)
