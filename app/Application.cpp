@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Application.h"
+#include "app/Application.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QMessageBox>
 #include <QWindow>
@@ -26,7 +26,7 @@ void TApplication::ShowException(const QString &message)
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
 }
 
-void CreateForms()
+void CreateForms(const SavedState &start)
 {
     Form1 = new TForm1;
     Form2 = new TForm2;
@@ -35,6 +35,7 @@ void CreateForms()
     Form1->placeOnScreen(); // again, now that the window's frame may be known
     Form2->winId();
     Form2->windowHandle()->setTransientParent(Form1->windowHandle());
+    Form1->applyState(start);
 }
 
 void DestroyForms()

@@ -4,6 +4,8 @@
 // message loop goes on.
 #pragma once
 
+#include "io/StateFile.h"
+
 #include <QApplication>
 
 class TApplication : public QApplication
@@ -17,7 +19,8 @@ public:
     static void ShowException(const QString &message);
 };
 
-// Creates Form1 and Form2 (hidden) and shows Form1. Throws on failure.
-void CreateForms();
+// Creates Form1 and Form2 (hidden), shows Form1 and applies `start` to it (the
+// start values unless given). Throws on failure.
+void CreateForms(const SavedState &start = {});
 // Destroys both windows.
 void DestroyForms();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "Centring.h"
-#include "FigureExport.h"
-#include "FigureTexts.h"
-#include "Rotation.h"
-#include "Version.h"
+#include "base/Texts.h"
+#include "base/Version.h"
+#include "io/FigureFile.h"
+#include "model/Centring.h"
+#include "model/Rotation.h"
+#include "render/ViewPicture.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -73,21 +74,6 @@ QString exitCodesText()
 QString familyName(int family)
 {
     return QLatin1String(familyIndices(family));
-}
-
-// A model text, in UTF-8.
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Every point group's symbol, in the order the program lists them.
-QString pointGroupSymbols()
-{
-    QStringList symbols;
-    for (const PointGroup group : PointGroups)
-        symbols << utf8(pointGroupSymbol(group));
-    return symbols.join(QStringLiteral(", "));
 }
 
 // "a cubic", "an orthorhombic": the lattice's name after its article.

@@ -6,9 +6,9 @@
 // with --state; it touches no other file and no display.
 #pragma once
 
-#include "Crystal.h"
-#include "StateFile.h"
-#include "Stereogram.h"
+#include "io/StateFile.h"
+#include "model/Crystal.h"
+#include "model/Stereogram.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,11 +19,9 @@
 // The exit codes; --help tells what each means.
 enum ExitCode : int { ExitSuccess = 0, ExitFailure = 1, ExitBadInput = 2 };
 
-// The exported figure's and 3-D picture's sizes in pixels when --size is not given.
+// The exported figure's size in pixels when --size is not given (the 3-D
+// picture's is DefaultViewSize).
 inline constexpr int DefaultExportSize = 800;
-inline constexpr int DefaultViewSize = 1000;
-// The largest 3-D picture: its multisampled drawing needs about 50 bytes a pixel.
-inline constexpr int MaxViewSize = 4000;
 
 // What the command line asks for.
 struct StartOptions {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "DisplayGuard.h"
+#include "app/DisplayGuard.h"
 
-#include "CommandLine.h"
-#include "FigureTexts.h"
+#include "app/CommandLine.h"
+#include "base/Texts.h"
 
 #include <QtGlobal>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Stereon: how one point of a pole figure arises.
-#include "Application.h"
-#include "CommandLine.h"
-#include "CrystalModel.h"
-#include "DisplayGuard.h"
-#include "FigureExport.h"
-#include "FigureTexts.h"
-#include "PoleFigure.h"
-#include "PoleList.h"
-#include "Unit1.h"
-#include "ViewPicture.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
+#include "base/Texts.h"
+#include "figure/PoleFigure.h"
+#include "figure/PoleList.h"
+#include "io/FigureFile.h"
+#include "io/WholeFile.h"
+#include "render/ViewPicture.h"
+#include "ui/CrystalModel.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,6 +45,18 @@ Crystal crystalOf(const StartOptions &options)
     return model.crystal();
 }
 
+// Whether the file `option` names can be written; where it cannot, says why
+// in one line naming the option and what it takes (`accepted`).
+bool writable(const StartOptions &options, const char *option, const char *accepted)
+{
+    const std::optional<QString> problem = fileProblem(options.exportPath);
+    if (problem)
+        reportError(QStringLiteral("%1: %2: %3; it takes %4")
+                        .arg(QLatin1String(option), shownText(options.exportPath), *problem,
+                             QLatin1String(accepted)));
+    return !problem;
+}
+
 int listPoles(const StartOptions &options)
 {
     if (const std::optional<QString> warning = cellWarning(options))
@@ -56,12 +68,9 @@ int listPoles(const StartOptions &options)
 
 int exportFile(const StartOptions &options, char *program)
 {
-    if (const std::optional<QString> problem = fileProblem(options.exportPath)) {
-        reportError(QStringLiteral("--export: %1: %2; it takes a file name ending .png, .svg or "
-                                   ".pdf in a writable folder")
-                        .arg(shownText(options.exportPath), *problem));
+    if (!writable(options, "--export",
+                  "a file name ending .png, .svg or .pdf in a writable folder"))
         return ExitBadInput;
-    }
     if (const std::optional<QString> warning = cellWarning(options))
         reportError(*warning);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -81,12 +90,8 @@ int exportFile(const StartOptions &options, char *program)
 
 int saveStateFile(const StartOptions &options)
 {
-    if (const std::optional<QString> problem = fileProblem(options.exportPath)) {
-        reportError(QStringLiteral("--save-state: %1: %2; it takes a file name in a writable "
-                                   "folder")
-                        .arg(shownText(options.exportPath), *problem));
+    if (!writable(options, "--save-state", "a file name in a writable folder"))
         return ExitBadInput;
-    }
     const QString failure = writeState(options.exportPath, savedState(options));
     if (failure.isEmpty())
         return ExitSuccess;
@@ -98,12 +103,8 @@ int saveStateFile(const StartOptions &options)
 // where there is one, else on the offscreen platform (where OpenGL may be missing).
 int exportView(const StartOptions &options, char *program)
 {
-    if (const std::optional<QString> problem = fileProblem(options.exportPath)) {
-        reportError(QStringLiteral("--export-view: %1: %2; it takes a file name ending .png in a "
-                                   "writable folder")
-                        .arg(shownText(options.exportPath), *problem));
+    if (!writable(options, "--export-view", "a file name ending .png in a writable folder"))
         return ExitBadInput;
-    }
     const bool display = !missingDisplay();
     if (display)
         catchDisplayFailure();
@@ -144,8 +145,7 @@ int runWindow(const StartOptions &options, char *program)
     application.setDesktopFileName(QStringLiteral(STEREON_APP_ID));
     application.setWindowIcon(QIcon(QStringLiteral(":/" STEREON_APP_ID ".svg")));
     try {
-        CreateForms();
-        Form1->applyOptions(options);
+        CreateForms(savedState(options));
     } catch (const std::exception &error) {
         TApplication::ShowException(QString::fromLocal8Bit(error.what()));
         DestroyForms();

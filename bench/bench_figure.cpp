@@ -5,8 +5,8 @@
 // whole cost of one model change (scene and repaint) while the pole's path grows. On a shared
 // machine read the "min" rows. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
-#include "FigurePainter.h"
-#include "PoleFigure.h"
+#include "figure/FigurePainter.h"
+#include "figure/PoleFigure.h"
 
 #include <QGuiApplication>
 #include <QImage>

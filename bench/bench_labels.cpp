@@ -5,7 +5,7 @@
 // equal-angle places, one in five a ring), and the poles of a cubic crystal's
 // planes with indices up to 3 and 4. The counters give how many labels found
 // room. On a shared machine read the "min" rows.
-#include "LabelPlacement.h"
+#include "figure/LabelPlacement.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // Families of planes under the 32 point groups: closing the groups' generators,
 // the {123} family of every group, and the families of a cubic standard
 // projection up to indices 3 under m-3m. Times in microseconds.
-#include "PointGroup.h"
+#include "model/PointGroup.h"
 
 #include <benchmark/benchmark.h>
 

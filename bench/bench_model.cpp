@@ -4,8 +4,8 @@
 // variables written, the change told), the designed and the exact cell, a whole
 // cell rebuild (BuildCell, which ends with UpdateHklPlane) and a change of plane
 // (SelectHklCorners then UpdateHklPlane).
-#include "CrystalModel.h"
 #include "ModelSetUp.h"
+#include "ui/CrystalModel.h"
 
 #include <benchmark/benchmark.h>
 

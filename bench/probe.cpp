@@ -10,12 +10,12 @@
 //                               through the model to both views drawn (the figure painted,
 //                               the 3-D frame swapped and finished), printing each step's
 //                               time in microseconds.
-#include "Application.h"
-#include "KeyState.h"
-#include "PoleFigureWindow.h"
-#include "PresentationWindow.h"
-#include "Unit1.h"
-#include "View.h"
+#include "app/Application.h"
+#include "render/KeyState.h"
+#include "render/View.h"
+#include "ui/PoleFigureWindow.h"
+#include "ui/PresentationWindow.h"
+#include "ui/Unit1.h"
 
 #include <QMouseEvent>
 #include <QTimer>

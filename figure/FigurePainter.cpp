@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "FigurePainter.h"
+#include "figure/FigurePainter.h"
 
-#include "FigureTexts.h"
-#include "Font.h"
-#include "LabelPlacement.h"
+#include "base/Font.h"
+#include "base/Texts.h"
+#include "figure/FigureTexts.h"
+#include "figure/LabelPlacement.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -928,8 +929,7 @@ void paintNoCell(QPainter &painter, const FigureLayout &layout, const FigureScen
                  bool english)
 {
     const double u = layout.unit;
-    const QString text =
-        figureTexts(english).nothingDrawn.arg(conditionText(scene.condition, english));
+    const QString text = noCellMessage(scene.condition, english);
     const QFont font = figureFont(LabelPixels, u, true);
     painter.setFont(font);
     const double width = 1.4 * layout.radius();

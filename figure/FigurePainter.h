@@ -3,7 +3,7 @@
 // every file format, and the cache of what does not change with the crystal.
 #pragma once
 
-#include "PoleFigure.h"
+#include "figure/PoleFigure.h"
 
 #include <QColor>
 #include <QImage>

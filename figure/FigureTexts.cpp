@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "FigureTexts.h"
+#include "figure/FigureTexts.h"
 
-#include "Language.h"
+#include "base/Language.h"
+#include "base/Texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -84,12 +85,6 @@ FigureTexts sourceTexts(Language language)
     t.captionExact = text(QT_TRANSLATE_NOOP("PoleFigure", "exact cell"));
     t.captionGroup = text(QT_TRANSLATE_NOOP("PoleFigure", "point group %1"));
     t.noRealCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No real cell has these angles: %1."));
-    t.nothingDrawn = text(
-        QT_TRANSLATE_NOOP("PoleFigure", "No real cell has these angles: %1. Nothing is drawn."));
-    t.angleSum = text(QT_TRANSLATE_NOOP("PoleFigure", "α + β + γ must be less than 360°"));
-    t.alfaTooLarge = text(QT_TRANSLATE_NOOP("PoleFigure", "α must be less than β + γ"));
-    t.betaTooLarge = text(QT_TRANSLATE_NOOP("PoleFigure", "β must be less than α + γ"));
-    t.gammaTooLarge = text(QT_TRANSLATE_NOOP("PoleFigure", "γ must be less than α + β"));
     t.measured = text(QT_TRANSLATE_NOOP("PoleFigure", "Angle %1 – %2: %3°; zone axis %4"));
     t.parallelPoles =
         text(QT_TRANSLATE_NOOP("PoleFigure", "Angle %1 – %2: %3°; the poles are parallel"));
@@ -109,27 +104,6 @@ FigureTexts sourceTexts(Language language)
     return t;
 }
 
-QString signedText(int value)
-{
-    return value < 0 ? QString(QChar(0x2212)) + QString::number(-value) : QString::number(value);
-}
-
-// The numbers a space apart between `open` and `close`.
-QString bracketed(const std::vector<int> &numbers, char open, char close)
-{
-    QStringList parts;
-    for (int n : numbers)
-        parts << signedText(n);
-    return QLatin1Char(open) + parts.join(QLatin1Char(' ')) + QLatin1Char(close);
-}
-
-// Four indices where they are given, else three.
-std::vector<int> numbersOf(Indices three, const std::optional<FourIndices> &four)
-{
-    return four ? std::vector{four->h, four->k, four->i, four->l}
-                : std::vector{three.h, three.k, three.l};
-}
-
 } // namespace
 
 const FigureTexts &figureTexts(bool english)
@@ -139,92 +113,8 @@ const FigureTexts &figureTexts(bool english)
     return english ? inEnglish : polish;
 }
 
-QString conditionText(CellCondition condition, bool english)
-{
-    const FigureTexts &t = figureTexts(english);
-    switch (condition) {
-    case CellCondition::AngleSum:
-        return t.angleSum;
-    case CellCondition::Alfa:
-        return t.alfaTooLarge;
-    case CellCondition::Beta:
-        return t.betaTooLarge;
-    case CellCondition::Gamma:
-        return t.gammaTooLarge;
-    case CellCondition::Real:
-        break;
-    }
-    return {};
-}
-
-QString indicesText(Indices indices, char open, char close)
-{
-    return bracketed({indices.h, indices.k, indices.l}, open, close);
-}
-
-QString familyText(int family)
-{
-    const QLatin1String indices(familyIndices(family));
-    return indices.isEmpty() ? QString() : QLatin1Char('{') + indices + QLatin1Char('}');
-}
-
-QString shownText(const QString &text)
-{
-    return QLatin1Char('\'') + escapedText(text) + QLatin1Char('\'');
-}
-
-QString escapedText(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
-                          QChar::isLowSurrogate(text[i + 1].unicode());
-        const char32_t code = pair ? QChar::surrogateToUcs4(u, text[i + 1].unicode()) : u;
-        if (u == '\\')
-            shown += QStringLiteral("\\\\");
-        else if (u == '\n')
-            shown += QStringLiteral("\\n");
-        else if (u == '\t')
-            shown += QStringLiteral("\\t");
-        else if (u == '\r')
-            shown += QStringLiteral("\\r");
-        else if (u >= 0xDC80 && u <= 0xDCFF)
-            shown += QStringLiteral("\\x%1").arg(u - 0xDC00, 2, 16, QLatin1Char('0'));
-        else if (!QChar::isPrint(code) || QChar::category(code) == QChar::Separator_Line ||
-                 QChar::category(code) == QChar::Separator_Paragraph)
-            shown += QStringLiteral("\\u{%1}").arg(uint(code), 4, 16, QLatin1Char('0'));
-        else
-            shown += QStringView(text).sliced(i, pair ? 2 : 1);
-        i += pair ? 1 : 0;
-    }
-    return shown;
-}
-
 QString poleText(const FigurePole &pole)
 {
     const bool plane = pole.kind == PoleKind::Plane;
-    return bracketed(numbersOf(pole.indices, pole.four), plane ? '(' : '[', plane ? ')' : ']');
-}
-
-QString familySpecText(const FamilySpec &family)
-{
-    const bool plane = family.kind == PoleKind::Plane;
-    return bracketed(numbersOf(family.indices, family.four), plane ? '{' : '<', plane ? '}' : '>');
-}
-
-QString fixedText(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) &&
-        std::all_of(text.cbegin() + 1, text.cend(),
-                    [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
-        text.remove(0, 1);
-    return text;
-}
-
-QString decimalText(double value, int decimals)
-{
-    const QString text = fixedText(value, decimals);
-    return text.startsWith(QLatin1Char('-')) ? QString(QChar(0x2212)) + text.mid(1) : text;
+    return indicesText(pole.indices, pole.four, plane ? '(' : '[', plane ? ')' : ']');
 }

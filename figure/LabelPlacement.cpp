@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LabelPlacement.h"
+#include "figure/LabelPlacement.h"
 
 #include <algorithm>
 #include <array>

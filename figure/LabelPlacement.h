@@ -4,7 +4,7 @@
 // texts. Plain C++, no Qt; pixels, y down.
 #pragma once
 
-#include "Vector.h"
+#include "model/Vector.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PoleFigure.h"
+#include "figure/PoleFigure.h"
 
-#include "Lattice.h"
+#include "model/Lattice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // Plain C++, no Qt.
 #pragma once
 
-#include "Crystal.h"
-#include "Stereogram.h"
+#include "model/Crystal.h"
+#include "model/Stereogram.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "PoleList.h"
+#include "figure/PoleList.h"
 
-#include "FigureTexts.h"
-#include "PoleFigure.h"
-#include "Stereogram.h"
+#include "base/Texts.h"
+#include "figure/FigureTexts.h"
+#include "figure/PoleFigure.h"
+#include "model/Stereogram.h"
 
 #include <QStringList>
 

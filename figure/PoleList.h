@@ -2,8 +2,8 @@
 // The poles of a crystal as comma-separated values, as the command line lists them.
 #pragma once
 
-#include "Crystal.h"
-#include "Stereogram.h"
+#include "model/Crystal.h"
+#include "model/Stereogram.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Centring.h"
+#include "model/Centring.h"
 
-#include "Rotation.h"
-#include "Stereogram.h"
+#include "model/Crystal.h"
+#include "model/Rotation.h"
+#include "model/Stereogram.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // at the centre of the figure.
 #pragma once
 
-#include "Crystal.h"
-#include "Families.h"
+#include "model/Cell.h"
+#include "model/Families.h"
 
 #include <optional>
 

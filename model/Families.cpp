@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Families.h"
+#include "model/Families.h"
 
-#include "Crystal.h"
-#include "Lattice.h"
+#include "model/Crystal.h"
+#include "model/Lattice.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // cell, and the geometry of the one chosen for the 3-D view. Plain C++, no Qt.
 #pragma once
 
-#include "Cell.h"
-#include "Indices.h"
-#include "PointGroup.h"
-#include "Vector.h"
+#include "model/Cell.h"
+#include "model/Indices.h"
+#include "model/PointGroup.h"
+#include "model/Vector.h"
 
 #include <optional>
 #include <vector>

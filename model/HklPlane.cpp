@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The selected {hkl} plane: its corners, centre, normal, pole on the reference
 // sphere (radius 100) and the pole's stereographic projection onto z = 0.
-#include "Crystal.h"
+#include "model/Crystal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,14 +79,6 @@ void CrystalInputs::setPlaneOf(int family, int number)
         numbers[std::size_t(family - 1)] = number;
 }
 
-void SelectHklCorners()
-{
-    const std::int8_t *corners = planeCorners(HklFamily, currentInputs().plane());
-    if (!corners)
-        return;
-    std::copy_n(corners, planeCornerCount(HklFamily), HklCorner);
-}
-
 TPlanePoint projectPole(TVertex pole, float &centreZ)
 {
     // Project from the opposite pole of the sphere; z = -0 counts as the upper hemisphere,
@@ -146,16 +138,4 @@ std::vector<PlaneGeometry> familyPlanes(const CellCorners &cell, int family)
     for (int number = 1; number <= planeCount(family); ++number)
         planes.push_back(computePlane(cell, family, planeCorners(family, number)));
     return planes;
-}
-
-void UpdateHklPlane()
-{
-    CellCorners cell;
-    std::copy(CellVertex, CellVertex + 8, cell.begin());
-    const PlaneGeometry plane = computePlane(cell, HklFamily, HklCorner);
-    PlaneCentre = plane.centre;
-    NormalTip = plane.normalTip;
-    Pole = plane.pole;
-    PoleProjection = plane.projection;
-    ProjectionCentreZ = plane.projectionCentreZ;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Lattice.h"
+#include "model/Lattice.h"
 
 #include <algorithm>
 #include <array>

@@ -8,9 +8,9 @@
 // edges a, b, c from the origin; the unit cell is 0 <= u, v, w <= 1.
 #pragma once
 
-#include "Indices.h"
-#include "Stereogram.h"
-#include "Vector.h"
+#include "model/Indices.h"
+#include "model/Stereogram.h"
+#include "model/Vector.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PointGroup.h"
+#include "model/PointGroup.h"
 
 #include <algorithm>
 #include <cmath>

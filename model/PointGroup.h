@@ -4,8 +4,8 @@
 // planes {h k l} and directions <u v w> a group makes. Plain C++, no Qt.
 #pragma once
 
-#include "Cell.h"
-#include "Indices.h"
+#include "model/Cell.h"
+#include "model/Indices.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Orientation matrices, Euler angles, quaternions and axis-angle pairs (P = -1).
-#include "Rotation.h"
+#include "model/Rotation.h"
 
 #include <algorithm>
 #include <array>

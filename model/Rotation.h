@@ -47,8 +47,8 @@
 //   phi2 = 0 and phi1 that difference.
 #pragma once
 
-#include "Crystal.h"
-#include "Vector.h"
+#include "model/Cell.h"
+#include "model/Vector.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Stereographic geometry of directions: both projections and the inverse,
 // great and small circles, the nets, and the lattice facts of poles.
-#include "Stereogram.h"
+#include "model/Stereogram.h"
 
 #include <algorithm>
 #include <array>

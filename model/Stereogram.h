@@ -9,9 +9,9 @@
 // points towards the viewer.
 #pragma once
 
-#include "Crystal.h"
-#include "Indices.h"
-#include "Vector.h"
+#include "model/Cell.h"
+#include "model/Indices.h"
+#include "model/Vector.h"
 
 #include <optional>
 #include <vector>

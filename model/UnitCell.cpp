@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The unit cell: three edges along the axes, each cell angle opened by tilting
 // its two edges by half its difference from 90 degrees, then the Euler turn.
-#include "Crystal.h"
+#include "model/Crystal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,12 +163,4 @@ CellCorners constructExactCell(const CellParameters &cell, double phi1, double P
         v[k] = turn(p[0], p[1], p[2]);
     }
     return v;
-}
-
-void BuildCell(double phi1, double Phi, double phi2)
-{
-    const CellParameters cell{EdgeA, EdgeB, EdgeC, AngleAlfa, AngleBeta, AngleGamma};
-    const CellCorners corners = constructCell(cell, phi1, Phi, phi2);
-    std::copy(corners.begin(), corners.end(), CellVertex);
-    UpdateHklPlane();
 }

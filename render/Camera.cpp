@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Camera.h"
+#include "render/Camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "KeyState.h"
+#include "render/KeyState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

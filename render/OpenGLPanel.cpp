@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "OpenGLPanel.h"
+#include "render/OpenGLPanel.h"
 
 #include <QExposeEvent>
 #include <QFont>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Scene.h"
+#include "render/Scene.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Crystal.h"
+#include "model/Crystal.h"
 
 struct GLUquadric;
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "View.h"
+#include "render/View.h"
 
-#include "OpenGLPanel.h"
-#include "Scene.h"
+#include "render/OpenGLPanel.h"
+#include "render/Scene.h"
+
+#include "base/Font.h"
+#include "base/Texts.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -382,4 +385,14 @@ void CrystalView::mouseUp(const QMouseEvent &event)
 void CrystalView::mouseWheel(const QWheelEvent &event)
 {
     cameraState.distance = WheelDistance(cameraState.distance, event.angleDelta().y() / 120.0);
+}
+
+QFont viewFont()
+{
+    return programFont(12);
+}
+
+QString viewMessage(const Crystal &crystal, bool english)
+{
+    return crystal.hasCell() ? QString() : noCellMessage(crystal.condition, english);
 }

@@ -8,10 +8,10 @@
 // pictures' drawn offscreen (ViewPicture.h).
 #pragma once
 
-#include "Camera.h"
-#include "Crystal.h"
-#include "KeyState.h"
-#include "Scene.h"
+#include "model/Crystal.h"
+#include "render/Camera.h"
+#include "render/KeyState.h"
+#include "render/Scene.h"
 
 #include <QFont>
 #include <QImage>
@@ -28,6 +28,16 @@ class QVariantAnimation;
 class QWheelEvent;
 class TOpenGLPanel;
 struct GLUquadric;
+
+// The interval of the views' frame timers: a frame is drawn, where one would
+// differ from the last, every FrameMilliseconds.
+inline constexpr int FrameMilliseconds = 33;
+
+// The 3-D view's font (12 pixels high): its key hint's, and its message's typeface.
+QFont viewFont();
+// What a 3-D view says over `crystal`, in English or Polish: why it draws no
+// cell, or nothing where it draws one.
+QString viewMessage(const Crystal &crystal, bool english);
 
 // The hint's two lines; the strokes add the Polish diacritics of the first.
 inline constexpr const char *KeyHintPolish = "Uzyj klawiszy strzalek aby obrocic uklad.";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ViewPicture.h"
+#include "render/ViewPicture.h"
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>

@@ -4,9 +4,9 @@
 // opaque, drawn offscreen with an OpenGL context of its own.
 #pragma once
 
-#include "Crystal.h"
-#include "Scene.h"
-#include "View.h"
+#include "model/Crystal.h"
+#include "render/Scene.h"
+#include "render/View.h"
 
 #include <QFont>
 #include <QImage>
@@ -18,6 +18,11 @@
 // lines and its message size / ViewDesignSize times as large as the view does
 // at one device pixel to a pixel, so it is the view enlarged.
 inline constexpr int ViewDesignSize = 500;
+
+// A picture's size in pixels where none is asked for, and the largest: its
+// multisampled drawing needs about 50 bytes a pixel.
+inline constexpr int DefaultViewSize = 1000;
+inline constexpr int MaxViewSize = 4000;
 
 // The samples per pixel of the picture's antialiasing, where the system has as
 // many; where it has fewer the picture is drawn without.

@@ -81,6 +81,29 @@
     </message>
 </context>
 <context>
+    <name>Crystal</name>
+    <message>
+        <source>No real cell has these angles: %1. Nothing is drawn.</source>
+        <translation>Żadna rzeczywista komórka nie ma takich kątów: %1. Nic nie jest rysowane.</translation>
+    </message>
+    <message>
+        <source>α + β + γ must be less than 360°</source>
+        <translation>α + β + γ musi być mniejsza niż 360°</translation>
+    </message>
+    <message>
+        <source>α must be less than β + γ</source>
+        <translation>α musi być mniejszy niż β + γ</translation>
+    </message>
+    <message>
+        <source>β must be less than α + γ</source>
+        <translation>β musi być mniejszy niż α + γ</translation>
+    </message>
+    <message>
+        <source>γ must be less than α + β</source>
+        <translation>γ musi być mniejszy niż α + β</translation>
+    </message>
+</context>
+<context>
     <name>FamiliesDialog</name>
     <message>
         <source>a triclinic cell</source>
@@ -473,26 +496,6 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>No real cell has these angles: %1.</source>
         <translation>Żadna rzeczywista komórka nie ma takich kątów: %1.</translation>
-    </message>
-    <message>
-        <source>No real cell has these angles: %1. Nothing is drawn.</source>
-        <translation>Żadna rzeczywista komórka nie ma takich kątów: %1. Nic nie jest rysowane.</translation>
-    </message>
-    <message>
-        <source>α + β + γ must be less than 360°</source>
-        <translation>α + β + γ musi być mniejsza niż 360°</translation>
-    </message>
-    <message>
-        <source>α must be less than β + γ</source>
-        <translation>α musi być mniejszy niż β + γ</translation>
-    </message>
-    <message>
-        <source>β must be less than α + γ</source>
-        <translation>β musi być mniejszy niż α + γ</translation>
-    </message>
-    <message>
-        <source>γ must be less than α + β</source>
-        <translation>γ musi być mniejszy niż α + β</translation>
     </message>
     <message>
         <source>selected direction and its zone circle</source>

@@ -7,7 +7,9 @@
 // multiplicities of the International Tables' forms and the angles of the
 // cell's metric; the export writes files that open; a window without a display
 // ends with one line and exit code 1.
+#include "ProgramRun.h"
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -35,69 +37,6 @@ namespace
 {
 
 const QString Header = QStringLiteral("family,plane,h,k,l,x,y,z,theta,azimuth,hemisphere,X,Y");
-
-struct Run {
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QByteArray out, err;
-};
-
-// The environment of the tests without any display, with a runtime folder as
-// a desktop session has one (Qt warns without it).
-QProcessEnvironment withoutDisplay()
-{
-    static const QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    return environment;
-}
-
-// Runs the program with `arguments` in `folder`, without a display unless
-// `environment` says otherwise.
-Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempPath(),
-               const QProcessEnvironment &environment = withoutDisplay(),
-               const std::function<void()> &inChild = {},
-               const QString &program = QStringLiteral(STEREON_BINARY))
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    if (inChild)
-        process.setChildProcessModifier(inChild);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.status = process.exitStatus();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-// Whether `err` is exactly one line from the program holding every word;
-// otherwise says why in `why`.
-bool oneLineNaming(const QByteArray &err, const QStringList &words, QString &why)
-{
-    const QString text = QString::fromLocal8Bit(err);
-    if (!text.startsWith(QLatin1String("stereon: ")) || !text.endsWith(QLatin1Char('\n')) ||
-        text.count(QLatin1Char('\n')) != 1) {
-        why = QStringLiteral("not one line starting \"stereon: \": \"%1\"").arg(text);
-        return false;
-    }
-    for (const QString &word : words)
-        if (!text.contains(word)) {
-            why = QStringLiteral("\"%1\" does not name \"%2\"").arg(text.trimmed(), word);
-            return false;
-        }
-    return true;
-}
 
 // The CSV rows after the header, split into fields.
 QList<QStringList> rowsOf(const QByteArray &out)
@@ -1658,5 +1597,5 @@ void TestCli::badStateFiles()
     QVERIFY2(!QFileInfo::exists(written), "a state was written from a refused one");
 }
 
-QTEST_GUILESS_MAIN(TestCli)
+STEREON_TEST(TestCli, Core);
 #include "tst_cli.moc"

@@ -2,8 +2,9 @@
 // Reading the command line, as a function of the arguments alone: what each
 // option sets, and the one line of bad input, which says literally and on one
 // line whatever the user typed.
-#include "CommandLine.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "app/CommandLine.h"
 
 #include <QtTest>
 
@@ -375,5 +376,5 @@ void TestCommandLine::badFamiliesAndGroups()
     QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));
 }
 
-QTEST_APPLESS_MAIN(TestCommandLine)
+STEREON_TEST(TestCommandLine, None);
 #include "tst_command_line.moc"

@@ -4,6 +4,8 @@
 // --size says otherwise) with no transparent pixel; a path no file can be
 // written at ends with one line, exit code 2 and nothing written; without a
 // display, where there is no OpenGL offscreen, with one line and exit code 1.
+#include "ProgramRun.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QColor>
@@ -18,70 +20,6 @@
 
 namespace
 {
-
-struct Run {
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QByteArray out, err;
-};
-
-// The tests' environment with no display at all, with a runtime folder as a
-// desktop session has one.
-QProcessEnvironment withoutDisplay()
-{
-    static const QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    return environment;
-}
-
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-// Runs the program with `arguments` in `folder`.
-Run runProgram(const QStringList &arguments, const QString &folder,
-               const QProcessEnvironment &environment)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(STEREON_BINARY), arguments);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.status = process.exitStatus();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-// Whether `err` is exactly one line from the program holding every word;
-// otherwise says why in `why`.
-bool oneLineNaming(const QByteArray &err, const QStringList &words, QString &why)
-{
-    const QString text = QString::fromLocal8Bit(err);
-    if (!text.startsWith(QLatin1String("stereon: ")) || !text.endsWith(QLatin1Char('\n')) ||
-        text.count(QLatin1Char('\n')) != 1) {
-        why = QStringLiteral("not one line starting \"stereon: \": \"%1\"").arg(text);
-        return false;
-    }
-    for (const QString &word : words)
-        if (!text.contains(word)) {
-            why = QStringLiteral("\"%1\" does not name \"%2\"").arg(text.trimmed(), word);
-            return false;
-        }
-    return true;
-}
 
 // Pixels of `image` within `tolerance` a channel of `colour`.
 int PixelsNear(const QImage &image, const QColor &colour, int tolerance)
@@ -219,5 +157,5 @@ void TestExportView::noOpenGLWithoutDisplay()
     QCOMPARE(entries(folder.path()), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestExportView)
+STEREON_TEST(TestExportView, Core);
 #include "tst_export_view.moc"

@@ -2,9 +2,12 @@
 // The saved state: the file's text for known states, states read back exactly,
 // every invalid file refused with one line naming the field, and files written
 // whole or not at all.
-#include "FigureTexts.h"
-#include "StateFile.h"
+#include "FileSizeLimit.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "base/Texts.h"
+#include "figure/FigureTexts.h"
+#include "io/StateFile.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -259,29 +262,6 @@ QByteArray mismatch(const SavedState &expected, const std::optional<SavedState> 
 {
     return "expected\n" + described(expected) + "found\n" + described(found);
 }
-
-// Caps the size of any file this process writes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN); // a write past the cap fails instead
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 } // namespace
 
@@ -722,5 +702,5 @@ void TestStateFile::unreadableFilesRefused()
     QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));
 }
 
-QTEST_APPLESS_MAIN(TestStateFile)
+STEREON_TEST(TestStateFile, None);
 #include "tst_state_file.moc"

@@ -3,10 +3,13 @@
 // readable at its size and in its language, the PNG the very picture of the
 // screen's paint routine, and every failure leaving nothing behind and an
 // existing file as it was.
-#include "FigureExport.h"
 #include "FigureTestSupport.h"
-#include "FigureTexts.h"
+#include "FileSizeLimit.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "figure/FigureTexts.h"
+#include "io/FigureFile.h"
+#include "io/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,29 +35,6 @@ FigureScene startScene()
 {
     return buildScene(crystalOf(1, 1), {});
 }
-
-// Caps the size of any file this process writes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN); // a write past the cap fails instead
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 } // namespace
 
@@ -380,5 +360,5 @@ void TestFigureExport::problemsFoundBeforeWriting()
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
 }
 
-QTEST_MAIN(TestFigureExport)
+STEREON_TEST(TestFigureExport, Gui);
 #include "tst_figure_export.moc"

@@ -6,7 +6,8 @@
 // labels that leave every mark clear. Expected values come from the metric of
 // the textbook cell, not from the code under test.
 #include "FigureTestSupport.h"
-#include "FigureTexts.h"
+#include "TestMain.h"
+#include "figure/FigureTexts.h"
 
 #include <QtTest>
 
@@ -377,5 +378,5 @@ void TestFigureFamilies::labelsLeaveTheMarksClear()
     }
 }
 
-QTEST_MAIN(TestFigureFamilies)
+STEREON_TEST(TestFigureFamilies, Gui);
 #include "tst_figure_families.moc"

@@ -5,7 +5,8 @@
 // PoleProjection maps to at every device-pixel ratio, cyan nowhere else, both
 // nets, the opposite ends, the languages, and the cache changing nothing.
 #include "FigureTestSupport.h"
-#include "FigureTexts.h"
+#include "TestMain.h"
+#include "figure/FigureTexts.h"
 
 #include <QtTest>
 
@@ -332,5 +333,5 @@ void TestFigurePaint::paintsTheWholeArea()
     }
 }
 
-QTEST_MAIN(TestFigurePaint)
+STEREON_TEST(TestFigurePaint, Gui);
 #include "tst_figure_paint.moc"

@@ -5,6 +5,7 @@
 // Expected values come from the stereographic formulas and the lattice facts,
 // not from the code under test.
 #include "FigureTestSupport.h"
+#include "TestMain.h"
 
 #include <QtTest>
 
@@ -458,5 +459,5 @@ void TestFigureScene::degenerateCellDrawsNoPole()
     QVERIFY(!scene.measurement);
 }
 
-QTEST_APPLESS_MAIN(TestFigureScene)
+STEREON_TEST(TestFigureScene, None);
 #include "tst_figure_scene.moc"

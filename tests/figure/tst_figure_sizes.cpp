@@ -6,8 +6,9 @@
 // presentation's scale enlarging marks, lines and texts. The expected values
 // follow from the figure's rules (one nominal pixel is the shorter side / 500
 // times the scale; no text below 9 px), not from the painter's constants.
-#include "FigurePainter.h"
 #include "FigureTestSupport.h"
+#include "TestMain.h"
+#include "figure/FigurePainter.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -606,5 +607,5 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts()
                             .arg(compared)));
 }
 
-QTEST_MAIN(TestFigureSizes)
+STEREON_TEST(TestFigureSizes, Gui);
 #include "tst_figure_sizes.moc"

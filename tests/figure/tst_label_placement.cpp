@@ -5,7 +5,8 @@
 // Expected places are worked out by hand from the geometry of small fixtures,
 // or by a brute-force search that tries every candidate against every mark,
 // obstacle and earlier label.
-#include "LabelPlacement.h"
+#include "TestMain.h"
+#include "figure/LabelPlacement.h"
 
 #include <QtTest>
 
@@ -664,5 +665,5 @@ void TestLabelPlacement::sameInputSameOutput()
                                  .arg(text(first[i]), text(second[i]))));
 }
 
-QTEST_APPLESS_MAIN(TestLabelPlacement)
+STEREON_TEST(TestLabelPlacement, None);
 #include "tst_label_placement.moc"

@@ -5,8 +5,8 @@
 // that belong to the camera and never to a control.
 #include "GuiTest.h"
 
-#include "Crystal.h"
-#include "View.h"
+#include "model/Crystal.h"
+#include "render/View.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -938,5 +938,5 @@ void TestControls::arrowKeyOnFocusedRadioItem()
              qPrintable(QStringLiteral("focus on %1, expected the main window").arg(FocusName())));
 }
 
-STEREON_GUI_TEST_MAIN(TestControls)
+STEREON_TEST(TestControls, Program);
 #include "tst_controls.moc"

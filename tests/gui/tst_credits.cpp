@@ -233,7 +233,7 @@ void TestCredits::closing()
     QVERIFY2(QApplication::focusWidget() != Form1->Button2, "the About button holds the focus");
 
     ClickLanguage();
-    QCOMPARE(EnglishShown, true);
+    QCOMPARE(programLanguage().english(), true);
     QCOMPARE(Form1->Button2->text(), WindowText("Button2", true));
 }
 
@@ -252,7 +252,7 @@ void TestCredits::mainWindowDisabledExactlyWhileOpen()
         QTest::mouseClick(Form1->Button3, Qt::LeftButton);
         Form2->L5->setText(QStringLiteral("?"));
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-        QCOMPARE(EnglishShown, false);
+        QCOMPARE(programLanguage().english(), false);
         QCOMPARE(Form2->windowTitle(), caption);
         QCOMPARE(Form2->L5->text(), QStringLiteral("?")); // not opened again
         QCOMPARE(Form1->Button1->text(), WindowText("Button1", false));
@@ -338,5 +338,5 @@ void TestCredits::neverDestroyed()
     }
 }
 
-STEREON_GUI_TEST_MAIN(TestCredits)
+STEREON_TEST(TestCredits, Program);
 #include "tst_credits.moc"

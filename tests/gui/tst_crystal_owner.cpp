@@ -265,5 +265,5 @@ void TestCrystalOwner::noRealCellExact()
     QVERIFY2(ColourNear(Frame(), farCorner, Red, 2, 0, message), qPrintable(message));
 }
 
-STEREON_GUI_TEST_MAIN(TestCrystalOwner)
+STEREON_TEST(TestCrystalOwner, Program);
 #include "tst_crystal_owner.moc"

@@ -8,8 +8,8 @@
 // the keyboard alone, the swatches, and every text through the translator.
 #include "GuiTest.h"
 
-#include "FamiliesDialog.h"
-#include "Language.h"
+#include "base/Language.h"
+#include "ui/FamiliesDialog.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -84,34 +84,6 @@ QString ChosenGroup(const CrystalInputs &inputs)
     return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
 }
 
-template <typename T> T *Part(const QWidget *dialog, const char *name)
-{
-    T *part = dialog->findChild<T *>(QLatin1String(name));
-    if (!part)
-        qFatal("the dialog has no %s", name);
-    return part;
-}
-
-// Types `text` as keys; a character no key gives (the typographic minus) as the
-// text of a key event, as a keyboard layout or an input method gives it.
-void Type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Presses `key` where the focus is, as a user does.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY2(focus, "no widget has the focus");
-    QTest::keyClick(focus, Qt::Key(key), modifiers);
-}
-
 // The middle of a row's first column, away from its check box.
 QPoint FamilyCell(const QTreeWidget *list, int row)
 {
@@ -155,21 +127,6 @@ QStringList Column(const QTreeWidget *list, int column, int from)
         texts << list->topLevelItem(row)->text(column);
     return texts;
 }
-
-// Gives every text of the dialog's context between two marks.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString open = QStringLiteral("⟦"), close = QStringLiteral("⟧");
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "FamiliesDialog") != 0)
-            return {};
-        return open + QString::fromUtf8(source) + close;
-    }
-};
 
 } // namespace
 
@@ -230,7 +187,7 @@ private:
 
 void TestFamiliesDialog::init()
 {
-    setLanguage(Language::English);
+    programLanguage().setLanguage(Language::English);
     figure = new PoleFigureWindow;
     model = new CrystalModel(figure);
     dialog = new FamiliesDialog(figure);
@@ -918,7 +875,7 @@ void TestFamiliesDialog::translatesEveryText()
              QStringLiteral("m-3m needs a cubic cell: a = b = c, α = β = γ = 90°"));
     QVERIFY(!addMessage->text().isEmpty());
 
-    MarkingTranslator translator;
+    MarkingTranslator translator("FamiliesDialog");
     const auto allMarked = [this](const MarkingTranslator &t) {
         const QStringList all = texts();
         for (const QString &text : all)
@@ -940,5 +897,5 @@ void TestFamiliesDialog::translatesEveryText()
     QTRY_COMPARE(texts(), english);
 }
 
-STEREON_GUI_TEST_MAIN(TestFamiliesDialog)
+STEREON_TEST(TestFamiliesDialog, Program);
 #include "tst_families_dialog.moc"

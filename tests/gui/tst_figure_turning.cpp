@@ -7,9 +7,9 @@
 #include "GuiTest.h"
 #include "StereogramTestSupport.h"
 
-#include "CentreDialog.h"
-#include "Lattice.h"
-#include "OrientationDialog.h"
+#include "model/Lattice.h"
+#include "ui/CentreDialog.h"
+#include "ui/OrientationDialog.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -347,5 +347,5 @@ void TestFigureTurning::orientationDialogFromTheMenu()
     dialog->close();
 }
 
-STEREON_GUI_TEST_MAIN(TestFigureTurning)
+STEREON_TEST(TestFigureTurning, Program);
 #include "tst_figure_turning.moc"

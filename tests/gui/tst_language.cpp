@@ -4,8 +4,8 @@
 // of the window left as it was.
 #include "GuiTest.h"
 
-#include "Crystal.h"
-#include "View.h"
+#include "model/Crystal.h"
+#include "render/View.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -209,7 +209,7 @@ void TestLanguage::init()
 
 void TestLanguage::startIsPolish()
 {
-    QCOMPARE(EnglishShown, false);
+    QCOMPARE(programLanguage().english(), false);
     for (const TText &t : Texts)
         QCOMPARE(TextOf(Control(QLatin1String(t.control))), QString::fromUtf8(t.polish));
 }
@@ -232,10 +232,10 @@ void TestLanguage::textsOfBothLanguages()
     QWidget *w = Control(control);
     QCOMPARE(TextOf(w), polish);
     ClickLanguage();
-    QCOMPARE(EnglishShown, true);
+    QCOMPARE(programLanguage().english(), true);
     QCOMPARE(TextOf(w), english);
     ClickLanguage();
-    QCOMPARE(EnglishShown, false);
+    QCOMPARE(programLanguage().english(), false);
     QCOMPARE(TextOf(w), polish);
 }
 
@@ -319,7 +319,7 @@ void TestLanguage::clicksAlternate()
     for (int click = 2; click <= 7; ++click) {
         ClickLanguage();
         const bool englishNow = click % 2 == 1;
-        QCOMPARE(EnglishShown, englishNow);
+        QCOMPARE(programLanguage().english(), englishNow);
         QCOMPARE(Form1->Button1->text(), WindowText("Button1", englishNow));
         const QString differences = Differences(englishNow ? english : StartLook, Look());
         QVERIFY2(differences.isEmpty(),
@@ -348,7 +348,7 @@ void TestLanguage::nothingElseChanges()
         ClickLanguage();
         QCoreApplication::processEvents();
         QCOMPARE(Form1->OGLPanel->FrameCount(), frames);
-        QCOMPARE(EnglishShown, click == 1);
+        QCOMPARE(programLanguage().english(), click == 1);
         const QString differences = StateDifferences(before, State());
         QVERIFY2(differences.isEmpty(),
                  qPrintable(QStringLiteral("after click %1:\n%2").arg(click).arg(differences)));
@@ -421,5 +421,5 @@ void TestLanguage::viewHintSameInBothLanguages()
                             .arg(differing)));
 }
 
-STEREON_GUI_TEST_MAIN(TestLanguage)
+STEREON_TEST(TestLanguage, Program);
 #include "tst_language.moc"

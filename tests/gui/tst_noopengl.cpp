@@ -25,9 +25,16 @@ void TestNoOpenGL::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
 
-// The window shown again where a test has closed it.
+// The program as it starts, whatever a test before has done: the window shown
+// again where a test has closed it, the credits closed, the start crystal and
+// the Polish texts.
 void TestNoOpenGL::init()
 {
+    if (Form2->isVisible())
+        Form2->close(); // and the main window is enabled again
+    Form1->setPoleFigureShown(false);
+    Form1->crystalModel()->setInputs(CrystalInputs{});
+    programLanguage().setLanguage(Language::Polish);
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
@@ -92,14 +99,7 @@ void TestNoOpenGL::closingEndsWithZero()
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    TApplication app(argc, argv);
-    TestNoOpenGL test;
-    const int failures = QTest::qExec(&test, argc, argv);
-    DestroyForms();
-    return failures;
-}
+// The display system offers no OpenGL to the program's windows.
+STEREON_TEST(TestNoOpenGL, Program, [] { qputenv("QT_XCB_GL_INTEGRATION", "none"); });
 
 #include "tst_noopengl.moc"

@@ -10,8 +10,8 @@
 // through the translator.
 #include "GuiTest.h"
 
-#include "Language.h"
-#include "OrientationDialog.h"
+#include "base/Language.h"
+#include "ui/OrientationDialog.h"
 
 #include <QLineEdit>
 #include <QStyleOptionFrame>
@@ -148,51 +148,8 @@ QString EulerMismatch(const QString &what, const EulerAngles &found, const Euler
         .arg(what, Describe(expected), Describe(found));
 }
 
-template <typename T> T *Part(const QWidget *dialog, const QString &name)
-{
-    T *part = dialog->findChild<T *>(name);
-    if (!part)
-        qFatal("the dialog has no %s", qPrintable(name));
-    return part;
-}
-
-// Types `text` as keys; a character no key gives (the typographic minus) as the
-// text of a key event, as a keyboard layout or an input method gives it.
-void Type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Presses `key` where the focus is, as a user does.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY2(focus, "no widget has the focus");
-    QTest::keyClick(focus, Qt::Key(key), modifiers);
-}
-
 // How a typed form is applied: Enter in its last field, or a click on its button.
 enum class Apply { Enter, Button };
-
-// Gives every text of the dialog's context between two marks.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString open = QStringLiteral("⟦"), close = QStringLiteral("⟧");
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "OrientationDialog") != 0)
-            return {};
-        return open + QString::fromUtf8(source) + close;
-    }
-};
 
 } // namespace
 
@@ -249,7 +206,7 @@ private:
 
 void TestOrientationDialog::init()
 {
-    setLanguage(Language::English);
+    programLanguage().setLanguage(Language::English);
     figure = new PoleFigureWindow;
     model = new CrystalModel(figure);
     dialog = new OrientationDialog(figure);
@@ -861,7 +818,7 @@ void TestOrientationDialog::translatesEveryText()
     QVERIFY(english.contains(QStringLiteral("Orientation")));
     QVERIFY(english.contains(QStringLiteral("The axis must not be zero.")));
 
-    MarkingTranslator translator;
+    MarkingTranslator translator("OrientationDialog");
     const auto allMarked = [&texts](const MarkingTranslator &t) {
         for (const QString &text : texts())
             if (!text.startsWith(t.open) || !text.endsWith(t.close))
@@ -882,5 +839,5 @@ void TestOrientationDialog::translatesEveryText()
     QTRY_COMPARE(texts(), english);
 }
 
-STEREON_GUI_TEST_MAIN(TestOrientationDialog)
+STEREON_TEST(TestOrientationDialog, Program);
 #include "tst_orientation_dialog.moc"

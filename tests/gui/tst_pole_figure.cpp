@@ -601,5 +601,5 @@ void TestPoleFigure::failedSaveSaysWhy()
     QVERIFY(QTest::qWaitFor([] { return !Figure()->findChild<QMessageBox *>(); }));
 }
 
-STEREON_GUI_TEST_MAIN(TestPoleFigure)
+STEREON_TEST(TestPoleFigure, Program);
 #include "tst_pole_figure.moc"

@@ -4,7 +4,7 @@
 // of its own, since the main window does not come back once closed.
 #include "GuiTest.h"
 
-#include "PoleFigureWindow.h"
+#include "ui/PoleFigureWindow.h"
 
 #include <QTimer>
 
@@ -30,5 +30,5 @@ void TestPoleFigureQuit::closingTheMainWindowEndsTheProgram()
     QVERIFY(!Form1->poleFigure->isVisible()); // closed with the program
 }
 
-STEREON_GUI_TEST_MAIN(TestPoleFigureQuit)
+STEREON_TEST(TestPoleFigureQuit, Program);
 #include "tst_pole_figure_quit.moc"

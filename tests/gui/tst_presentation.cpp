@@ -5,11 +5,11 @@
 // scales both; the figure keeps its clicks, hover, menu and families dialog
 // inside; Esc, F11 and the window manager leave it, and the main window and
 // the figure are then as they were.
-#include "FamiliesDialog.h"
 #include "FigureTestSupport.h"
 #include "GuiTest.h"
-#include "OpenGLPanel.h"
-#include "PresentationWindow.h"
+#include "render/OpenGLPanel.h"
+#include "ui/FamiliesDialog.h"
+#include "ui/PresentationWindow.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -619,5 +619,5 @@ void TestPresentation::textsInBothLanguages()
     QCOMPARE(PresentationEntry("leaveAction")->shortcut(), QKeySequence(Qt::Key_Escape));
 }
 
-STEREON_GUI_TEST_MAIN(TestPresentation)
+STEREON_TEST(TestPresentation, Program);
 #include "tst_presentation.moc"

@@ -7,8 +7,8 @@
 // the seed and the last steps.
 #include "GuiTest.h"
 
-#include "Crystal.h"
-#include "View.h"
+#include "model/Crystal.h"
+#include "render/View.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -397,5 +397,5 @@ void TestRandomUser::randomUse()
           static_cast<long long>(clock.elapsed()), TrackKeys);
 }
 
-STEREON_GUI_TEST_MAIN(TestRandomUser)
+STEREON_TEST(TestRandomUser, Program);
 #include "tst_random_user.moc"

@@ -5,9 +5,9 @@
 #include "GuiTest.h"
 #include "TestSupport.h"
 
-#include "CommandLine.h"
-#include "Crystal.h"
-#include "PoleFigureWindow.h"
+#include "app/CommandLine.h"
+#include "model/Crystal.h"
+#include "ui/PoleFigureWindow.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -61,7 +61,7 @@ void TestStartOptions::init()
 
 void TestStartOptions::cleanup()
 {
-    if (Form1 && EnglishShown)
+    if (Form1 && programLanguage().english())
         Form1->Button1->click(); // the next window starts in Polish, as every start does
     DestroyForms();
 }
@@ -71,9 +71,9 @@ void TestStartOptions::noOptionsChangeNothing()
 {
     const Crystal before = currentCrystal();
     QSignalSpy modelChanges(Form1->crystalModel(), &CrystalModel::changed);
-    QSignalSpy languageChanges(Form1, &TForm1::languageChanged);
+    QSignalSpy languageChanges(&programLanguage(), &ProgramLanguage::changed);
 
-    Form1->applyOptions(parsed({}));
+    Form1->applyState(savedState(parsed({})));
 
     QCOMPARE(modelChanges.count(), 0);
     QCOMPARE(languageChanges.count(), 0);
@@ -88,7 +88,7 @@ void TestStartOptions::noOptionsChangeNothing()
     QCOMPARE(Form1->TBhkl->value(), 1);
     QCOMPARE(Form1->Lhkl->text(), QStringLiteral("1"));
     QCOMPARE(Form1->Button1->text(), WindowText("Button1", false));
-    QVERIFY(!EnglishShown);
+    QVERIFY(!programLanguage().english());
     QVERIFY(currentInputs() == CrystalInputs());
     const Crystal after = currentCrystal();
     QVERIFY(sameBits(after.corners, before.corners));
@@ -134,7 +134,7 @@ void TestStartOptions::controlsFollowOptions()
     QFETCH(bool, shown);
     QFETCH(bool, english);
 
-    Form1->applyOptions(parsed(options));
+    Form1->applyState(savedState(parsed(options)));
 
     for (int k = 0; k < BarCount; ++k) {
         QCOMPARE(BarWidget(k)->value(), values[k]);
@@ -150,7 +150,7 @@ void TestStartOptions::controlsFollowOptions()
     QCOMPARE(Form1->TBhkl->value(), plane);
     QCOMPARE(Form1->Lhkl->text(), QString::number(plane));
 
-    QCOMPARE(EnglishShown, english);
+    QCOMPARE(programLanguage().english(), english);
     for (const char *control : {"Button1", "Label1", "CBhkl_visible"})
         QCOMPARE(TextOf(Form1->findChild<QWidget *>(QLatin1String(control))),
                  WindowText(control, english));
@@ -196,7 +196,7 @@ void TestStartOptions::poleFigureFollowsOptions()
     QFETCH(int, family);
     QFETCH(int, plane);
 
-    Form1->applyOptions(parsed(options));
+    Form1->applyState(savedState(parsed(options)));
 
     PoleFigureWindow *figure = Form1->poleFigure;
     QCOMPARE(figure->isVisible(), shown);
@@ -209,5 +209,5 @@ void TestStartOptions::poleFigureFollowsOptions()
     }
 }
 
-STEREON_GUI_TEST_MAIN(TestStartOptions)
+STEREON_TEST(TestStartOptions, Program);
 #include "tst_start_options.moc"

@@ -322,5 +322,5 @@ void TestStartup::handlerErrorIsShownAndTheLoopGoesOn()
     QCOMPARE(Form1->LB->text(), QString::number(before - 1));
 }
 
-STEREON_GUI_TEST_MAIN(TestStartup)
+STEREON_TEST(TestStartup, Program);
 #include "tst_startup.moc"

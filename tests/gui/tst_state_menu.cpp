@@ -4,7 +4,7 @@
 // options and window, the language), and a file that is refused changes nothing.
 #include "GuiTest.h"
 
-#include "StateFile.h"
+#include "io/StateFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,7 +99,7 @@ void TestStateMenu::savedStateOpensExactly()
     QCOMPARE(View()->crystal().inputs.euler, lecture.euler);
     QCOMPARE(Figure()->options().net, Net::EqualArea);
     QCOMPARE(Figure()->options().oppositePoles, false);
-    QVERIFY(EnglishShown);
+    QVERIFY(programLanguage().english());
     QVERIFY(Figure()->isVisible());
     QCOMPARE(Form1->SBfi1->value(), 12);
     QCOMPARE(Form1->SBFI->value(), 55);
@@ -137,9 +137,9 @@ void TestStateMenu::refusedFileChangesNothing()
              qPrintable(
                  QStringLiteral("expected one line naming %1, found \"%2\"").arg(names, refused)));
     QVERIFY2(Form1->crystalModel()->inputs() == before, "the crystal changed");
-    QVERIFY(!EnglishShown);
+    QVERIFY(!programLanguage().english());
     QVERIFY(!Figure()->isVisible());
 }
 
-STEREON_GUI_TEST_MAIN(TestStateMenu)
+STEREON_TEST(TestStateMenu, Program);
 #include "tst_state_menu.moc"

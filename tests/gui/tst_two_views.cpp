@@ -101,5 +101,5 @@ void TestTwoViews::eachTurnsAlone()
     QCOMPARE(views[1]->panel()->LastFrame(), before);
 }
 
-STEREON_GUI_TEST_MAIN(TestTwoViews)
+STEREON_TEST(TestTwoViews, Program);
 #include "tst_two_views.moc"

@@ -3,8 +3,8 @@
 // key hint, and the arrow-key camera.
 #include "GuiTest.h"
 
-#include "Crystal.h"
-#include "View.h"
+#include "model/Crystal.h"
+#include "render/View.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,14 +26,11 @@ void Release(QWidget *target, Qt::Key key)
 
 } // namespace
 
-class TestView : public QObject
+class TestView : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
-    void init() { QVERIFY(ResetProgram()); }
-
     void startScene_data();
     void startScene();
     void keyHint_data();
@@ -367,5 +364,5 @@ void TestView::draw2DTextRefusesCodesOutsideRange()
                  qPrintable(QStringLiteral("%1 white pixels, expected none").arg(white)));
 }
 
-STEREON_GUI_TEST_MAIN(TestView)
+STEREON_TEST(TestView, Program);
 #include "tst_view.moc"

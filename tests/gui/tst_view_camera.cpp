@@ -3,8 +3,9 @@
 // degree per pixel; the wheel moves the eye nearer or further within half and
 // twice the start distance; the far plane follows the eye out; the look-at
 // keeps its direction at any distance.
-#include "Camera.h"
 #include "ModelTestSupport.h"
+#include "TestMain.h"
+#include "render/Camera.h"
 
 #include <QTest>
 
@@ -141,5 +142,5 @@ void TestViewCamera::lookAtKeepsDirection()
     }
 }
 
-QTEST_APPLESS_MAIN(TestViewCamera)
+STEREON_TEST(TestViewCamera, None);
 #include "tst_view_camera.moc"

@@ -48,14 +48,11 @@ QList<QPoint> Inside(const QList<QPointF> &corners, double shrink)
 
 } // namespace
 
-class TestViewDepth : public QObject
+class TestViewDepth : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
-    void init() { QVERIFY(ResetProgram()); }
-
     void planeInDiskPlaneIsSteady();
     void diskShowsThroughPlane_data();
     void diskShowsThroughPlane();
@@ -182,5 +179,5 @@ void TestViewDepth::frameLeavesDepthWritesOn()
     QCOMPARE(offset, GLboolean(GL_FALSE));
 }
 
-STEREON_GUI_TEST_MAIN(TestViewDepth)
+STEREON_TEST(TestViewDepth, Program);
 #include "tst_view_depth.moc"

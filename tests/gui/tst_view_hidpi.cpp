@@ -30,14 +30,11 @@ bool IsWhite(const QImage &image, QPoint p)
 
 } // namespace
 
-class TestViewHiDpi : public QObject
+class TestViewHiDpi : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
-    void init() { QVERIFY(ResetProgram()); }
-
     void windowLiesOnScreen();
     void hintGlyphsScale();
     void linesScale_data();
@@ -166,5 +163,5 @@ void TestViewHiDpi::pointsScale()
                             .arg(qRound(r))));
 }
 
-STEREON_GUI_TEST_MAIN(TestViewHiDpi)
+STEREON_TEST(TestViewHiDpi, Program);
 #include "tst_view_hidpi.moc"

@@ -177,5 +177,5 @@ void TestViewIdle::exposedViewIsDrawn()
     QCOMPARE(Form1->OGLPanel->LastFrame(), Frame());
 }
 
-STEREON_GUI_TEST_MAIN(TestViewIdle)
+STEREON_TEST(TestViewIdle, Program);
 #include "tst_view_idle.moc"

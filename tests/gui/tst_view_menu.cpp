@@ -4,11 +4,11 @@
 // picture saved as PNG through a temporary file (a failed write leaves nothing behind,
 // an existing file untouched, and says why), and every control's accessible
 // name following the language.
-#include "CommandLine.h"
-#include "FigureExport.h"
 #include "GuiTest.h"
 #include "TestSupport.h"
-#include "ViewPicture.h"
+#include "app/CommandLine.h"
+#include "io/WholeFile.h"
+#include "render/ViewPicture.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -22,9 +22,9 @@ namespace
 
 void SetLanguage(bool english)
 {
-    if (EnglishShown != english)
+    if (programLanguage().english() != english)
         ClickLanguage();
-    QCOMPARE(EnglishShown, english);
+    QCOMPARE(programLanguage().english(), english);
 }
 
 // Runs `answer` on the next modal dialog as soon as it is up.
@@ -53,14 +53,11 @@ QImage ViewPicture()
 
 } // namespace
 
-class TestViewMenu : public QObject
+class TestViewMenu : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
-    void init() { QVERIFY(ResetProgram()); }
-
     void entriesFollowLanguage_data();
     void entriesFollowLanguage();
     void accessibleNamesFollowLanguage_data();
@@ -271,5 +268,5 @@ void TestViewMenu::pngWrittenWholeOrNotAtAll()
     QCOMPARE(entries(folder.path()), expected);
 }
 
-STEREON_GUI_TEST_MAIN(TestViewMenu)
+STEREON_TEST(TestViewMenu, Program);
 #include "tst_view_menu.moc"

@@ -25,14 +25,11 @@ void VerifyCameraSeen(const QImage &picture, double elevation, double azimuth,
 
 } // namespace
 
-class TestViewMouse : public QObject
+class TestViewMouse : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
-    void init() { QVERIFY(ResetProgram()); }
-
     void dragOrbitsCamera_data();
     void dragOrbitsCamera();
     void wheelMovesEye_data();
@@ -189,5 +186,5 @@ void TestViewMouse::focusedSliderKeepsHome()
     QCOMPARE(Camera().azimuth, azimuth);
 }
 
-STEREON_GUI_TEST_MAIN(TestViewMouse)
+STEREON_TEST(TestViewMouse, Program);
 #include "tst_view_mouse.moc"

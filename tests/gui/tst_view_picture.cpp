@@ -4,9 +4,9 @@
 // shows, antialiased where the screen is not, the scene where the view draws
 // it (enlarged), the message the view shows over it, and the OpenGL context
 // of the view left current; where it cannot be drawn, one line says why.
-#include "CommandLine.h"
 #include "GuiTest.h"
-#include "ViewPicture.h"
+#include "app/CommandLine.h"
+#include "render/ViewPicture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -132,14 +132,11 @@ QString DescribePoint(const QPointF &p)
 
 } // namespace
 
-class TestViewPicture : public QObject
+class TestViewPicture : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(EnsureForms(), "the view painted no frame"); }
-    void init() { QVERIFY(ResetProgram()); }
-
     void sizeAsAsked_data();
     void sizeAsAsked();
     void opaque_data();
@@ -392,5 +389,5 @@ void TestViewPicture::sizeOpenGLCannotDrawRefused()
                             .arg(error)));
 }
 
-STEREON_GUI_TEST_MAIN(TestViewPicture)
+STEREON_TEST(TestViewPicture, Program);
 #include "tst_view_picture.moc"

@@ -76,5 +76,5 @@ void TestViewResources::viewReleasesResourcesWhenDone()
     QVERIFY(!view.holdsResources());
 }
 
-STEREON_GUI_TEST_MAIN(TestViewResources)
+STEREON_TEST(TestViewResources, Program);
 #include "tst_view_resources.moc"

@@ -115,5 +115,5 @@ void TestViewTrace::lookFromAboveLaysTheDiskAsTheFigure()
     QCOMPARE(Camera(), CameraState{});
 }
 
-STEREON_GUI_TEST_MAIN(TestViewTrace)
+STEREON_TEST(TestViewTrace, Program);
 #include "tst_view_trace.moc"

@@ -2,9 +2,10 @@
 // Standard projections: the centred pole lies at the figure's centre and the
 // direction asked for at +x, measured in the cell the model builds with the
 // angles found, whatever the cell and its construction.
-#include "Centring.h"
-#include "Lattice.h"
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
+#include "model/Centring.h"
+#include "model/Lattice.h"
 
 #include <QtTest>
 
@@ -176,5 +177,5 @@ void TestCentring::rightAlongTheCentreRefused()
     QCOMPARE(problem, CentringProblem::RightParallel);
 }
 
-QTEST_APPLESS_MAIN(TestCentring)
+STEREON_TEST(TestCentring, None);
 #include "tst_centring.moc"

@@ -4,6 +4,7 @@
 // x, c* along z) and turns as they turn it; and the test of a real cell agrees
 // with v^2 > 0 over the controls' ranges.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -220,5 +221,5 @@ void TestExactCell::noRealCellHasNoCorners()
     QVERIFY(length(toVec3(designed.corners[4])) > 0);
 }
 
-QTEST_APPLESS_MAIN(TestExactCell)
+STEREON_TEST(TestExactCell, None);
 #include "tst_exact_cell.moc"

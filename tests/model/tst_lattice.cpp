@@ -2,7 +2,8 @@
 // The lattice of a cell: reciprocal vectors, plane normals and direction
 // vectors against the textbook metric, four-index notation, reduction, and the
 // sections of the unit cell by lattice planes.
-#include "Lattice.h"
+#include "TestMain.h"
+#include "model/Lattice.h"
 
 #include "StereogramTestSupport.h"
 
@@ -632,5 +633,5 @@ void TestLattice::sectionsInSpace()
                                  vecText(normal))));
 }
 
-QTEST_APPLESS_MAIN(TestLattice)
+STEREON_TEST(TestLattice, None);
 #include "tst_lattice.moc"

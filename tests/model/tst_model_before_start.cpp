@@ -3,6 +3,7 @@
 // view's initialisation gives the start values. A process of its own, so that
 // the variables are untouched whatever else runs.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -41,5 +42,5 @@ void TestModelBeforeStart::everythingZeroBeforeStart()
     QCOMPARE(ProjectionCentreZ, 0.0f);
 }
 
-QTEST_APPLESS_MAIN(TestModelBeforeStart)
+STEREON_TEST(TestModelBeforeStart, None);
 #include "tst_model_before_start.moc"

@@ -2,6 +2,7 @@
 // The unit cell's construction: the turn about an axis, the angles between
 // the edges that come out, and the handedness of the edges.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -139,5 +140,5 @@ void TestModelCell::handedness()
                             .arg(cellText(cell), num(t), rightHanded ? "right" : "left")));
 }
 
-QTEST_APPLESS_MAIN(TestModelCell)
+STEREON_TEST(TestModelCell, None);
 #include "tst_model_cell.moc"

@@ -3,6 +3,7 @@
 // exceptions masked, the normal, pole and projection become not-a-number, the
 // centre stays valid, and the next update of a proper cell restores everything.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 #include <cfenv>
 #include <utility>
@@ -103,5 +104,5 @@ void TestModelDegenerate::collinearCorners()
     MODEL_CHECK(numMismatch("ProjectionCentreZ after rebuilding", ProjectionCentreZ, -100.0));
 }
 
-QTEST_APPLESS_MAIN(TestModelDegenerate)
+STEREON_TEST(TestModelDegenerate, None);
 #include "tst_model_degenerate.moc"

@@ -3,6 +3,7 @@
 // 160 degrees in steps of 5, at a few edge sets and orientations, and for every
 // plane of every family.
 #include "Invariants.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -23,5 +24,5 @@ void TestModelInvariants::sweep()
     qInfo("checked %ld cells and %ld planes", cells, planes);
 }
 
-QTEST_APPLESS_MAIN(TestModelInvariants)
+STEREON_TEST(TestModelInvariants, None);
 #include "tst_model_invariants.moc"

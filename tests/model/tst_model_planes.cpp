@@ -2,6 +2,7 @@
 // The selected {hkl} plane: centre, normal tip, pole and its stereographic
 // projection, on the start cube and on tilted and turned cells.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -151,5 +152,5 @@ void TestModelPlanes::alpha60FirstFace()
                             {25, 25 * Sin15 + 20 * Cos15, 25 * Cos15 - 20 * Sin15}));
 }
 
-QTEST_APPLESS_MAIN(TestModelPlanes)
+STEREON_TEST(TestModelPlanes, None);
 #include "tst_model_planes.moc"

@@ -2,6 +2,7 @@
 // The model after its start values are given, and the corners that BuildCell
 // gives for hand-checked cells and orientations.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -156,5 +157,5 @@ void TestModelStart::cellCorners()
                             toVec3(CellVertex[corner]), expected, approx));
 }
 
-QTEST_APPLESS_MAIN(TestModelStart)
+STEREON_TEST(TestModelStart, None);
 #include "tst_model_start.moc"

@@ -3,6 +3,7 @@
 // keeping its own plane number, the {111} lists leaving entry 3 alone, lookups
 // outside the tables, and a hidden plane that still follows the cell.
 #include "ModelTestSupport.h"
+#include "TestMain.h"
 
 #include <QList>
 
@@ -177,5 +178,5 @@ void TestModelState::hiddenPlaneFollowsCell()
                              {pole.x * k, pole.y * k}));
 }
 
-QTEST_APPLESS_MAIN(TestModelState)
+STEREON_TEST(TestModelState, None);
 #include "tst_model_state.moc"

@@ -3,6 +3,7 @@
 // 20 to 160 in steps of 1 at two edge sets and two orientations, with every
 // plane of every family; prints how long it took.
 #include "Invariants.h"
+#include "TestMain.h"
 
 #include <QElapsedTimer>
 
@@ -42,5 +43,5 @@ void TestModelSweep::everyDegree()
     qInfo("checked %ld cells and %ld planes in %.1f s", cells, planes, clock.elapsed() / 1000.0);
 }
 
-QTEST_APPLESS_MAIN(TestModelSweep)
+STEREON_TEST(TestModelSweep, None);
 #include "tst_model_sweep.moc"

@@ -2,10 +2,11 @@
 // The 32 point groups: their symbols, their operations in every setting as
 // groups of the right order, the multiplicities of the International Tables'
 // forms, the lattice of a cell and the groups that fit it.
-#include "PointGroup.h"
+#include "TestMain.h"
+#include "model/PointGroup.h"
 
-#include "Lattice.h"
 #include "StereogramTestSupport.h"
+#include "model/Lattice.h"
 
 #include <algorithm>
 
@@ -829,5 +830,5 @@ void TestPointGroups::whatARefusedGroupNeeds()
     QCOMPARE(found, needs);
 }
 
-QTEST_APPLESS_MAIN(TestPointGroups)
+STEREON_TEST(TestPointGroups, None);
 #include "tst_point_groups.moc"

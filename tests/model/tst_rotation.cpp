@@ -3,8 +3,9 @@
 // pairs against published and hand-derived check values and against one
 // another; the model's own turn of the cell; turns in the sample frame; the
 // orientation that centres a crystal direction; rotations from typed matrices.
-#include "Rotation.h"
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
+#include "model/Rotation.h"
 
 #include <QtTest>
 
@@ -896,5 +897,5 @@ void TestRotation::nothingForZeroInput()
     QVERIFY2(!centringOrientation({0, 0, 0}, X), "zero direction up: expected nothing");
 }
 
-QTEST_APPLESS_MAIN(TestRotation)
+STEREON_TEST(TestRotation, None);
 #include "tst_rotation.moc"

@@ -3,6 +3,7 @@
 // each point checked against the circle the notes give or against the
 // direction it stands for, found again with the notes' radius formulas.
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
 
 #include <set>
 #include <tuple>
@@ -480,5 +481,5 @@ void TestStereogramCircles::netLinesStandForTheirDirections()
     }
 }
 
-QTEST_APPLESS_MAIN(TestStereogramCircles)
+STEREON_TEST(TestStereogramCircles, None);
 #include "tst_stereogram_circles.moc"

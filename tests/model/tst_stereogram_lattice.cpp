@@ -2,6 +2,7 @@
 // The lattice facts of poles: Miller indices of the model's planes, angles
 // between poles, zone axes by the zone law, and the shape of the built cell.
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
 
 #include <numeric>
 
@@ -363,5 +364,5 @@ void TestStereogramLattice::cellShape()
         QVERIFY2(std::fabs(a[0] - a[1]) <= tolerance, qPrintable(shape));
 }
 
-QTEST_APPLESS_MAIN(TestStereogramLattice)
+STEREON_TEST(TestStereogramLattice, None);
 #include "tst_stereogram_lattice.moc"

@@ -3,6 +3,7 @@
 // for bit, what BuildCell, SelectHklCorners and UpdateHklPlane leave in the
 // model's variables; and the equal-angle figure agrees with PoleProjection.
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -160,5 +161,5 @@ void TestStereogramModel::computeCrystalAsGlobals()
     MODEL_CHECK(planeMismatch("currentCrystal", currentCrystal().plane));
 }
 
-QTEST_APPLESS_MAIN(TestStereogramModel)
+STEREON_TEST(TestStereogramModel, None);
 #include "tst_stereogram_model.moc"

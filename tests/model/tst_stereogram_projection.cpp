@@ -2,6 +2,7 @@
 // Where a direction lies on the equal-angle and equal-area figures, the way
 // back from a point to its direction, and a direction's polar angle and azimuth.
 #include "StereogramTestSupport.h"
+#include "TestMain.h"
 
 using namespace modeltest;
 
@@ -312,5 +313,5 @@ void TestStereogramProjection::polarAngleAndAzimuth()
                             .arg(foundPsi, 0, 'g', 17)));
 }
 
-QTEST_APPLESS_MAIN(TestStereogramProjection)
+STEREON_TEST(TestStereogramProjection, None);
 #include "tst_stereogram_projection.moc"

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "io/FigureFile.h"
+
+#include "base/Texts.h"
+#include "figure/FigurePainter.h"
+#include "figure/FigureTexts.h"
+#include "io/WholeFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace
+{
+
+// Pixels to the inch of the nominal size of SVG and PDF.
+constexpr int NominalDpi = 96;
+
+// Each encoder writes the whole file into `out` and returns an empty string,
+// or why it could not.
+
+QString encodeRaster(QIODevice &out, int size, const FigureScene &scene, bool english)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    if (image.isNull())
+        return QStringLiteral("not enough memory for %1 x %1 pixels").arg(size);
+    {
+        QPainter painter(&image);
+        paintFigure(painter, QSizeF(size, size), scene, english);
+    }
+    return encodePng(out, image);
+}
+
+QString encodeSvg(QIODevice &out, int size, const FigureScene &scene, bool english)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&out);
+    generator.setSize(QSize(size, size));
+    generator.setViewBox(QRect(0, 0, size, size));
+    generator.setResolution(NominalDpi);
+    generator.setTitle(figureTexts(english).windowTitle);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return QStringLiteral("cannot start the SVG document");
+    paintFigure(painter, QSizeF(size, size), scene, english);
+    painter.end();
+    return {};
+}
+
+QString encodePdf(QIODevice &out, int size, const FigureScene &scene, bool english)
+{
+    QPdfWriter writer(&out);
+    writer.setResolution(NominalDpi);
+    const double inches = double(size) / NominalDpi;
+    writer.setPageSize(
+        QPageSize(QSizeF(inches, inches), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(figureTexts(english).windowTitle);
+    writer.setCreator(QStringLiteral("Stereon"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return QStringLiteral("cannot start the PDF document");
+    paintFigure(painter, QSizeF(writer.width(), writer.height()), scene, english);
+    painter.end();
+    return {};
+}
+
+QString encode(ExportFormat format, QIODevice &out, int size, const FigureScene &scene,
+               bool english)
+{
+    switch (format) {
+    case ExportFormat::Png:
+        return encodeRaster(out, size, scene, english);
+    case ExportFormat::Svg:
+        return encodeSvg(out, size, scene, english);
+    case ExportFormat::Pdf:
+        return encodePdf(out, size, scene, english);
+    }
+    return QStringLiteral("unknown format");
+}
+
+} // namespace
+
+std::optional<ExportFormat> exportFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ExportFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ExportFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return ExportFormat::Pdf;
+    return std::nullopt;
+}
+
+bool exportFigure(const QString &path, int size, const FigureScene &scene, bool english,
+                  QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const std::optional<ExportFormat> format = exportFormatOf(path);
+    if (!format)
+        return fail(
+            QStringLiteral("%1: unknown file type; use .png, .svg or .pdf").arg(shownText(path)));
+    if (size < MinExportSize || size > MaxExportSize)
+        return fail(QStringLiteral("size %1 is out of range; use %2 to %3 pixels")
+                        .arg(size)
+                        .arg(MinExportSize)
+                        .arg(MaxExportSize));
+
+    // Encoded in memory first: a device that takes only part of a write (a full
+    // disk, a size limit) is then caught by the count of bytes written.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString reason = encode(*format, buffer, size, scene, english);
+    if (reason.isEmpty())
+        reason = writeWhole(path, buffer.data());
+    if (!reason.isEmpty())
+        return fail(QStringLiteral("cannot write %1: %2").arg(shownText(path), reason));
+    return true;
+}

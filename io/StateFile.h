@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The saved state of a lecture: the crystal's inputs, the pole figure's net and
+// options, the language and whether the pole-figure window is open, as a small
+// versioned JSON file (docs/state-file.md describes every key). A file is
+// written whole or not at all and reads back exactly; anything invalid in it
+// is refused with one line naming the field and what it takes.
+#pragma once
+
+#include "model/Crystal.h"
+#include "model/Stereogram.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The version this program writes, and the latest it reads.
+inline constexpr int StateVersion = 1;
+
+struct SavedState {
+    CrystalInputs inputs;
+    Net net = Net::EqualAngle;
+    bool oppositeEnds = true; // the pole figure also shows the other end of each pole
+    bool english = false;
+    bool poleFigure = false; // the pole-figure window is shown
+    bool operator==(const SavedState &) const = default;
+};
+
+// The state as the file's text: indented JSON, the keys always in the same
+// order, a newline at the end; every double written with the digits that read
+// back as the same double.
+QByteArray stateJson(const SavedState &state);
+
+// The state the file's text holds. Nothing for text that is not a whole, valid
+// state of a version this program reads, with `error` set to one line naming
+// the field (as a path such as "cell.alpha" or "families[1].indices") and what
+// it takes. Keys the format does not have are ignored.
+std::optional<SavedState> readState(const QByteArray &bytes, QString &error);
+
+// Writes `state` to `path` whole or not at all (see writeWhole), and only a
+// state that readState takes back. Returns an empty string, or one line saying
+// why nothing was written; an existing file at `path` then keeps its contents.
+QString writeState(const QString &path, const SavedState &state);
+
+// The state in the file at `path` (named as fileNameFromNative reads names).
+// Nothing, with `error` set to one line naming the file and what is wrong, for
+// a file that cannot be read or does not hold a valid state.
+std::optional<SavedState> loadState(const QString &path, QString &error);

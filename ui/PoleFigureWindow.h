@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// PoleFigureWindow: the pole figure of the current family, live beside the
+// main window. It draws the crystal it is given at every change, and asks for
+// a plane through planeChosen; it knows nothing else of the main window.
+#pragma once
+
+#include "figure/FigurePainter.h"
+#include "figure/PoleFigure.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class CentreDialog;
+class FamiliesDialog;
+class OrientationDialog;
+class QAction;
+class QLabel;
+class QDialog;
+class QMenu;
+class FigureCanvas;
+
+class PoleFigureWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The size of the figure written by "Save as…", in pixels (PNG) or nominal pixels.
+    static constexpr int SavedSize = 1200;
+
+    explicit PoleFigureWindow(QWidget *parent = nullptr);
+
+    void setNet(Net net);
+    void setOppositePoles(bool shown);
+    FigureOptions options() const { return figureOptions; }
+
+    // The figure as now drawn.
+    const FigureScene &scene() const { return figureScene; }
+    // Where the figure is painted, and where a point of the figure lies on it.
+    QWidget *canvas() const;
+    FigureLayout canvasLayout() const;
+    // The dialog of the families and their symmetry (F3 and the menu open it).
+    FamiliesDialog *families() const { return familiesDialog; }
+    // The dialogs of the orientation in its four forms and of the pole to centre.
+    OrientationDialog *orientation() const { return orientationDialog; }
+    CentreDialog *centring() const { return centreDialog; }
+    // The planes whose traces are drawn beside the selected one's.
+    const std::vector<PoleRef> &markedTraces() const { return marked; }
+    // Draws the trace of the plane `ref` names, or no longer.
+    void setTraceMarked(PoleRef ref, bool drawn);
+
+    // Puts the window beside `mainWindow` (right, else left) where the screen
+    // allows, shrinking it if need be, and always inside the screen.
+    void placeBeside(const QWidget *mainWindow);
+    // Shows the window, beside `mainWindow` the first time.
+    void showBeside(const QWidget *mainWindow);
+
+    // Lines, marks and texts this many times their size (options().scale, 1 at
+    // first), on screen and in the figure saved or copied.
+    void setFigureScale(double scale);
+    // Inside another window, which then owns Esc and F2: the path is cleared
+    // from the menu alone, the Close entry is gone, and being shown or hidden
+    // there neither opens nor closes the figure (no shownChanged).
+    void setEmbedded(bool inside);
+
+    // Writes the figure to `path` (its extension gives the format); a failure is
+    // shown in a message box with its reason.
+    bool saveTo(const QString &path);
+
+public slots:
+    // The crystal has changed: the figure, its path and the readout follow it.
+    void setCrystal(const Crystal &crystal);
+    // Clears the pole's path and the measurement (Esc).
+    void clearMarks();
+    void copyToClipboard();
+    void saveAs();
+
+signals:
+    // A click on a pole of the designed family asks the main window for plane
+    // `number`; one of an added family, for that member.
+    void planeChosen(int number);
+    void poleChosen(PoleChoice choice);
+    // The exact cell was switched on or off in the figure's menu.
+    void constructionChosen(Construction construction);
+    // The direction of the selected plane (and the plane of a selected
+    // direction) was switched on or off.
+    void companionChosen(bool shown);
+    // The families or the point group were changed in the families' dialog.
+    void familiesChosen(const std::vector<FamilySpec> &families);
+    // The crystal was turned on the figure (a drag or a key), centred, or given
+    // an orientation in the dialog: its new orientation.
+    void orientationChosen(const EulerAngles &euler);
+    void pointGroupChosen(std::optional<PointGroup> group);
+    // The window has been shown or hidden (not merely minimised).
+    void shownChanged(bool shown);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    friend class FigureCanvas;
+
+    void createActions();
+    // The texts in the program's language, the figure's and its dialogs'.
+    bool english() const;
+    void showLanguage();
+    void retranslate();
+    void followCrystal();
+    void rebuild();
+    void updateReadout();
+    // From the canvas, in its pixels.
+    void hoverAt(QPointF pixel);
+    void clickAt(QPointF pixel, bool measure);
+    // A drag that turns the crystal: so that the point under the pointer
+    // follows it, or about the figure's centre.
+    enum class TurnMode { Free, AboutCentre };
+    void startTurn(QPointF pixel, TurnMode mode);
+    void turnTo(QPointF pixel);
+    bool isTurning() const { return turning.has_value(); }
+    void endTurn() { turning.reset(); }
+    // The unit direction whose pole is drawn at `pixel` (the rim's nearest
+    // beyond it), on the lower hemisphere if `lower`.
+    Vec3 directionAt(QPointF pixel, bool lower) const;
+    // Turns the crystal by `degrees` anticlockwise about the selected pole (the
+    // figure's centre when there is none), seen from outside the sphere.
+    void turnAboutSelected(double degrees);
+    void centreOn(const FigurePole &pole);
+    void showDialog(QDialog *dialog);
+    double hitTolerance() const;
+
+    Crystal crystal;
+    FigureOptions figureOptions;
+    PoleTrail trail;
+    std::optional<PoleRef> measureTo;
+    std::vector<PoleRef> marked;
+    // The drag turning the crystal: how, from where, and the orientation it started from.
+    struct Turn {
+        TurnMode mode = TurnMode::Free;
+        Vec3 from;
+        bool lower = false;
+        EulerAngles start;
+    };
+    std::optional<Turn> turning;
+    FigureScene figureScene;
+    bool placed = false;
+    bool embedded = false;
+
+    FigureCanvas *canvasWidget;
+    QLabel *planeLabel, *poleLabel, *companionLabel, *conditionLabel, *cellLabel, *orientationLabel,
+        *measureLabel, *cursorLabel;
+    QMenu *menu;
+    QAction *wulffAction, *schmidtAction, *oppositeAction, *companionAction, *exactAction,
+        *familiesAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;
+    FamiliesDialog *familiesDialog;
+    OrientationDialog *orientationDialog;
+    CentreDialog *centreDialog;
+    QAction *orientationAction, *centreAction;
+    QMenu *turnMenu;
+};

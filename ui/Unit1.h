@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// TForm1: the main window, the 500 x 500 view at its top left and the control
+// panel to its right. It owns the crystal (a CrystalModel): its handlers write
+// what the controls show into it, and its controls follow every change of it
+// from elsewhere. The arrow keys belong to the camera, never to a control.
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include "model/Crystal.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+class CrystalModel;
+class CrystalView;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QTimer;
+class PoleFigureWindow;
+struct SavedState;
+class PresentationWindow;
+class TForm2;
+
+class TForm1 : public QWidget, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QTimer *Timer1;
+    // The 3-D view's context menu (right mouse button).
+    QMenu *viewMenu;
+
+    // The crystal the window shows and sets, and its 3-D view.
+    CrystalModel *crystalModel() const { return crystal; }
+    CrystalView *view() const { return crystalView; }
+
+    // The window's creation; masks every floating-point exception.
+    void FormCreate(QObject *Sender);
+
+    // The view.
+    void OGLPanelInit(QObject *Sender);
+    void OGLPanelPaint(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+
+    // The cell's edges, angles and orientation.
+    void SBAChange(QObject *Sender);
+    void SBBChange(QObject *Sender);
+    void SBCChange(QObject *Sender);
+    void SBalfaChange(QObject *Sender);
+    void SBbetaChange(QObject *Sender);
+    void SBgammaChange(QObject *Sender);
+    void SBfi1Change(QObject *Sender);
+    void SBFIChange(QObject *Sender);
+    void SBfi2Change(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void Button4Click(QObject *Sender);
+    void Button5Click(QObject *Sender);
+
+    // The {hkl} plane group.
+    void CBhkl_visibleClick(QObject *Sender);
+    void RGhklClick(QObject *Sender);
+    void TBhklChange(QObject *Sender);
+    void TBhklKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
+
+    // The language and the credits.
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+
+    // The 3-D view's own commands: the start camera (Home), the view as it is
+    // drawn DefaultViewSize pixels square (viewPicture) copied to the clipboard
+    // (Ctrl+Shift+C) or saved as a PNG file (Ctrl+Shift+S).
+    void resetView();
+    void copyView();
+    void saveView();
+
+    // Puts the window at its designed place, or, where it would not lie wholly on
+    // the screen's available area there, the least distance from it where it does.
+    void placeOnScreen();
+
+    // The pole figure's window: top-level, hidden until F2 or the view's menu opens it.
+    PoleFigureWindow *poleFigure = nullptr;
+    // Shows the pole figure beside the main window, or hides it.
+    void setPoleFigureShown(bool shown);
+
+    // The presentation: the 3-D view and the pole figure full screen, for a
+    // lecture hall (F11 here and on the figure, and the view's menu); null
+    // while none is open.
+    PresentationWindow *presentation() const;
+    // Opens the presentation on this window's screen, or leaves it and gives
+    // this window the focus back.
+    void setPresentationShown(bool shown);
+
+    // The lecture's state: the crystal, the figure's net, options and window,
+    // the language. "Save state…" (Ctrl+S) and "Open state…" (Ctrl+O) in the
+    // view's menu ask for a file and go through these; the command line's
+    // options are applied as the state they give.
+    SavedState state() const;
+    void applyState(const SavedState &saved);
+    // Write the state to `path`, or open the one saved there, changing
+    // nothing when it is refused: an empty string, or one line saying why.
+    QString saveStateTo(const QString &path) const;
+    QString openStateFrom(const QString &path);
+    void saveState();
+    void openState();
+
+    // The credits dialog that Button2 opens; the window is enabled again when it closes.
+    void setCreditsDialog(TForm2 *dialog);
+
+    // The selected item of RGhkl, counting from 0.
+    int ItemIndex() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A scroll bar with its value label and the input it sets: a cell parameter
+    // or an Euler angle.
+    struct BarRow {
+        QScrollBar *bar;
+        TLabel *label;
+        float CellParameters::*cell;
+        double EulerAngles::*euler;
+        int minimum, maximum, start;
+    };
+    const BarRow &barRow(const QScrollBar *bar) const;
+
+    void ConnectHandlers();
+    void setUpControls();
+    void ScrollBarChange(const QScrollBar *bar);
+    void ResetGroup(std::initializer_list<QScrollBar *> bars, int value, QPushButton *button);
+    // The controls follow a change of the crystal made elsewhere, running no handler;
+    // the view says why where it draws no cell.
+    void showCrystal(const Crystal &crystal);
+    void showViewMessage();
+    void FocusDrop(QWidget *control);
+    void createPoleFigure();
+    bool actionKeyPress(const QKeyEvent &press);
+    void setUpPresentation();
+    void createPresentation();
+    void choosePlane(int number);
+    void choosePole(PoleChoice choice);
+    void setUpView();
+    void showTexts();
+    void showViewTexts();
+    bool viewKeyPress(const QKeyEvent &press);
+    // The view's picture for copyView and saveView; where none can be drawn, a
+    // message box titled `title` says why.
+    std::optional<QImage> drawViewPicture(const QString &title);
+
+    CrystalModel *crystal;
+    CrystalView *crystalView = nullptr;
+    std::array<BarRow, 9> bars{};
+
+    QAction *resetViewAction = nullptr;
+    QAction *lookFromAboveAction = nullptr;
+    QAction *traceAction = nullptr;
+    QAction *copyViewAction = nullptr;
+    QAction *saveViewAction = nullptr;
+
+    QAction *poleFigureAction = nullptr;
+    QAction *exactCellAction = nullptr;
+    QAction *saveStateAction = nullptr;
+    QAction *openStateAction = nullptr;
+    QAction *presentationAction = nullptr;
+    QPointer<PresentationWindow> presentationWindow; // while one is open
+
+    TForm2 *creditsDialog = nullptr;
+};
+
+extern TForm1 *Form1;
