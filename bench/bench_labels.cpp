@@ -5,6 +5,7 @@
 // equal-angle places, one in five a ring), and the poles of a cubic crystal's
 // planes with indices up to 3 and 4. The counters give how many labels found
 // room. On a shared machine read the "min" rows.
+#include "Sequence.h"
 #include "figure/LabelPlacement.h"
 
 #include <benchmark/benchmark.h>
@@ -38,23 +39,6 @@ std::vector<LabelBlock> oneLabelEach(std::size_t marks)
         labels.push_back({i, widths[i % 3], 15});
     return labels;
 }
-
-// Numbers in [0, 1) from a seed (SplitMix64).
-class Sequence
-{
-public:
-    explicit Sequence(std::uint64_t seed) : state(seed) {}
-    double next()
-    {
-        std::uint64_t z = (state += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return double((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t state;
-};
 
 std::vector<MarkDisc> spreadPoles(int count)
 {

@@ -5,6 +5,7 @@
 // Expected places are worked out by hand from the geometry of small fixtures,
 // or by a brute-force search that tries every candidate against every mark,
 // obstacle and earlier label.
+#include "Sequence.h"
 #include "TestMain.h"
 #include "figure/LabelPlacement.h"
 
@@ -98,23 +99,6 @@ Rect2 boxAt(double x, double y, double width, double height)
 {
     return {x, y, x + width, y + height};
 }
-
-// Numbers in [0, 1) from a seed, the same on every platform (SplitMix64).
-class Sequence
-{
-public:
-    explicit Sequence(std::uint64_t seed) : state(seed) {}
-    double next()
-    {
-        std::uint64_t z = (state += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return double((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t state;
-};
 
 LabelSpace figureSpace(std::vector<Rect2> obstacles = {})
 {

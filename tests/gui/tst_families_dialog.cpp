@@ -876,22 +876,15 @@ void TestFamiliesDialog::translatesEveryText()
     QVERIFY(!addMessage->text().isEmpty());
 
     MarkingTranslator translator("FamiliesDialog");
-    const auto allMarked = [this](const MarkingTranslator &t) {
-        const QStringList all = texts();
-        for (const QString &text : all)
-            if (!text.startsWith(t.open) || !text.endsWith(t.close))
-                return QStringLiteral("not translated: %1").arg(text);
-        return QString();
-    };
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    QTRY_COMPARE(allMarked(translator), QString());
+    QTRY_COMPARE(translator.unmarked(texts()), QString());
     QCOMPARE(texts().size(), english.size());
 
     // retranslate() reads the translations anew.
     translator.open = QStringLiteral("«");
     translator.close = QStringLiteral("»");
     dialog->retranslate();
-    QCOMPARE(allMarked(translator), QString());
+    QCOMPARE(translator.unmarked(texts()), QString());
 
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QTRY_COMPARE(texts(), english);

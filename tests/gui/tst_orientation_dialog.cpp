@@ -819,21 +819,15 @@ void TestOrientationDialog::translatesEveryText()
     QVERIFY(english.contains(QStringLiteral("The axis must not be zero.")));
 
     MarkingTranslator translator("OrientationDialog");
-    const auto allMarked = [&texts](const MarkingTranslator &t) {
-        for (const QString &text : texts())
-            if (!text.startsWith(t.open) || !text.endsWith(t.close))
-                return QStringLiteral("not translated: %1").arg(text);
-        return QString();
-    };
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    QTRY_COMPARE(allMarked(translator), QString());
+    QTRY_COMPARE(translator.unmarked(texts()), QString());
     QCOMPARE(texts().size(), english.size());
 
     // retranslate() reads the translations anew.
     translator.open = QStringLiteral("«");
     translator.close = QStringLiteral("»");
     dialog->retranslate();
-    QCOMPARE(allMarked(translator), QString());
+    QCOMPARE(translator.unmarked(texts()), QString());
 
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QTRY_COMPARE(texts(), english);

@@ -121,34 +121,6 @@ bool sameSet(std::vector<Indices> a, std::vector<Indices> b)
     return a == b;
 }
 
-// The dot products of a, b, c, and x^T G y.
-using Matrix = std::array<std::array<double, 3>, 3>;
-Matrix metric(const CellParameters &p)
-{
-    const double len[3] = {p.edgeA, p.edgeB, p.edgeC};
-    const double cosine[3][3] = {{1, std::cos(radians(p.gamma)), std::cos(radians(p.beta))},
-                                 {std::cos(radians(p.gamma)), 1, std::cos(radians(p.alfa))},
-                                 {std::cos(radians(p.beta)), std::cos(radians(p.alfa)), 1}};
-    Matrix g{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            g[i][j] = len[i] * len[j] * cosine[i][j];
-    }
-    return g;
-}
-
-double form(Indices x, const Matrix &m, Indices y)
-{
-    const double a[3] = {double(x.h), double(x.k), double(x.l)};
-    const double b[3] = {double(y.h), double(y.k), double(y.l)};
-    double sum = 0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            sum += a[i] * m[i][j] * b[j];
-    }
-    return sum;
-}
-
 // A cell of each lattice, with the crystal systems whose groups fit it in the
 // groups' own axes: a trigonal group in hexagonal axes on the hexagonal cell and
 // in rhombohedral axes on any other; a monoclinic one with its unique axis

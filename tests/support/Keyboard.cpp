@@ -34,3 +34,11 @@ QString MarkingTranslator::translate(const char *textContext, const char *source
         return {};
     return open + QString::fromUtf8(source) + close;
 }
+
+QString MarkingTranslator::unmarked(const QStringList &texts) const
+{
+    for (const QString &text : texts)
+        if (!text.startsWith(open) || !text.endsWith(close))
+            return QStringLiteral("not translated: %1").arg(text);
+    return {};
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
     QString open = QStringLiteral("⟦"), close = QStringLiteral("⟧");
 
     bool isEmpty() const override { return false; }
+    // The first of `texts` not between the marks, as "not translated: …"; empty when all are.
+    QString unmarked(const QStringList &texts) const;
     QString translate(const char *textContext, const char *source, const char *disambiguation,
                       int n) const override;
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Helpers of the tests of the stereographic geometry and of what draws it: the
 // reference formulas of both nets (the stereographic notes'), directions given
-// by their angles, and Miller indices written and compared.
+// by their angles, Miller indices written and compared, and the cell's metric.
 #pragma once
 
 #include "ModelTestSupport.h"
 #include "model/Stereogram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace modeltest
@@ -94,6 +95,55 @@ inline QString indicesMismatch(const QString &what, Indices found, Indices expec
         return {};
     return QStringLiteral("%1: expected (%2), found (%3)")
         .arg(what, indicesText(expected), indicesText(found));
+}
+
+// A 3 x 3 matrix of reals.
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+// The metric of the six parameters: G_ij = e_i . e_j of the edges a, b, c.
+inline Matrix metric(const CellParameters &p)
+{
+    const double len[3] = {p.edgeA, p.edgeB, p.edgeC};
+    const double cosine[3][3] = {{1, std::cos(radians(p.gamma)), std::cos(radians(p.beta))},
+                                 {std::cos(radians(p.gamma)), 1, std::cos(radians(p.alfa))},
+                                 {std::cos(radians(p.beta)), std::cos(radians(p.alfa)), 1}};
+    Matrix g{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            g[i][j] = len[i] * len[j] * cosine[i][j];
+    }
+    return g;
+}
+
+// The inverse by cofactors.
+inline Matrix inverse(const Matrix &m)
+{
+    Matrix r{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+            r[i][j] = m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1];
+        }
+    }
+    const double det = m[0][0] * r[0][0] + m[0][1] * r[1][0] + m[0][2] * r[2][0];
+    for (auto &row : r) {
+        for (double &x : row)
+            x /= det;
+    }
+    return r;
+}
+
+// x^T M y.
+inline double form(Indices x, const Matrix &m, Indices y)
+{
+    const double a[3] = {double(x.h), double(x.k), double(x.l)};
+    const double b[3] = {double(y.h), double(y.k), double(y.l)};
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            sum += a[i] * m[i][j] * b[j];
+    }
+    return sum;
 }
 
 } // namespace modeltest
