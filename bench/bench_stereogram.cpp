@@ -2,6 +2,7 @@
 // Speed of the stereographic geometry that the pole figure draws with: one
 // projected direction, one plane's trace, the whole nets, and the lattice facts
 // of the selected pole.
+#include "model/Crystal.h"
 #include "model/Stereogram.h"
 
 #include <benchmark/benchmark.h>

@@ -43,7 +43,7 @@ TForm1 *Form1;
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this))
 {
-    programLanguage(); // the texts are translated from the first
+    programLanguage(); // made, with its translations installed, before the first text
     setFont(programFont(11));
     setupUi(this);
     OGLPanel->setFont(viewFont());
