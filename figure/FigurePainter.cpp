@@ -128,6 +128,7 @@ void drawDisc(QPainter &painter, QPointF at, double radius, const QPen &pen, con
 struct LabelText {
     std::vector<int> values;
     bool direction = false;
+    bool operator==(const LabelText &) const = default;
 };
 
 LabelText labelText(const FigurePole &pole)
@@ -182,8 +183,18 @@ public:
             digits += QChar(u'0' + std::abs(v));
         if (text.direction)
             digits += QLatin1Char(']');
-        painter.setFont(spaced);
-        painter.drawStaticText(QPointF(at.x(), at.y() - ascent()), laidOut(digits));
+        if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+            painter.setFont(spaced);
+            painter.drawStaticText(QPointF(at.x(), at.y() - ascent()), laidOut(digits));
+        } else {
+            // Files keep each glyph at its place: readers of SVG drop letter spacing.
+            painter.setFont(plain);
+            double x = at.x();
+            for (QChar c : digits) {
+                painter.drawText(QPointF(x, at.y()), QString(c));
+                x += c == QLatin1Char('[') ? open : digit + gap;
+            }
+        }
         double x = at.x() + (text.direction ? open : 0);
         for (int v : text.values) {
             if (v < 0)
@@ -719,10 +730,16 @@ Rect2 toRect(const QRectF &r)
     return {r.left(), r.top(), r.right(), r.bottom()};
 }
 
-// A label block: the poles on one place, upper first, and where it goes.
+// A label block: what one place's label writes, a line each.
+struct LabelLine {
+    LabelText text;
+    QColor colour;
+    bool selected = false;
+};
 struct LabelBlockOf {
-    std::vector<std::size_t> poles; // indices into the scene's poles; empty: the companion
-    std::size_t mark = 0;           // into the marks
+    std::vector<LabelLine> lines;
+    std::size_t mark = 0; // into the marks, one for each place
+    bool first = false;   // holds the selected pole or the companion: placed first
 };
 
 // The poles grouped by place (within OnePlace nominal pixels), each group in
@@ -763,51 +780,100 @@ std::vector<std::vector<std::size_t>> placeGroups(const FigureLayout &layout,
     return groups;
 }
 
-// Every pole's label, each at the free spot nearest its mark, clear of every
-// mark, every other label, the title and the axes' letters; the selected
-// pole's block first, then the companion's, then the rest in order. Returns
-// how many found no room.
-int paintLabels(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
-                bool english, const FigureGlyphs &glyphs)
+// The label of one place: the indices of its upper poles (of its lower ones
+// where it has no upper pole), each different text once, in the colour of the
+// first pole that has it; the selected pole's text in bold.
+std::vector<LabelLine> placeLines(const FigureScene &scene, const std::vector<std::size_t> &group)
+{
+    const bool anyUpper = scene.poles[group.front()].upper;
+    std::vector<LabelLine> lines;
+    for (std::size_t j : group) {
+        const FigurePole &pole = scene.poles[j];
+        const bool selected = int(j) == scene.selected;
+        if (pole.upper != anyUpper) {
+            // A lower pole under an upper one: its place's first line stands for it.
+            if (selected)
+                lines.front().selected = true;
+            continue;
+        }
+        const LabelText text = labelText(pole);
+        const auto same = std::find_if(lines.begin(), lines.end(), [&text](const LabelLine &line) {
+            return line.text == text;
+        });
+        if (same != lines.end())
+            same->selected = same->selected || selected;
+        else
+            lines.push_back({text, lookOf(pole).colour, selected});
+    }
+    for (LabelLine &line : lines)
+        if (line.selected)
+            line.colour = SelectedEdge;
+    return lines;
+}
+
+// Every place's label beside its own mark, nearer to it than to any other,
+// clear of every mark, every other label, the title and the axes' letters, or
+// further out with a thin leader line; the block of the selected pole and the
+// companion first, then the rest in order. Labels that found no room are
+// counted in `leftOut`.
+struct LaidLabel {
+    std::vector<LabelLine> lines;
+    PlacedLabel place;
+    Point2 mark; // its mark's centre
+    double markRadius = 0;
+};
+
+std::vector<LaidLabel> layOutLabels(const FigureLayout &layout, const FigureScene &scene,
+                                    bool english, const FigureGlyphs &glyphs, int &leftOut)
 {
     const double u = layout.unit;
-    const LabelFace &plain = glyphs.face(false), &bold = glyphs.face(true);
+    const LabelFace &bold = glyphs.face(true);
     const double lineHeight = bold.height(), pad = LabelPad * u;
 
     std::vector<MarkDisc> marks;
-    for (std::size_t i = 0; i < scene.poles.size(); ++i)
-        marks.push_back({toPoint(layout.toPixel(scene.poles[i].place)), markRadius(scene, i) * u});
     std::vector<LabelBlockOf> blocks;
-    for (std::vector<std::size_t> &group : placeGroups(layout, scene)) {
-        const std::size_t mark = group.front();
-        blocks.push_back({std::move(group), mark});
+    for (const std::vector<std::size_t> &group : placeGroups(layout, scene)) {
+        // One disc round every mark of the place.
+        const QPointF at = layout.toPixel(scene.poles[group.front()].place);
+        double radius = 0;
+        for (std::size_t j : group) {
+            const QPointF d = layout.toPixel(scene.poles[j].place) - at;
+            radius = std::max(radius, markRadius(scene, j) * u + std::hypot(d.x(), d.y()));
+        }
+        marks.push_back({toPoint(at), radius});
+        blocks.push_back({placeLines(scene, group), marks.size() - 1, false});
+        for (const LabelLine &line : blocks.back().lines)
+            blocks.back().first = blocks.back().first || line.selected;
     }
     if (scene.companion) {
-        marks.push_back(
-            {toPoint(layout.toPixel(scene.companion->pole.place)), (SelectedDot * 1.3 + 0.6) * u});
-        blocks.push_back({{}, marks.size() - 1});
+        // Its own block, or a line of the block of the place it shares.
+        const QPointF at = layout.toPixel(scene.companion->pole.place);
+        const LabelLine line{labelText(scene.companion->pole), SelectedEdge, true};
+        const auto shared = std::find_if(marks.begin(), marks.end(), [&](const MarkDisc &mark) {
+            return std::hypot(mark.centre.x - at.x(), mark.centre.y - at.y()) < OnePlace * u;
+        });
+        if (shared != marks.end()) {
+            LabelBlockOf &block = blocks[std::size_t(shared - marks.begin())];
+            if (std::none_of(block.lines.begin(), block.lines.end(),
+                             [&line](const LabelLine &l) { return l.text == line.text; }))
+                block.lines.push_back(line);
+            block.first = true;
+        } else {
+            marks.push_back({toPoint(at), (SelectedDot * 1.3 + 0.6) * u});
+            blocks.push_back({{line}, marks.size() - 1, true});
+        }
     }
-    const auto holdsSelected = [&scene](const LabelBlockOf &b) {
-        return std::find(b.poles.begin(), b.poles.end(), std::size_t(scene.selected)) !=
-               b.poles.end();
-    };
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [&](const LabelBlockOf &a, const LabelBlockOf &b) {
-                         const int ra = holdsSelected(a) ? 0 : a.poles.empty() ? 1 : 2;
-                         const int rb = holdsSelected(b) ? 0 : b.poles.empty() ? 1 : 2;
-                         return ra < rb;
-                     });
+    std::stable_sort(
+        blocks.begin(), blocks.end(),
+        [](const LabelBlockOf &a, const LabelBlockOf &b) { return a.first && !b.first; });
 
-    const auto textOf = [&scene](std::size_t pole) { return labelText(scene.poles[pole]); };
     std::vector<LabelBlock> labels;
     for (const LabelBlockOf &block : blocks) {
         double width = 0;
-        if (block.poles.empty())
-            width = bold.width(labelText(scene.companion->pole));
-        for (std::size_t j : block.poles)
-            width = std::max(width, bold.width(textOf(j)));
-        const double lines = std::max<double>(1, double(block.poles.size()));
-        labels.push_back({block.mark, width + 2 * pad, lineHeight * lines + 2 * pad});
+        for (const LabelLine &line : block.lines)
+            width = std::max(width, bold.width(line.text));
+        labels.push_back(
+            {block.mark, width + 2 * pad, lineHeight * double(block.lines.size()) + 2 * pad});
     }
     LabelSpace space;
     space.area = {0, 0, layout.size.width(), layout.legend.top()};
@@ -815,27 +881,50 @@ int paintLabels(QPainter &painter, const FigureLayout &layout, const FigureScene
     space.gap = LabelGap * u;
     space.obstacles = {toRect(titleBox(layout, scene, english)),
                        toRect(axisLetterBox(layout, true)), toRect(axisLetterBox(layout, false))};
-    const std::vector<std::optional<Rect2>> placed = placeLabels(marks, labels, space);
+    const std::vector<std::optional<PlacedLabel>> placed = placeLabels(marks, labels, space);
 
-    int leftOut = 0;
+    leftOut = 0;
+    std::vector<LaidLabel> laid;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         if (!placed[b]) {
             ++leftOut;
             continue;
         }
-        const QRectF box(QPointF(placed[b]->left, placed[b]->top),
-                         QPointF(placed[b]->right, placed[b]->bottom));
+        const MarkDisc &mark = marks[blocks[b].mark];
+        laid.push_back({std::move(blocks[b].lines), *placed[b], mark.centre, mark.radius});
+    }
+    return laid;
+}
+
+// The labels as layOutLabels places them, leaders first; returns how many found no room.
+int paintLabels(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
+                bool english, const FigureGlyphs &glyphs)
+{
+    int leftOut = 0;
+    const std::vector<LaidLabel> laid = layOutLabels(layout, scene, english, glyphs, leftOut);
+    const double u = layout.unit;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(linePen(Grey, 0.8 * u));
+    for (const LaidLabel &label : laid)
+        if (label.place.leader) {
+            const Point2 from = label.mark, to = leaderEnd(from, label.place.box);
+            const double length = std::hypot(to.x - from.x, to.y - from.y);
+            const double start = std::min(label.markRadius, length) / length;
+            painter.drawLine(
+                QPointF(from.x + (to.x - from.x) * start, from.y + (to.y - from.y) * start),
+                QPointF(to.x, to.y));
+        }
+    const LabelFace &plain = glyphs.face(false), &bold = glyphs.face(true);
+    const double pad = LabelPad * u;
+    for (const LaidLabel &label : laid) {
+        const Rect2 &r = label.place.box;
+        const QRectF box(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
         painter.fillRect(box, Backdrop);
         double baseline = box.top() + pad + bold.ascent();
-        if (blocks[b].poles.empty()) {
-            painter.setPen(SelectedEdge);
-            bold.write(painter, {box.left() + pad, baseline}, labelText(scene.companion->pole));
-        }
-        for (std::size_t j : blocks[b].poles) {
-            const bool selected = int(j) == scene.selected;
-            painter.setPen(selected ? SelectedEdge : lookOf(scene.poles[j]).colour);
-            (selected ? bold : plain).write(painter, {box.left() + pad, baseline}, textOf(j));
-            baseline += lineHeight;
+        for (const LabelLine &line : label.lines) {
+            painter.setPen(line.colour);
+            (line.selected ? bold : plain).write(painter, {box.left() + pad, baseline}, line.text);
+            baseline += bold.height();
         }
     }
     return leftOut;
@@ -1088,4 +1177,26 @@ void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool 
     paintMeasurement(painter, layout, scene, glyphs);
     paintCaption(painter, layout, scene, english);
     painter.restore();
+}
+
+std::vector<FigureLabel> figureLabels(QSizeF size, const FigureScene &scene, bool english,
+                                      int *leftOut)
+{
+    const FigureLayout layout = figureLayout(size, scene, english);
+    const FigureGlyphs glyphs(layout.unit, 1);
+    int out = 0;
+    std::vector<FigureLabel> labels;
+    for (const LaidLabel &laid : layOutLabels(layout, scene, english, glyphs, out)) {
+        FigureLabel label;
+        const Rect2 &r = laid.place.box;
+        label.box = QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+        label.leader = laid.place.leader;
+        label.mark = QPointF(laid.mark.x, laid.mark.y);
+        for (const LabelLine &line : laid.lines)
+            label.lines.push_back({line.text.values, line.text.direction});
+        labels.push_back(std::move(label));
+    }
+    if (leftOut)
+        *leftOut = out;
+    return labels;
 }

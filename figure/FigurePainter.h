@@ -119,6 +119,24 @@ private:
     std::unique_ptr<FigureGlyphs> glyphs;
 };
 
+// A label of the figure as painted in an area of `size`: its lines (the
+// indices, and whether in square brackets), its box, whether a leader line
+// joins it to its mark, and the centre of that mark (pixels, y down).
+struct FigureLabel {
+    struct Line {
+        std::vector<int> values;
+        bool direction = false;
+    };
+    std::vector<Line> lines;
+    QRectF box;
+    bool leader = false;
+    QPointF mark;
+};
+// The labels the paint routine draws for `scene` in an area of `size`, and
+// how many it leaves out.
+std::vector<FigureLabel> figureLabels(QSizeF size, const FigureScene &scene, bool english,
+                                      int *leftOut = nullptr);
+
 // Paints the figure of `scene` over the area (0, 0) to `size` of `painter`,
 // with the texts in English or Polish. With a cache and a raster device, the
 // background and the path come from the cache; otherwise they are drawn as

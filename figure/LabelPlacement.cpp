@@ -90,14 +90,16 @@ Point2 centreAlong(Point2 u, double hw, double hh, double d)
 
 // For labels of one size beside marks of one reach (radius and gap), each
 // ring's box centres from the mark's centre, ray k of n at k / n of a full
-// turn clockwise from the rightward direction; the quarter turns exact.
-using Rings = std::array<std::vector<Point2>, LabelRings>;
+// turn clockwise from the rightward direction; the quarter turns exact. The
+// rings beside the mark first, then the leader's rings.
+constexpr int AllRings = LabelRings + LeaderRings;
+using Rings = std::array<std::vector<Point2>, AllRings>;
 
 Rings candidateRings(double width, double height, double reach)
 {
     const double hw = width / 2, hh = height / 2;
     Rings rings;
-    for (int ring = 0; ring < LabelRings; ++ring) {
+    for (int ring = 0; ring < AllRings; ++ring) {
         const double d = reach + ring * LabelRingStep * height;
         const int n = rayCount(hw, hh, d, height);
         const int q = n / 4;
@@ -131,19 +133,27 @@ private:
     std::map<std::tuple<double, double, double>, Rings> rings;
 };
 
+// Which rings a search runs over: those beside the mark, or the leader's.
+struct RingRange {
+    int first, end;
+};
+constexpr RingRange BesideRings{0, LabelRings}, LeaderRange{LabelRings, AllRings};
+
 // Calls take(box) on the candidates of a label of `width` x `height` at `at`
-// in their order (see labelCandidates) until it returns true; returns whether
-// it did. `turn` is the preferred direction (see outwardTurn).
+// on the rings of `range` in their order (see labelCandidates) until it
+// returns true; returns whether it did. `turn` is the preferred direction
+// (see outwardTurn).
 template <typename Take>
-bool forEachCandidate(Point2 at, const Rings &rings, double width, double height, double turn,
-                      Take take)
+bool forEachCandidate(Point2 at, const Rings &all, RingRange range, double width, double height,
+                      double turn, Take take)
 {
     const double hw = width / 2, hh = height / 2;
     const auto box = [&](Point2 place) {
         const double x = at.x + place.x, y = at.y + place.y;
         return Rect2{x - hw, y - hh, x + hw, y + hh};
     };
-    for (const std::vector<Point2> &places : rings) {
+    for (int ring = range.first; ring < range.end; ++ring) {
+        const std::vector<Point2> &places = all[std::size_t(ring)];
         const int n = int(places.size());
         // Ray `nearest` is the nearest to the preferred direction; the next
         // nearest is clockwise of it when the direction lies clockwise of it
@@ -167,8 +177,50 @@ bool forEachCandidate(Point2 at, const Rings &rings, double width, double height
     return false;
 }
 
-// What placed labels must keep clear of: marks' discs widened by the gap,
-// obstacles and placed labels, bucketed by a uniform grid over the area.
+// Whether the segment from `a` to `b` passes through the inside of `box`
+// (clipped to it as Liang and Barsky clip).
+bool crossesBox(Point2 a, Point2 b, const Rect2 &box)
+{
+    double enter = 0, leave = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    return enter < leave;
+}
+
+// The squared distance from `p` to the segment from `a` to `b`.
+double squaredSegmentDistance(Point2 p, Point2 a, Point2 b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return ex * ex + ey * ey;
+}
+
+// Whether the segments a-b and c-d cross at a point inside both (each one's
+// ends strictly on opposite sides of the other's line).
+bool segmentsCross(Point2 a, Point2 b, Point2 c, Point2 d)
+{
+    const auto side = [](Point2 p, Point2 q, Point2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// Discs, boxes and segments bucketed by a uniform grid over the area.
 class ShapeGrid
 {
 public:
@@ -185,40 +237,93 @@ public:
         if (radius > 0)
             add({{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius},
                  centre,
-                 radius * radius,
-                 true});
+                 {},
+                 radius,
+                 Kind::Disc});
     }
-    void addBox(const Rect2 &box) { add({box, {}, 0, false}); }
+    void addBox(const Rect2 &box) { add({box, {}, {}, 0, Kind::Box}); }
+    void addSegment(Point2 a, Point2 b) { add({boundsOf(a, b), a, b, 0, Kind::Segment}); }
 
-    // Whether `box` reaches into a disc or overlaps a box held.
+    // Whether `box` reaches into a disc, overlaps a box or is crossed by a segment held.
     bool blocks(const Rect2 &box) const
+    {
+        return any(box, [&box](const Shape &shape) {
+            switch (shape.kind) {
+            case Kind::Disc:
+                return squaredDistance(shape.centre, box) < shape.radius * shape.radius;
+            case Kind::Box:
+                return overlaps(shape.bounds, box);
+            case Kind::Segment:
+                return crossesBox(shape.centre, shape.end, box);
+            }
+            return false;
+        });
+    }
+
+    // Whether the segment from `a` to `b` passes through a box held, through
+    // a disc not centred on `a`, or crosses a segment held.
+    bool crosses(Point2 a, Point2 b) const
+    {
+        return any(boundsOf(a, b), [&](const Shape &shape) {
+            switch (shape.kind) {
+            case Kind::Disc:
+                return !(shape.centre.x == a.x && shape.centre.y == a.y) &&
+                       squaredSegmentDistance(shape.centre, a, b) < shape.radius * shape.radius;
+            case Kind::Box:
+                return crossesBox(a, b, shape.bounds);
+            case Kind::Segment:
+                return segmentsCross(a, b, shape.centre, shape.end);
+            }
+            return false;
+        });
+    }
+
+    // Whether the centre of a disc other than one centred on `own` lies as
+    // near to `box` as `own` or nearer (to the box's nearest point).
+    bool nearer(const Rect2 &box, Point2 own) const
+    {
+        const double mine = squaredDistance(own, box), reach = std::sqrt(mine);
+        const Rect2 around{box.left - reach, box.top - reach, box.right + reach,
+                           box.bottom + reach};
+        return any(around, [&](const Shape &shape) {
+            return shape.kind == Kind::Disc &&
+                   !(shape.centre.x == own.x && shape.centre.y == own.y) &&
+                   squaredDistance(shape.centre, box) <= mine;
+        });
+    }
+
+private:
+    enum class Kind { Disc, Box, Segment };
+    // A disc (centre, radius), a box, or a segment (from centre to end), with its bounding box.
+    struct Shape {
+        Rect2 bounds;
+        Point2 centre, end;
+        double radius;
+        Kind kind;
+    };
+
+    static Rect2 boundsOf(Point2 a, Point2 b)
+    {
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    struct Link {
+        int shape;
+        int next;
+    };
+
+    // Whether test(shape) holds for a shape held in a cell that `box` meets.
+    template <typename Test> bool any(const Rect2 &box, Test test) const
     {
         const auto [c0, c1] = span(box.left, box.right, area.left, columns);
         const auto [r0, r1] = span(box.top, box.bottom, area.top, rows);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 for (int k = heads[std::size_t(r * columns + c)]; k >= 0;
-                     k = links[std::size_t(k)].next) {
-                    const Shape &shape = shapes[std::size_t(links[std::size_t(k)].shape)];
-                    if (shape.disc ? squaredDistance(shape.centre, box) < shape.radius2
-                                   : overlaps(shape.bounds, box))
+                     k = links[std::size_t(k)].next)
+                    if (test(shapes[std::size_t(links[std::size_t(k)].shape)]))
                         return true;
-                }
         return false;
     }
-
-private:
-    // A box, or a disc with its bounding box.
-    struct Shape {
-        Rect2 bounds;
-        Point2 centre;
-        double radius2;
-        bool disc;
-    };
-    struct Link {
-        int shape;
-        int next;
-    };
 
     // The first and last cells along one axis that [low, high] meets, clamped to the grid.
     std::pair<int, int> span(double low, double high, double origin, int count) const
@@ -326,12 +431,13 @@ double markDistance(const MarkDisc &mark, const Rect2 &box)
 }
 
 std::vector<Rect2> labelCandidates(const MarkDisc &mark, double width, double height, Point2 centre,
-                                   double gap)
+                                   double gap, bool leader)
 {
     std::vector<Rect2> boxes;
     if (!(width > 0 && height > 0))
         return boxes;
-    forEachCandidate(mark.centre, candidateRings(width, height, mark.radius + gap), width, height,
+    forEachCandidate(mark.centre, candidateRings(width, height, mark.radius + gap),
+                     leader ? LeaderRange : BesideRings, width, height,
                      outwardTurn(mark.centre, centre), [&boxes](const Rect2 &box) {
                          boxes.push_back(box);
                          return false;
@@ -339,11 +445,16 @@ std::vector<Rect2> labelCandidates(const MarkDisc &mark, double width, double he
     return boxes;
 }
 
-std::vector<std::optional<Rect2>> placeLabels(const std::vector<MarkDisc> &marks,
-                                              const std::vector<LabelBlock> &labels,
-                                              const LabelSpace &space)
+Point2 leaderEnd(Point2 mark, const Rect2 &box)
 {
-    std::vector<std::optional<Rect2>> placed(labels.size());
+    return {std::clamp(mark.x, box.left, box.right), std::clamp(mark.y, box.top, box.bottom)};
+}
+
+std::vector<std::optional<PlacedLabel>> placeLabels(const std::vector<MarkDisc> &marks,
+                                                    const std::vector<LabelBlock> &labels,
+                                                    const LabelSpace &space)
+{
+    std::vector<std::optional<PlacedLabel>> placed(labels.size());
     const Rect2 &area = space.area;
     // A label wider than the area has no room, and no count of rays around it.
     const auto fits = [&area](const LabelBlock &label) {
@@ -362,37 +473,56 @@ std::vector<std::optional<Rect2>> placeLabels(const std::vector<MarkDisc> &marks
         return placed;
 
     const double least = std::max(area.right - area.left, area.bottom - area.top) / MaxCells;
-    ShapeGrid grid(area, std::max(CellHeights * heights / double(fitting), least));
+    const double cell = std::max(CellHeights * heights / double(fitting), least);
+    // What labels keep clear of (the marks widened by the gap, the obstacles
+    // and the labels placed), the marks as they are (for which is nearest) and
+    // what a leader may not cross (the marks, the obstacles and the labels).
+    ShapeGrid grid(area, cell), bare(area, cell), crossed(area, cell);
     CentreRaster raster(area, std::max(lowest / RasterPerHeight, least), narrowest / 2, lowest / 2);
     const auto addBox = [&](const Rect2 &box) {
         grid.addBox(box);
         raster.addBox(box);
+        crossed.addBox(box);
     };
     for (const MarkDisc &mark : marks) {
         grid.addDisc(mark.centre, mark.radius + space.gap - Slack);
         raster.addDisc(mark.centre, mark.radius + space.gap - Slack);
+        bare.addDisc(mark.centre, std::max(mark.radius, 1e-9)); // its centre counts
+        crossed.addDisc(mark.centre, mark.radius);
     }
     for (const Rect2 &obstacle : space.obstacles)
         addBox(obstacle);
 
     RingCache cache;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    const auto search = [&](std::size_t i, bool leader) {
         const LabelBlock &label = labels[i];
-        if (!fits(label))
-            continue;
         const MarkDisc &mark = marks[label.mark];
         forEachCandidate(
-            mark.centre, cache.of(label.width, label.height, mark.radius + space.gap), label.width,
-            label.height, outwardTurn(mark.centre, space.centre), [&](const Rect2 &box) {
+            mark.centre, cache.of(label.width, label.height, mark.radius + space.gap),
+            leader ? LeaderRange : BesideRings, label.width, label.height,
+            outwardTurn(mark.centre, space.centre), [&](const Rect2 &box) {
                 if (!inside(box, area) ||
                     raster.marked({(box.left + box.right) / 2, (box.top + box.bottom) / 2}) ||
                     grid.blocks(box))
                     return false;
-                placed[i] = box;
+                if (leader ? crossed.crosses(mark.centre, leaderEnd(mark.centre, box))
+                           : bare.nearer(box, mark.centre))
+                    return false;
+                placed[i] = PlacedLabel{box, leader};
                 return true;
             });
-        if (placed[i])
-            addBox(*placed[i]);
-    }
+        if (placed[i]) {
+            addBox(placed[i]->box);
+            if (leader) {
+                const Point2 end = leaderEnd(mark.centre, placed[i]->box);
+                grid.addSegment(mark.centre, end);
+                crossed.addSegment(mark.centre, end);
+            }
+        }
+    };
+    for (bool leader : {false, true})
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (fits(labels[i]) && !placed[i])
+                search(i, leader);
     return placed;
 }

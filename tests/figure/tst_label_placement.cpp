@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Where the pole figure's labels go: inside the area, clear of one another, of
 // every mark and of the obstacles; each at the nearest free spot beside its
-// mark, the first label first; and the labels that find no room left out.
+// mark that is nearer to it than to any other, the first label first; then, a
+// little further out with a leader line that crosses nothing; and the labels
+// that find no room left out.
 // Expected places are worked out by hand from the geometry of small fixtures,
 // or by a brute-force search that tries every candidate against every mark,
 // obstacle and earlier label.
@@ -59,9 +61,11 @@ QString text(const Rect2 &box)
         .arg(box.bottom, 0, 'f', 3);
 }
 
-QString text(const std::optional<Rect2> &box)
+QString text(const std::optional<PlacedLabel> &label)
 {
-    return box ? text(*box) : QStringLiteral("left out");
+    if (!label)
+        return QStringLiteral("left out");
+    return text(label->box) + (label->leader ? QStringLiteral(" with a leader") : QString());
 }
 
 bool near(const Rect2 &a, const Rect2 &b)
@@ -208,12 +212,122 @@ void addScenes()
     QTest::newRow("cube to index 3") << cubeScene();
 }
 
-// Each label in turn at the first of its candidates that is free of the area's
-// edges, the obstacles, every mark and the labels placed before it.
-std::vector<std::optional<Rect2>> bruteForce(const Scene &scene)
+// Whether some point a + t (b - a), t in [0, 1], lies strictly inside `box`:
+// the t where x lies strictly between the box's sides, meeting the t where y
+// does, meet [0, 1] in more than a point.
+bool passesThrough(Point2 a, Point2 b, const Rect2 &box)
+{
+    double low = 0, high = 1;
+    const auto within = [&](double from, double to, double lo, double hi) {
+        const double d = to - from;
+        if (d == 0)
+            return from > lo && from < hi;
+        const double t1 = (lo - from) / d, t2 = (hi - from) / d;
+        low = std::max(low, std::min(t1, t2));
+        high = std::min(high, std::max(t1, t2));
+        return true;
+    };
+    return within(a.x, b.x, box.left, box.right) && within(a.y, b.y, box.top, box.bottom) &&
+           low < high;
+}
+
+// From the point p to the nearest point of the segment a-b.
+double segmentDistance(Point2 p, Point2 a, Point2 b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t =
+        length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// Whether the segments a-b and c-d meet at a point strictly inside both: the
+// point where their lines meet lies strictly between the ends of each.
+bool segmentsMeet(Point2 a, Point2 b, Point2 c, Point2 d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double denominator = rx * sy - ry * sx;
+    if (denominator == 0)
+        return false;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
+    const double u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / denominator;
+    return t > 0 && t < 1 && u > 0 && u < 1;
+}
+
+bool samePlace(const MarkDisc &a, const MarkDisc &b)
+{
+    return a.centre.x == b.centre.x && a.centre.y == b.centre.y;
+}
+
+// Whether `box` is nearer to the centre of `own` than to that of every mark elsewhere.
+bool nearestToOwn(const std::vector<MarkDisc> &marks, const MarkDisc &own, const Rect2 &box)
+{
+    const double mine = centreDistance(own, box);
+    return std::all_of(marks.begin(), marks.end(), [&](const MarkDisc &mark) {
+        return samePlace(mark, own) || centreDistance(mark, box) > mine;
+    });
+}
+
+// The point of `box` nearest to `p`.
+Point2 nearestPoint(Point2 p, const Rect2 &box)
+{
+    return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
+}
+
+// The leader of label i as placed: from its mark's centre to its box's nearest point.
+std::pair<Point2, Point2> leaderOf(const Scene &scene, std::size_t i, const Rect2 &box)
+{
+    const Point2 from = scene.marks[scene.labels[i].mark].centre;
+    return {from, nearestPoint(from, box)};
+}
+
+// Whether a leader from `own`'s centre to `box` passes through an obstacle, a
+// label of `placed` or the disc of a mark elsewhere, or crosses a leader of `placed`.
+bool leaderCrosses(const Scene &scene, const std::vector<std::optional<PlacedLabel>> &placed,
+                   const MarkDisc &own, const Rect2 &box)
+{
+    const Point2 from = own.centre, to = nearestPoint(own.centre, box);
+    for (const Rect2 &obstacle : scene.space.obstacles)
+        if (passesThrough(from, to, obstacle))
+            return true;
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+        if (!placed[j])
+            continue;
+        if (passesThrough(from, to, placed[j]->box))
+            return true;
+        if (placed[j]->leader) {
+            const auto [c, d] = leaderOf(scene, j, placed[j]->box);
+            if (segmentsMeet(from, to, c, d))
+                return true;
+        }
+    }
+    for (const MarkDisc &mark : scene.marks)
+        if (!samePlace(mark, own) && segmentDistance(mark.centre, from, to) < mark.radius - 1e-6)
+            return true;
+    return false;
+}
+
+// Whether a leader of `placed` passes through `box`.
+bool crossedByLeader(const Scene &scene, const std::vector<std::optional<PlacedLabel>> &placed,
+                     const Rect2 &box)
+{
+    for (std::size_t j = 0; j < placed.size(); ++j)
+        if (placed[j] && placed[j]->leader) {
+            const auto [from, to] = leaderOf(scene, j, placed[j]->box);
+            if (passesThrough(from, to, box))
+                return true;
+        }
+    return false;
+}
+
+// Each label in turn at the first of its candidates beside its mark that is
+// free of the area's edges, the obstacles, every mark and the labels placed
+// before it, and nearer to its mark than to any other; then each label still
+// without a place at the first free leader candidate whose leader crosses
+// nothing.
+std::vector<std::optional<PlacedLabel>> bruteForce(const Scene &scene)
 {
     const LabelSpace &space = scene.space;
-    std::vector<std::optional<Rect2>> placed;
+    std::vector<std::optional<PlacedLabel>> placed(scene.labels.size());
     const auto free = [&](const Rect2 &box) {
         return within(box, space.area) &&
                std::none_of(space.obstacles.begin(), space.obstacles.end(),
@@ -222,16 +336,27 @@ std::vector<std::optional<Rect2>> bruteForce(const Scene &scene)
                            [&](const MarkDisc &mark) {
                                return centreDistance(mark, box) >= mark.radius + space.gap - Slack;
                            }) &&
-               std::none_of(placed.begin(), placed.end(), [&](const std::optional<Rect2> &other) {
-                   return other && overlap(box, *other);
-               });
+               std::none_of(placed.begin(), placed.end(),
+                            [&](const std::optional<PlacedLabel> &other) {
+                                return other && overlap(box, other->box);
+                            }) &&
+               !crossedByLeader(scene, placed, box);
     };
-    for (const LabelBlock &label : scene.labels) {
-        const std::vector<Rect2> boxes = labelCandidates(scene.marks[label.mark], label.width,
-                                                         label.height, space.centre, space.gap);
-        const auto first = std::find_if(boxes.begin(), boxes.end(), free);
-        placed.push_back(first == boxes.end() ? std::nullopt : std::optional(*first));
-    }
+    for (bool leader : {false, true})
+        for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+            const LabelBlock &label = scene.labels[i];
+            if (placed[i])
+                continue;
+            const MarkDisc &own = scene.marks[label.mark];
+            const std::vector<Rect2> boxes =
+                labelCandidates(own, label.width, label.height, space.centre, space.gap, leader);
+            const auto first = std::find_if(boxes.begin(), boxes.end(), [&](const Rect2 &box) {
+                return free(box) && (leader ? !leaderCrosses(scene, placed, own, box)
+                                            : nearestToOwn(scene.marks, own, box));
+            });
+            if (first != boxes.end())
+                placed[i] = PlacedLabel{*first, leader};
+        }
     return placed;
 }
 
@@ -422,7 +547,7 @@ void TestLabelPlacement::loneMark()
     const auto placed = placeLabels({{at, 4}}, {{0, width, 14}}, figureSpace());
     QCOMPARE(placed.size(), std::size_t(1));
     QVERIFY2(
-        placed[0] && near(*placed[0], expected),
+        placed[0] && !placed[0]->leader && near(placed[0]->box, expected),
         qPrintable(QStringLiteral("expected %1, found %2").arg(text(expected), text(placed[0]))));
 }
 
@@ -432,9 +557,10 @@ void TestLabelPlacement::nextNearestSpot_data()
     QTest::addColumn<bool>("placed");
     QTest::addColumn<Rect2>("expected");
     // A mark of radius 4 at (400, 400), its preferred side to the right; a gap
-    // of 3; a label of 40 x 14. A mark of radius 300 at (723, 400) keeps labels
-    // left of x = 420 on that side, so that the nearest free spots are the
-    // quarter turns: below first (clockwise), then above, then the half turn.
+    // of 3; a label of 40 x 14. A wall from x = 420 keeps labels left of it on
+    // that side, so that the nearest free spots are the quarter turns: below
+    // first (clockwise), then above, then the half turn; with all four sides
+    // walled, the leader's rings are walled too.
     const Rect2 below{0, 407, 1100, 800}, above{0, 0, 1100, 393}, left{0, 0, 393, 800};
     QTest::newRow("right taken") << std::vector<Rect2>{} << true << Rect2{380, 407, 420, 421};
     QTest::newRow("right taken, below blocked")
@@ -450,10 +576,12 @@ void TestLabelPlacement::nextNearestSpot()
     QFETCH(std::vector<Rect2>, obstacles);
     QFETCH(bool, placed);
     QFETCH(Rect2, expected);
+    obstacles.push_back({420, 0, 1100, 800});
     const LabelSpace space{{0, 0, 1100, 800}, {300, 400}, 3, obstacles};
-    const auto found = placeLabels({{{400, 400}, 4}, {{723, 400}, 300}}, {{0, 40, 14}}, space);
+    const auto found = placeLabels({{{400, 400}, 4}}, {{0, 40, 14}}, space);
     QCOMPARE(found.size(), std::size_t(1));
-    const bool right = placed ? found[0] && near(*found[0], expected) : !found[0];
+    const bool right =
+        placed ? found[0] && !found[0]->leader && near(found[0]->box, expected) : !found[0];
     QVERIFY2(right, qPrintable(QStringLiteral("expected %1, found %2")
                                    .arg(placed ? text(expected) : QStringLiteral("left out"),
                                         text(found[0]))));
@@ -464,9 +592,10 @@ void TestLabelPlacement::ringByRing_data()
     QTest::addColumn<int>("ring");
     // A mark of radius 4 at (100, 50) in a strip as high as its label (14), its
     // preferred side to the right; a gap of 3. Ring k's box to the right starts
-    // at 107 + 7k. A wall reaching one pixel short of ring k's box leaves it
-    // the first free one; past the last ring the label is left out.
-    for (int k = 0; k <= LabelRings; ++k)
+    // at 107 + 7k. A wall (with a slit) reaching one pixel short of ring k's box leaves it
+    // the first free one: beside the mark on the first LabelRings rings, with
+    // a leader on the next LeaderRings; past the last ring the label is left out.
+    for (int k = 0; k <= LabelRings + LeaderRings; ++k)
         QTest::addRow("wall up to ring %d", k) << k;
 }
 
@@ -474,12 +603,18 @@ void TestLabelPlacement::ringByRing()
 {
     QFETCH(int, ring);
     const double step = LabelRingStep * 14;
-    const LabelSpace space{{0, 43, 400, 57}, {0, 50}, 3, {{0, 0, 106 + step * ring, 100}}};
+    // The wall leaves a slit along the mark's middle line for a leader.
+    const double wall = 106 + step * ring;
+    const LabelSpace space{{0, 43, 400, 57}, {0, 50}, 3, {{0, 0, wall, 49}, {0, 51, wall, 100}}};
     const auto found = placeLabels({{{100, 50}, 4}}, {{0, 40, 14}}, space);
     QCOMPARE(found.size(), std::size_t(1));
-    const std::optional<Rect2> expected =
-        ring < LabelRings ? std::optional(boxAt(107 + step * ring, 43, 40, 14)) : std::nullopt;
-    const bool right = expected ? found[0] && near(*found[0], *expected) : !found[0];
+    const std::optional<PlacedLabel> expected =
+        ring < LabelRings + LeaderRings
+            ? std::optional(PlacedLabel{boxAt(107 + step * ring, 43, 40, 14), ring >= LabelRings})
+            : std::nullopt;
+    const bool right = expected ? found[0] && found[0]->leader == expected->leader &&
+                                      near(found[0]->box, expected->box)
+                                : !found[0];
     QVERIFY2(
         right,
         qPrintable(QStringLiteral("expected %1, found %2").arg(text(expected), text(found[0]))));
@@ -512,12 +647,12 @@ void TestLabelPlacement::leftOut()
     const auto found = placeLabels({{{100, 50}, 4}}, labels, space);
     QCOMPARE(found.size(), labels.size());
     QString sides;
-    for (const std::optional<Rect2> &box : found) {
-        if (!box)
+    for (const std::optional<PlacedLabel> &label : found) {
+        if (!label)
             sides += QLatin1Char('-');
-        else if (near(*box, boxAt(107, 43, 40, 14)))
+        else if (near(label->box, boxAt(107, 43, 40, 14)))
             sides += QLatin1Char('R');
-        else if (near(*box, boxAt(53, 43, 40, 14)))
+        else if (near(label->box, boxAt(53, 43, 40, 14)))
             sides += QLatin1Char('L');
         else
             sides += QLatin1Char('?');
@@ -547,11 +682,11 @@ void TestLabelPlacement::firstLabelFirst()
     QCOMPARE(found.size(), std::size_t(2));
     const Rect2 first = boxAt(507, 393, labels[0].width, 14);
     QVERIFY2(
-        found[0] && near(*found[0], first),
+        found[0] && near(found[0]->box, first),
         qPrintable(
             QStringLiteral("first label: expected %1, found %2").arg(text(first), text(found[0]))));
     const Rect2 wanted = boxAt(507, 393, labels[1].width, 14);
-    QVERIFY2(found[1] && !near(*found[1], wanted),
+    QVERIFY2(found[1] && !near(found[1]->box, wanted),
              qPrintable(QStringLiteral("second label: expected a spot other than %1, found %2")
                             .arg(text(wanted), text(found[1]))));
 }
@@ -562,8 +697,10 @@ void TestLabelPlacement::clearOfEverything_data()
 }
 
 // Every placed label lies inside the area, overlaps no other label and no
-// obstacle, keeps the gap from every mark's disc and lies within the last ring
-// of its own mark.
+// obstacle and keeps the gap from every mark's disc. Beside its mark, it lies
+// within two label heights of the gap and nearer to its own mark than to any
+// mark elsewhere; with a leader, within the leader's last ring, the leader
+// crossing no other label, obstacle or mark.
 void TestLabelPlacement::clearOfEverything()
 {
     QFETCH(Scene, scene);
@@ -574,7 +711,7 @@ void TestLabelPlacement::clearOfEverything()
         if (!found[i])
             continue;
         anyPlaced = true;
-        const Rect2 &box = *found[i];
+        const Rect2 &box = found[i]->box;
         const LabelBlock &label = scene.labels[i];
         const auto fail = [&](const QString &what) {
             return QStringLiteral("label %1 at %2: %3").arg(i).arg(text(box), what);
@@ -598,16 +735,28 @@ void TestLabelPlacement::clearOfEverything()
                                           .arg(scene.space.gap))));
         }
         const MarkDisc &own = scene.marks[label.mark];
+        const int rings = found[i]->leader ? LabelRings + LeaderRings : LabelRings;
         const double reach =
-            scene.space.gap + (LabelRings - 1) * LabelRingStep * label.height + Tolerance;
+            scene.space.gap + (rings - 1) * LabelRingStep * label.height + Tolerance;
         const double clear = centreDistance(own, box) - own.radius;
         if (clear > reach)
             QFAIL(qPrintable(fail(
                 QStringLiteral("%1 from its mark, expected at most %2").arg(clear).arg(reach))));
-        for (std::size_t j = 0; j < i; ++j)
-            if (found[j] && overlap(box, *found[j]))
+        std::vector<std::optional<PlacedLabel>> others = found;
+        others[i].reset();
+        if (crossedByLeader(scene, others, box))
+            QFAIL(qPrintable(fail(QStringLiteral("a leader runs through it"))));
+        if (found[i]->leader) {
+            if (leaderCrosses(scene, others, own, box))
                 QFAIL(qPrintable(
-                    fail(QStringLiteral("overlaps label %1 at %2").arg(j).arg(text(*found[j])))));
+                    fail(QStringLiteral("its leader crosses a mark, a box or a leader"))));
+        } else if (!nearestToOwn(scene.marks, own, box)) {
+            QFAIL(qPrintable(fail(QStringLiteral("nearer to another mark than to its own"))));
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            if (found[j] && overlap(box, found[j]->box))
+                QFAIL(qPrintable(
+                    fail(QStringLiteral("overlaps label %1 at %2").arg(j).arg(text(found[j])))));
     }
     QVERIFY2(anyPlaced, "no label placed");
 }
