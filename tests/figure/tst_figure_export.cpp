@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void namesKeptByteForByte();
     void problemsFoundBeforeWriting_data();
     void problemsFoundBeforeWriting();
+    void svgDigitsUnderTheirBars();
 };
 
 void TestFigureExport::formatFromTheExtension_data()
@@ -358,6 +360,84 @@ void TestFigureExport::problemsFoundBeforeWriting()
                  qPrintable(QStringLiteral("expected \"%1\", found \"%2\"")
                                 .arg(problem, found.value_or(QStringLiteral("nothing")))));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+// Every overbar of an SVG file stands over a digit that the file places
+// itself: a text of one digit starting where the bar does (less the bar's
+// inset), so that no reader's letter spacing can move the two apart.
+void TestFigureExport::svgDigitsUnderTheirBars()
+{
+    CrystalInputs inputs;
+    inputs.families = {{PoleKind::Plane, {1, 1, 0}, std::nullopt, true},
+                       {PoleKind::Direction, {1, 1, 2}, std::nullopt, true}};
+    const FigureScene scene = buildScene(computeCrystal(inputs), FigureOptions{});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.svg"));
+    QString error;
+    QVERIFY2(exportFigure(path, 800, scene, true, &error), qPrintable(error));
+    // The texts and the level two-point lines, in the file's own coordinates
+    // (each group's matrix applied).
+    struct Text {
+        QPointF at;
+        QString text;
+    };
+    std::vector<Text> texts;
+    std::vector<QLineF> bars;
+    std::vector<QTransform> groups{QTransform()};
+    QXmlStreamReader xml(contentsOf(path));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+            groups.pop_back();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("g")) {
+            QTransform matrix;
+            const QString transform = attributes.value(QLatin1String("transform")).toString();
+            if (transform.startsWith(QLatin1String("matrix("))) {
+                const QStringList m = transform.mid(7).chopped(1).split(QLatin1Char(','));
+                QCOMPARE(m.size(), 6);
+                matrix = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(),
+                                    m[3].toDouble(), m[4].toDouble(), m[5].toDouble());
+            }
+            groups.push_back(matrix * groups.back());
+        } else if (xml.name() == QLatin1String("text")) {
+            const QPointF at(attributes.value(QLatin1String("x")).toDouble(),
+                             attributes.value(QLatin1String("y")).toDouble());
+            texts.push_back({groups.back().map(at), xml.readElementText()});
+        } else if (xml.name() == QLatin1String("polyline")) {
+            const QStringList points = attributes.value(QLatin1String("points"))
+                                           .toString()
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (points.size() != 2)
+                continue;
+            const QStringList a = points[0].split(QLatin1Char(',')),
+                              b = points[1].split(QLatin1Char(','));
+            const QLineF line = groups.back().map(
+                QLineF(a[0].toDouble(), a[1].toDouble(), b[0].toDouble(), b[1].toDouble()));
+            if (std::abs(line.dy()) < 1e-6 && line.length() < 20)
+                bars.push_back(line);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // As many bars as the labels have negative indices.
+    int negatives = 0;
+    for (const FigureLabel &label : figureLabels(QSizeF(800, 800), scene, true))
+        for (const FigureLabel::Line &line : label.lines)
+            negatives += int(
+                std::count_if(line.values.begin(), line.values.end(), [](int v) { return v < 0; }));
+    QVERIFY(negatives > 0);
+    QCOMPARE(int(bars.size()), negatives);
+    for (const QLineF &bar : bars) {
+        const bool under = std::any_of(texts.begin(), texts.end(), [&bar](const Text &t) {
+            return t.text.size() == 1 && t.text[0].isDigit() && t.at.x() <= bar.x1() &&
+                   t.at.x() >= bar.x1() - 2 && t.at.y() > bar.y1() && t.at.y() < bar.y1() + 20;
+        });
+        QVERIFY2(under, qPrintable(QStringLiteral("no digit of its own under the bar from (%1, %2)")
+                                       .arg(bar.x1())
+                                       .arg(bar.y1())));
+    }
 }
 
 STEREON_TEST(TestFigureExport, Gui);
