@@ -397,7 +397,7 @@ using Mark = LegendEntry::Mark;
 
 // What the legend lists: only what is drawn. The last item stands for the
 // count of labels left out; it is laid out always and drawn when there are any.
-std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english)
+std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english, bool trailShows)
 {
     const FigureTexts &t = figureTexts(english);
     std::vector<LegendItem> items;
@@ -424,8 +424,8 @@ std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english)
     }
     if (!scene.traces.empty())
         items.push_back({Mark::Traces, t.markedTraces});
-    if (std::any_of(scene.trail.begin(), scene.trail.end(),
-                    [](const TrailLine &line) { return line.points.size() >= 2; }))
+    if (trailShows && std::any_of(scene.trail.begin(), scene.trail.end(),
+                                  [](const TrailLine &line) { return line.points.size() >= 2; }))
         items.push_back({Mark::Trail, t.trail});
     if (scene.measurement)
         items.push_back({Mark::Measurement, t.measurement});
@@ -445,9 +445,9 @@ double legendRowHeight(double unit)
 // The legend's items flowed into rows across `width`; the rows' count is the
 // last item's row + 1.
 std::vector<LegendItem> legendItems(const FigureScene &scene, double width, double unit,
-                                    bool english, int *rows)
+                                    bool english, bool trailShows, int *rows)
 {
-    std::vector<LegendItem> items = legendEntries(scene, english);
+    std::vector<LegendItem> items = legendEntries(scene, english, trailShows);
     const QFontMetricsF metrics(figureFont(SmallPixels, unit));
     const double rowHeight = legendRowHeight(unit);
     const double left = LegendPad * unit * 2, right = width - left;
@@ -1056,7 +1056,11 @@ QColor familyColour(int index)
     return palette[((index % count) + count) % count];
 }
 
-FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
+namespace
+{
+
+// The layout of the figure, with or without the path in its legend.
+FigureLayout layOutFigure(QSizeF size, const FigureScene &scene, bool english, bool trailShown)
 {
     FigureLayout layout;
     layout.size = size;
@@ -1064,7 +1068,7 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
     layout.unit = layout.frameUnit * scene.options.scale;
     const double u = layout.frameUnit;
     int rows = 0;
-    layout.items = legendItems(scene, size.width(), u, english, &rows);
+    layout.items = legendItems(scene, size.width(), u, english, trailShown, &rows);
     double bottom = size.height();
     if (scene.options.caption) {
         const QRectF text =
@@ -1082,6 +1086,39 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
         std::max(1.0, std::min(size.width(), free) / 2 - DiskMargin * layout.unit);
     layout.scale = radius / PrimitiveRadius;
     layout.centre = QPointF(size.width() / 2, free / 2);
+    return layout;
+}
+
+// Whether some of the path shows beside the selected pole's mark, which is
+// drawn over it (any path shows where no pole is selected).
+bool trailShows(const FigureLayout &layout, const FigureScene &scene)
+{
+    const FigurePole *selected = scene.selectedPole();
+    if (!selected)
+        return true;
+    const QPointF at = layout.toPixel(selected->place);
+    const double reach = markRadius(scene, std::size_t(scene.selected)) * layout.unit;
+    for (const TrailLine &line : scene.trail)
+        for (const Point2 &p : line.points) {
+            const QPointF d = layout.toPixel(p) - at;
+            if (std::hypot(d.x(), d.y()) > reach)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
+{
+    // Laid out with the path in the legend; again without it where it hides
+    // under the selected pole's mark, so that the legend lists only what shows.
+    FigureLayout layout = layOutFigure(size, scene, english, true);
+    if (layout.items.end() !=
+            std::find_if(layout.items.begin(), layout.items.end(),
+                         [](const LegendItem &item) { return item.mark == Mark::Trail; }) &&
+        !trailShows(layout, scene))
+        layout = layOutFigure(size, scene, english, false);
     return layout;
 }
 

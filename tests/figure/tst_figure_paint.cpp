@@ -71,6 +71,8 @@ private slots:
     void cacheChangesNoPixel();
     void pathGrownInTheCache();
     void paintsTheWholeArea();
+    void pathListedOnlyWhenDrawn_data();
+    void pathListedOnlyWhenDrawn();
 };
 
 // Dark ink on the circle of the layout's radius, none just inside or outside it.
@@ -331,6 +333,53 @@ void TestFigurePaint::paintsTheWholeArea()
                     QVERIFY(image.pixel(x, y) != qRgb(255, 0, 0));
         }
     }
+}
+
+void TestFigurePaint::pathListedOnlyWhenDrawn_data()
+{
+    QTest::addColumn<double>("turn");
+    QTest::addColumn<bool>("drawn");
+    // phi1 turns the start plane's pole (theta 54.7 degrees) along a small
+    // circle of radius 100 sin(theta) / (1 + cos(theta)) = 51.8 figure units
+    // (Wulff): a turn of t degrees moves it 0.904 t units, about 1.7 t pixels
+    // on a 500-pixel figure, where the selected pole's mark covers about 6.6
+    // pixels round it: up to a turn of about 4 degrees the path hides under it.
+    QTest::newRow("no turn") << 0.0 << false;
+    QTest::newRow("a ten-thousandth of a degree") << 1e-4 << false;
+    QTest::newRow("one degree") << 1.0 << false;
+    QTest::newRow("three degrees") << 3.0 << false;
+    QTest::newRow("five degrees") << 5.0 << true;
+    QTest::newRow("ten degrees") << 10.0 << true;
+}
+
+// The legend names the path exactly when some of it shows: the trail's orange
+// appears on the disk.
+void TestFigurePaint::pathListedOnlyWhenDrawn()
+{
+    QFETCH(double, turn);
+    QFETCH(bool, drawn);
+    PoleTrail trail;
+    constexpr int Steps = 20;
+    Crystal crystal;
+    for (int i = 0; i <= Steps; ++i) {
+        CrystalInputs inputs = modeltest::inputsOf({}, 1, 1);
+        inputs.euler.phi1 = turn * i / Steps;
+        crystal = computeCrystal(inputs);
+        trail.add(crystal.plane.pole);
+    }
+    const FigureScene scene = buildScene(crystal, {}, trail);
+    const QSize size(500, 500);
+    const FigureLayout layout = figureLayout(QSizeF(size), scene, true);
+    const bool listed =
+        std::any_of(layout.items.begin(), layout.items.end(),
+                    [](const LegendEntry &e) { return e.mark == LegendEntry::Mark::Trail; });
+    QCOMPARE(listed, drawn);
+    const QImage image = paintImage(scene, size, true);
+    bool orange = false;
+    for (int y = 0; y < int(layout.legend.top()); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            orange = orange || nearColour(image.pixelColor(x, y), QColor(225, 95, 0), 40);
+    QCOMPARE(orange, drawn);
 }
 
 STEREON_TEST(TestFigurePaint, Gui);
