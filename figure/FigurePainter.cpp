@@ -36,6 +36,9 @@ constexpr double UpperDot = 3.6, LowerRing = 6.5, SelectedDot = 4.6, SelectedRin
 constexpr double TargetRing = 10.5, AxisCross = 4.5;
 // Places closer than this (nominal pixels) carry one label block.
 constexpr double OnePlace = 1.5;
+// Neighbouring lines of the net nearer than this (pixels) are left out there.
+constexpr double NetSpacing = 4;
+constexpr int NetSamples = 91; // the points of each of the net's lines
 // How far (in pixels) a drawn line may stray from its sampled curve.
 constexpr double LineTolerance = 0.15;
 
@@ -513,7 +516,7 @@ void drawMark(QPainter &painter, const LegendItem &item, QPointF left, double un
 // The legend, but for the count of labels left out.
 void paintLegend(QPainter &painter, const FigureLayout &layout)
 {
-    const double u = layout.frameUnit;
+    const double u = layout.legendUnit;
     const QFont font = figureFont(SmallPixels, u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -534,7 +537,7 @@ void paintLeftOut(QPainter &painter, const FigureLayout &layout, int leftOut, bo
 {
     if (leftOut <= 0 || layout.items.empty())
         return;
-    const double u = layout.frameUnit;
+    const double u = layout.legendUnit;
     const QFont font = figureFont(SmallPixels, u);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -559,15 +562,23 @@ QRectF axisLetterBox(const FigureLayout &layout, bool xAxis)
     return {QPointF(baseline.x(), baseline.y() - metrics.ascent()), size};
 }
 
+// The least distance (figure units) between neighbouring lines of the net drawn.
+double closestNetLines(const FigureLayout &layout)
+{
+    return NetSpacing / layout.scale;
+}
+
+// The paper, the net (its lines keep their width when the marks grow), the
+// primitive, the axes' letters and the legend.
 void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLines &net)
 {
-    const double u = layout.unit;
+    const double u = layout.unit, fu = layout.frameUnit;
     painter.fillRect(QRectF(QPointF(0, 0), layout.size), Paper);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(linePen(NetMinor, 0.5 * u));
+    painter.setPen(linePen(NetMinor, 0.5 * fu));
     for (const Polyline &line : net.minor)
         drawPolyline(painter, layout, line);
-    painter.setPen(linePen(NetMajor, 0.9 * u));
+    painter.setPen(linePen(NetMajor, 0.9 * fu));
     for (const Polyline &line : net.major)
         drawPolyline(painter, layout, line);
     drawDisc(painter, layout.centre, layout.radius(), linePen(Ink, 1.5 * u), Qt::NoBrush);
@@ -876,7 +887,7 @@ std::vector<LaidLabel> layOutLabels(const FigureLayout &layout, const FigureScen
             {block.mark, width + 2 * pad, lineHeight * double(block.lines.size()) + 2 * pad});
     }
     LabelSpace space;
-    space.area = {0, 0, layout.size.width(), layout.legend.top()};
+    space.area = toRect(layout.plot);
     space.centre = toPoint(layout.centre);
     space.gap = LabelGap * u;
     space.obstacles = {toRect(titleBox(layout, scene, english)),
@@ -1059,7 +1070,52 @@ QColor familyColour(int index)
 namespace
 {
 
-// The layout of the figure, with or without the path in its legend.
+// The width of the legend as a column, one entry to a row.
+double columnWidth(const std::vector<LegendItem> &items, double unit)
+{
+    const QFontMetricsF metrics(figureFont(SmallPixels, unit));
+    double widest = 0;
+    for (const LegendItem &item : items)
+        widest = std::max(widest, (LegendSymbol + 5) * unit + metrics.horizontalAdvance(item.text));
+    return widest + 4 * LegendPad * unit;
+}
+
+// The layout of the figure, with or without the path in its legend. The
+// legend grows with the marks; it stands in a column right of the disk where
+// the area is wider than tall by the column's width, else in rows below. The
+// disk's margin for labels keeps its size, so that larger marks never make
+// the disk smaller.
+// Places the legend, its unit `lu`, above `bottom` in `layout` and the disk
+// in what is left.
+void placeLegend(FigureLayout &layout, const FigureScene &scene, bool english, bool trailShown,
+                 double lu, double bottom)
+{
+    const QSizeF size = layout.size;
+    layout.legendUnit = lu;
+    int rows = 0;
+    layout.items = legendItems(scene, size.width(), lu, english, trailShown, &rows);
+    const double rowHeight = legendRowHeight(lu);
+    const double column = columnWidth(layout.items, lu);
+    double plotWidth = size.width(), plotHeight;
+    if (size.width() - bottom >= column) {
+        plotWidth = size.width() - column;
+        plotHeight = bottom;
+        const double height = double(layout.items.size()) * rowHeight + 2 * LegendPad * lu;
+        for (std::size_t i = 0; i < layout.items.size(); ++i)
+            layout.items[i].at = QPointF(2 * LegendPad * lu, (double(i) + 0.5) * rowHeight);
+        layout.legend = QRectF(plotWidth, std::max(0.0, (bottom - height) / 2), column, height);
+    } else {
+        const double height = rows * rowHeight + 2 * LegendPad * lu;
+        layout.legend = QRectF(0, bottom - height, size.width(), height);
+        plotHeight = layout.legend.top();
+    }
+    layout.plot = QRectF(0, 0, plotWidth, plotHeight);
+    const double radius =
+        std::max(1.0, std::min(plotWidth, plotHeight) / 2 - DiskMargin * layout.frameUnit);
+    layout.scale = radius / PrimitiveRadius;
+    layout.centre = QPointF(plotWidth / 2, plotHeight / 2);
+}
+
 FigureLayout layOutFigure(QSizeF size, const FigureScene &scene, bool english, bool trailShown)
 {
     FigureLayout layout;
@@ -1067,8 +1123,6 @@ FigureLayout layOutFigure(QSizeF size, const FigureScene &scene, bool english, b
     layout.frameUnit = std::max(0.5, std::min(size.width(), size.height()) / NominalSide);
     layout.unit = layout.frameUnit * scene.options.scale;
     const double u = layout.frameUnit;
-    int rows = 0;
-    layout.items = legendItems(scene, size.width(), u, english, trailShown, &rows);
     double bottom = size.height();
     if (scene.options.caption) {
         const QRectF text =
@@ -1079,13 +1133,20 @@ FigureLayout layOutFigure(QSizeF size, const FigureScene &scene, bool english, b
         bottom -= height;
         layout.caption = QRectF(0, bottom, size.width(), height);
     }
-    const double legendHeight = rows * legendRowHeight(u) + 2 * LegendPad * u;
-    layout.legend = QRectF(0, bottom - legendHeight, size.width(), legendHeight);
-    const double free = layout.legend.top();
-    const double radius =
-        std::max(1.0, std::min(size.width(), free) / 2 - DiskMargin * layout.unit);
-    layout.scale = radius / PrimitiveRadius;
-    layout.centre = QPointF(size.width() / 2, free / 2);
+    // The legend grows with the marks as far as the disk keeps the size it
+    // has in this area with the legend at its own size.
+    placeLegend(layout, scene, english, trailShown, u, bottom);
+    const double least = layout.scale;
+    placeLegend(layout, scene, english, trailShown, layout.unit, bottom);
+    if (layout.scale < least) {
+        double low = u, high = layout.unit;
+        for (int i = 0; i < 10; ++i) {
+            const double mid = (low + high) / 2;
+            placeLegend(layout, scene, english, trailShown, mid, bottom);
+            (layout.scale >= least ? low : high) = mid;
+        }
+        placeLegend(layout, scene, english, trailShown, low, bottom);
+    }
     return layout;
 }
 
@@ -1109,6 +1170,13 @@ bool trailShows(const FigureLayout &layout, const FigureScene &scene)
 
 } // namespace
 
+double legendColumnWidth(double height, const FigureScene &scene, bool english)
+{
+    const double unit = std::max(0.5, height / NominalSide) * scene.options.scale;
+    int rows = 0;
+    return columnWidth(legendItems(scene, 2 * height, unit, english, true, &rows), unit);
+}
+
 FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
 {
     // Laid out with the path in the legend; again without it where it hides
@@ -1122,11 +1190,14 @@ FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english)
     return layout;
 }
 
-const NetLines &FigureCache::lines(Net net)
+const NetLines &FigureCache::lines(Net net, double closest)
 {
-    std::optional<NetLines> &lines = nets[net == Net::EqualAngle ? 0 : 1];
-    if (!lines)
-        lines = netLines(net, PrimitiveRadius);
+    const std::size_t which = net == Net::EqualAngle ? 0 : 1;
+    std::optional<NetLines> &lines = nets[which];
+    if (!lines || netClosest[which] != closest) {
+        lines = netLines(net, PrimitiveRadius, NetSamples, closest);
+        netClosest[which] = closest;
+    }
     return *lines;
 }
 
@@ -1160,7 +1231,7 @@ const QImage &FigureCache::base(const FigureScene &scene, const FigureLayout &la
         background.setDevicePixelRatio(devicePixelRatio);
         QPainter painter(&background);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        paintBackground(painter, layout, lines(net));
+        paintBackground(painter, layout, lines(net, closestNetLines(layout)));
         backgroundNet = net;
         backgroundUnit = layout.unit;
         legend = layout.items;
@@ -1200,7 +1271,9 @@ void paintFigure(QPainter &painter, QSizeF size, const FigureScene &scene, bool 
     if (cache && raster) {
         painter.drawImage(QPointF(0, 0), cache->base(scene, layout, ratio));
     } else {
-        paintBackground(painter, layout, netLines(scene.options.net, PrimitiveRadius));
+        paintBackground(
+            painter, layout,
+            netLines(scene.options.net, PrimitiveRadius, NetSamples, closestNetLines(layout)));
         paintTrail(painter, layout, scene);
     }
     paintTitle(painter, layout, scene, english);

@@ -43,15 +43,20 @@ struct LegendEntry {
 };
 
 // Where the parts of the figure lie in a paint area of a given size (pixels,
-// y down): the primitive circle, and the legend's strip along the bottom.
+// y down): the primitive circle in the plot, and the legend's strip along the
+// bottom or its column at the right.
 struct FigureLayout {
     QSizeF size;
     // One nominal pixel: the area's shorter side / 500 (at least 0.5), times the
-    // options' scale; the disk's marks, lines and labels grow with it.
+    // options' scale; the disk's marks, lines and labels and the legend grow with it.
     double unit = 1;
-    // The same without the options' scale, for the title, the legend and the
-    // caption around the disk, which keep their size when the disk's grow.
+    // The same without the options' scale, for the title, the caption and the
+    // disk's margin, which keep their size when the others grow.
     double frameUnit = 1;
+    // The legend's nominal pixel: the disk's unit, or less where the legend so
+    // large would make the disk smaller than the legend at frameUnit does.
+    double legendUnit = 1;
+    QRectF plot;      // the disk with its labels: the area less the legend and the caption
     QPointF centre;   // of the primitive circle
     double scale = 1; // pixels per figure unit
     QRectF legend;
@@ -65,6 +70,11 @@ struct FigureLayout {
         return {(p.x() - centre.x()) / scale, (centre.y() - p.y()) / scale};
     }
 };
+
+// The width of the legend of `scene` as a column right of the disk, in an
+// area `height` high and wider than that: an area `height` + this wide gives
+// the disk the whole height.
+double legendColumnWidth(double height, const FigureScene &scene, bool english);
 
 // The layout of the figure of `scene`, whose legend lists what it draws.
 FigureLayout figureLayout(QSizeF size, const FigureScene &scene, bool english);
@@ -106,10 +116,11 @@ public:
                        qreal devicePixelRatio);
 
 private:
-    const NetLines &lines(Net net);
+    const NetLines &lines(Net net, double closest);
     bool continuesDrawnPath(const std::vector<TrailLine> &trail) const;
 
     std::array<std::optional<NetLines>, 2> nets; // equal-angle, equal-area
+    std::array<double, 2> netClosest{};          // the spacing each was thinned to
     QImage background;
     Net backgroundNet = Net::EqualAngle;
     double backgroundUnit = 0;       // the disk's nominal pixel it was drawn at

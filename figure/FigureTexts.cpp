@@ -91,6 +91,8 @@ FigureTexts sourceTexts(Language language)
     t.measureHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Shift+click a second pole to measure the angle and draw the zone."));
     t.cursor = text(QT_TRANSLATE_NOOP("PoleFigure", "Cursor: θ = %1°, azimuth = %2°"));
+    t.cursorOnPoles = text(QT_TRANSLATE_NOOP("PoleFigure", "%1; pole %2"));
+    t.lowerPoleName = text(QT_TRANSLATE_NOOP("PoleFigure", "%1 below"));
     t.cursorHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure",
         "Click a pole to select its plane; Esc clears the path and the measurement."));

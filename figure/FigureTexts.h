@@ -41,7 +41,9 @@ struct FigureTexts {
     QString measured;                   // first indices, second indices, angle, zone axis
     QString parallelPoles;              // first indices, second indices, angle
     QString measureHint;
-    QString cursor; // theta, azimuth
+    QString cursor;        // theta, azimuth
+    QString cursorOnPoles; // the cursor's text, the names of the poles under it
+    QString lowerPoleName; // a pole's indices: it lies below the equator
     QString cursorHint;
     QString turnHint; // the figure's tool tip: how to turn the crystal on it
     // Saving.

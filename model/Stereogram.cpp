@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace
@@ -218,24 +219,75 @@ std::vector<Polyline> smallCircle(Net net, Vec3 axis, double alpha, double radiu
     return pieces;
 }
 
-NetLines netLines(Net net, double radius, int samplesPerCircle)
+namespace
+{
+
+// Adds `line` to `to`, less its samples that lie nearer than `closest` to the
+// same sample of a neighbour: each run of two or more samples kept is a piece.
+void addThinned(std::vector<Polyline> &to, const Polyline &line,
+                std::initializer_list<const Polyline *> neighbours, double closest)
+{
+    Polyline piece;
+    const auto flush = [&] {
+        if (piece.size() >= 2)
+            to.push_back(piece);
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        bool keep = true;
+        for (const Polyline *n : neighbours)
+            if (n && i < n->size() &&
+                std::hypot(line[i].x - (*n)[i].x, line[i].y - (*n)[i].y) < closest)
+                keep = false;
+        if (keep)
+            piece.push_back(line[i]);
+        else
+            flush();
+    }
+    flush();
+}
+
+} // namespace
+
+NetLines netLines(Net net, double radius, int samplesPerCircle, double closest)
 {
     NetLines lines;
     lines.major.push_back(greatCircleArc(net, {0, 0, 1}, radius, samplesPerCircle));
     // Meridians: the planes through the N-S axis, normal (cos b, 0, sin b); b = 0 is the
     // vertical diameter, and the plane makes 90 - |b| degrees with the primitive's.
+    // Each is sampled from N to S at the same angles from N, so that the same
+    // sample of two meridians lies on one parallel.
+    std::map<int, Polyline> meridians;
     for (int b = -88; b <= 88; b += 2) {
         const double angle = b * RadiansPerDegree;
-        auto &to = b % 10 == 0 ? lines.major : lines.minor;
-        to.push_back(
-            greatCircleArc(net, {std::cos(angle), 0, std::sin(angle)}, radius, samplesPerCircle));
+        meridians[b] =
+            greatCircleArc(net, {std::cos(angle), 0, std::sin(angle)}, radius, samplesPerCircle);
     }
-    // Parallels: alpha degrees from N, the upper arc only (the lower one projects onto it).
-    for (int alpha = 2; alpha <= 178; alpha += 2) {
-        auto &to = alpha % 10 == 0 ? lines.major : lines.minor;
-        to.push_back(
-            projectArc(net, smallCircleArcs({0, 1, 0}, alpha).front(), samplesPerCircle, radius));
-    }
+    // Parallels: alpha degrees from N, the upper arc only (the lower one projects onto
+    // it), each sampled at the same angles about the N-S axis.
+    std::map<int, Polyline> parallels;
+    for (int alpha = 2; alpha <= 178; alpha += 2)
+        parallels[alpha] =
+            projectArc(net, smallCircleArcs({0, 1, 0}, alpha).front(), samplesPerCircle, radius);
+    // A line is thinned against its neighbours of its own set (every 10 degrees
+    // for the major lines, every 2 for the rest); the diameters never are.
+    const auto add = [&](std::map<int, Polyline> &set, int degrees, int middle) {
+        const bool major = degrees % 10 == 0;
+        const int step = major ? 10 : 2;
+        const auto neighbour = [&](int at) -> const Polyline * {
+            const auto found = set.find(at);
+            return found == set.end() ? nullptr : &found->second;
+        };
+        if (degrees == middle || !(closest > 0))
+            (major ? lines.major : lines.minor).push_back(set[degrees]);
+        else
+            addThinned(major ? lines.major : lines.minor, set[degrees],
+                       {neighbour(degrees - step), neighbour(degrees + step)}, closest);
+    };
+    for (int b = -88; b <= 88; b += 2)
+        add(meridians, b, 0);
+    for (int alpha = 2; alpha <= 178; alpha += 2)
+        add(parallels, alpha, 90);
     return lines;
 }
 

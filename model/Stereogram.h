@@ -87,12 +87,16 @@ std::vector<Polyline> smallCircle(Net net, Vec3 axis, double alpha, double radiu
 // primitive), every 10 degrees in `major` and every 2 degrees (the rest) in
 // `minor`; the primitive itself (closed), the vertical diameter and the
 // horizontal diameter (the parallel 90 degrees from N) belong to `major`.
-// Every line has `samplesPerCircle` points.
+// Every line has `samplesPerCircle` points. With `closest` > 0 the net thins
+// itself: a sample of a meridian or parallel that lies nearer than `closest`
+// to the same sample of a neighbouring line of its set (major lines every 10
+// degrees, minor every 2) is left out, and each run of two or more samples
+// kept is a line of its own; the primitive and the diameters stay whole.
 struct NetLines {
     std::vector<Polyline> major;
     std::vector<Polyline> minor;
 };
-NetLines netLines(Net net, double radius, int samplesPerCircle = 91);
+NetLines netLines(Net net, double radius, int samplesPerCircle = 91, double closest = 0);
 
 // ---------------------------------------------------------------- lattice
 

@@ -585,6 +585,14 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>Ctrl+drag turns the crystal, Alt+drag (or Ctrl+Shift+drag) about the centre</source>
         <translation>Ctrl+przeciągnięcie obraca kryształ, Alt+przeciągnięcie (lub Ctrl+Shift+przeciągnięcie) wokół środka</translation>
     </message>
+    <message>
+        <source>%1; pole %2</source>
+        <translation>%1; biegun %2</translation>
+    </message>
+    <message>
+        <source>%1 below</source>
+        <translation>%1 poniżej</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>

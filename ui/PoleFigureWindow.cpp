@@ -36,8 +36,9 @@ namespace
 
 constexpr QSize DefaultSize(560, 600);
 constexpr QSize MinimumSize(320, 400);
-constexpr int Gap = 8;          // between the main window and the figure
-constexpr double HitPixels = 9; // how near a pole a click must land, at the figure's scale 1
+constexpr int Gap = 8;               // between the main window and the figure
+constexpr double HitPixels = 9;      // how near a pole a click must land, at the figure's scale 1
+constexpr double ReadoutPixels = 12; // the readout's text at the figure's scale 1
 // The turns about the selected pole that the keys make, in degrees.
 constexpr double TurnStep = 1, FineTurnStep = 0.1;
 
@@ -106,7 +107,7 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("poleFigure"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFont(programFont(12));
+    setFont(programFont(ReadoutPixels));
     resize(DefaultSize);
     setMinimumSize(MinimumSize);
 
@@ -248,7 +249,7 @@ void PoleFigureWindow::retranslate()
     saveAction->setText(t.menuSave);
     closeAction->setText(t.menuClose);
     canvasWidget->setAccessibleName(t.windowTitle);
-    canvasWidget->setToolTip(t.turnHint);
+    canvasWidget->setToolTip(embedded ? QString() : t.turnHint);
     canvasWidget->setAccessibleDescription(
         QStringList{t.upperPole, t.lowerPole, t.selectedPlane, t.trail, t.measurement}.join(
             QStringLiteral("; ")));
@@ -284,7 +285,18 @@ void PoleFigureWindow::setOppositePoles(bool shown)
 void PoleFigureWindow::setFigureScale(double scale)
 {
     figureOptions.scale = scale;
+    // The readout grows with the figure; larger, it keeps to the selected pole.
+    const QFont font = programFont(ReadoutPixels * scale);
+    for (QLabel *label : {planeLabel, poleLabel, companionLabel, conditionLabel, cellLabel,
+                          orientationLabel, measureLabel, cursorLabel})
+        label->setFont(font);
     rebuild();
+}
+
+int PoleFigureWindow::canvasWidthBeside(int height) const
+{
+    // Room for an entry or two more than now, as the path or a measurement appear.
+    return height + int(std::ceil(1.25 * legendColumnWidth(height, figureScene, english())));
 }
 
 void PoleFigureWindow::setEmbedded(bool inside)
@@ -292,6 +304,8 @@ void PoleFigureWindow::setEmbedded(bool inside)
     embedded = inside;
     clearAction->setShortcut(inside ? QKeySequence() : QKeySequence(Qt::Key_Escape));
     closeAction->setVisible(!inside);
+    // No tool tip over a projected figure: it would cover the labels.
+    canvasWidget->setToolTip(inside ? QString() : figureTexts(english()).turnHint);
 }
 
 void PoleFigureWindow::setTraceMarked(PoleRef ref, bool drawn)
@@ -440,6 +454,10 @@ void PoleFigureWindow::updateReadout()
     } else {
         measureLabel->setText(t.measureHint);
     }
+    const bool compact = figureOptions.scale > 1;
+    for (QLabel *label : {cellLabel, orientationLabel, cursorLabel})
+        label->setVisible(!compact);
+    measureLabel->setVisible(!compact || figureScene.measurement);
 }
 
 double PoleFigureWindow::hitTolerance() const
@@ -455,10 +473,21 @@ void PoleFigureWindow::hoverAt(QPointF pixel)
     const std::optional<Vec3> v = canvasWidget->rect().contains(pixel.toPoint())
                                       ? unprojectUpper(figureOptions.net, at, PrimitiveRadius)
                                       : std::nullopt;
-    cursorLabel->setText(v ? t.cursor.arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v)))
-                           : t.cursorHint);
-    const bool onPole = !polesAt(figureScene, at, hitTolerance()).empty();
-    canvasWidget->setCursor(onPole ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const std::vector<PoleRef> here = polesAt(figureScene, at, hitTolerance());
+    // The poles under the pointer by name, upper before lower, each name once.
+    QStringList names;
+    for (const PoleRef &ref : here)
+        if (const FigurePole *pole = findPole(figureScene, ref)) {
+            const QString name =
+                pole->upper ? poleText(*pole) : t.lowerPoleName.arg(poleText(*pole));
+            if (!names.contains(name))
+                names << name;
+        }
+    const QString where =
+        v ? t.cursor.arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v))) : t.cursorHint;
+    cursorLabel->setText(
+        names.isEmpty() ? where : t.cursorOnPoles.arg(where, names.join(QStringLiteral(", "))));
+    canvasWidget->setCursor(here.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void PoleFigureWindow::clickAt(QPointF pixel, bool measure)

@@ -58,6 +58,9 @@ public:
     // Lines, marks and texts this many times their size (options().scale, 1 at
     // first), on screen and in the figure saved or copied.
     void setFigureScale(double scale);
+    // The canvas' width at which, `height` high, the disk takes its whole
+    // height and the legend stands beside it.
+    int canvasWidthBeside(int height) const;
     // Inside another window, which then owns Esc and F2: the path is cleared
     // from the menu alone, the Close entry is gone, and being shown or hidden
     // there neither opens nor closes the figure (no shownChanged).

@@ -32,6 +32,8 @@ PresentationWindow::PresentationWindow(CrystalModel *model, PoleFigureWindow *po
     crystalView = new CrystalView(glPanel, this);
     crystalView->setCrystal(model->crystal());
     connect(model, &CrystalModel::changed, crystalView, &CrystalView::setCrystal);
+    // The legend beside a larger figure may need another width.
+    connect(model, &CrystalModel::changed, this, &PresentationWindow::arrange);
 
     ticker = new QTimer(this);
     ticker->setInterval(FrameMilliseconds);
@@ -104,6 +106,7 @@ void PresentationWindow::setScaleStep(std::size_t step)
     largerAction->setEnabled(step + 1 < Scales.size());
     smallerAction->setEnabled(step > 0);
     originalAction->setEnabled(step > 0);
+    arrange();
 }
 
 void PresentationWindow::present(QScreen *screen, const CrystalView &from)
@@ -153,12 +156,20 @@ void PresentationWindow::arrange()
     if (!figureHome)
         return;
     const QRect room = rect().marginsRemoved(QMargins(Margin, Margin, Margin, Margin));
+    figure->layout()->activate(); // the readout as it is now
     const QMargins around = figure->layout()->contentsMargins();
     const int besideCanvas = around.left() + around.right();
     const int belowCanvas = figure->minimumSizeHint().height() - figure->canvas()->minimumHeight();
-    const int canvasSide =
-        std::min((room.width() - Margin) / 2 - besideCanvas, room.height() - belowCanvas);
-    const int figureWidth = canvasSide + besideCanvas;
+    const int canvasHeight = room.height() - belowCanvas;
+    // At size 1 the two halves share the width. Larger, the disk takes the
+    // figure's whole height first, the legend beside it, and the 3-D view
+    // what is left (but never less than a third of the width): so the disk
+    // never shrinks as the size grows.
+    const int canvasWidth =
+        scale() > 1 ? std::min(figure->canvasWidthBeside(canvasHeight),
+                               (room.width() - Margin) * 2 / 3 - besideCanvas)
+                    : std::min((room.width() - Margin) / 2 - besideCanvas, canvasHeight);
+    const int figureWidth = canvasWidth + besideCanvas;
     const int viewSide = std::min(room.height(), room.width() - Margin - figureWidth);
     const int left = room.left() + (room.width() - viewSide - Margin - figureWidth) / 2;
     glPanel->setGeometry(left, room.top() + (room.height() - viewSide) / 2, viewSide, viewSide);

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace figuretest;
@@ -265,17 +266,23 @@ std::pair<double, double> markDiameters(const Drawing &drawing, int side, double
     return {least, most};
 }
 
-// The thinnest and thickest pen of the shapes that lie above `below`.
-std::pair<double, double> penWidths(const Drawing &drawing, double below = INFINITY)
+// Whether a colour is the net's: its light or its darker grey.
+bool netStroke(QRgb colour)
 {
-    double least = INFINITY, most = 0;
-    for (const DrawnStroke &s : drawing.strokes) {
-        if (s.bounds.bottom() >= below)
-            continue;
-        least = std::min(least, s.pen.widthF());
-        most = std::max(most, s.pen.widthF());
-    }
-    return {least, most};
+    const QColor c = QColor::fromRgba(colour);
+    return c.red() == c.green() && c.green() == c.blue() && (c.red() == 165 || c.red() == 218);
+}
+
+// The widths of the pens of each colour of the shapes that lie above
+// `below`; not the bars over indices (square-ended, and never thinner than a
+// pixel's fraction that stays visible), which go with the texts.
+std::map<QRgb, std::set<double>> penWidths(const Drawing &drawing, double below)
+{
+    std::map<QRgb, std::set<double>> widths;
+    for (const DrawnStroke &s : drawing.strokes)
+        if (s.bounds.bottom() < below && s.pen.capStyle() != Qt::FlatCap)
+            widths[s.pen.color().rgba()].insert(s.pen.widthF());
+    return widths;
 }
 
 bool nearlyTwice(double larger, double smaller)
@@ -529,10 +536,10 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts_data()
 }
 
 // At scale 2 a nominal pixel of the disk is twice as large: its marks and lines
-// twice as wide, and the font of every text on it twice as high (to a whole
-// pixel), but never below LeastTextPixels: a text at that floor at scale 1
-// stood for at most LeastTextPixels + 0.5 pixels and is at most twice that.
-// The title and the legend around the disk keep their sizes.
+// twice as wide, and the font of every text on it and of the legend twice as
+// high (to a whole pixel), but never below LeastTextPixels: a text at that
+// floor at scale 1 stood for at most LeastTextPixels + 0.5 pixels and is at
+// most twice that. The title and the net's lines keep their sizes.
 void TestFigureSizes::scaleEnlargesMarksAndTexts()
 {
     QFETCH(int, side);
@@ -554,23 +561,47 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts()
                             .arg(most1)
                             .arg(least2)
                             .arg(most2)));
-    const auto [thin1, thick1] = penWidths(once, disk1);
-    const auto [thin2, thick2] = penWidths(twice, disk2);
-    QVERIFY2(nearlyTwice(thin2, thin1) && nearlyTwice(thick2, thick1),
-             qPrintable(QStringLiteral("lines %1 to %2 px wide at scale 1, expected twice that "
-                                       "at scale 2, found %3 to %4")
-                            .arg(thin1)
-                            .arg(thick1)
-                            .arg(thin2)
-                            .arg(thick2)));
+    // Each line drawn at both scales in one colour is twice as wide at scale 2;
+    // the net's lines keep their width.
+    const auto widths1 = penWidths(once, disk1), widths2 = penWidths(twice, disk2);
+    int comparedLines = 0;
+    for (const auto &[colour, at2] : widths2) {
+        const auto found = widths1.find(colour);
+        if (found == widths1.end())
+            continue; // drawn at one scale only: a leader, say
+        const bool net = netStroke(colour);
+        for (double w2 : at2) {
+            const bool matches =
+                std::any_of(found->second.begin(), found->second.end(),
+                            [&](double w1) { return net ? w1 == w2 : nearlyTwice(w2, w1); });
+            QVERIFY2(matches, qPrintable(QStringLiteral("a line of colour %1 drawn %2 px wide at "
+                                                        "scale 2; expected %3 of a width at "
+                                                        "scale 1")
+                                             .arg(QColor(colour).name())
+                                             .arg(w2)
+                                             .arg(net ? "the same" : "twice")));
+            ++comparedLines;
+        }
+    }
+    QVERIFY2(comparedLines > 0, "no line drawn at both scales");
 
-    // The title (the family in braces, the net by its name) and the legend.
-    static const QRegularExpression title(QStringLiteral("^\\{|Wulff|Schmidt"));
-    const auto inFrame = [disk2](const DrawnText &drawn) {
-        return title.match(drawn.text).hasMatch() || drawn.baseline.y() >= disk2;
-    };
+    // The title (the designed family in braces, the net by its name) keeps its
+    // size; the legend grows as far as the disk keeps its size, at most twice.
+    static const QRegularExpression title(QStringLiteral("^\\{[0-9]+\\}$|Wulff|Schmidt"));
+    const auto inFrame = [](const DrawnText &drawn) { return title.match(drawn.text).hasMatch(); };
     std::map<QString, double> fonts1 = fontByText(once), fonts2 = fontByText(twice);
     int compared = 0, larger = 0;
+    for (const DrawnText &drawn : twice.texts) {
+        if (inFrame(drawn) || drawn.baseline.y() < disk2 || !fonts1.count(drawn.text))
+            continue;
+        QVERIFY2(drawn.pixels >= fonts1[drawn.text] && drawn.pixels <= 2 * fonts1[drawn.text] + 1,
+                 qPrintable(QStringLiteral("'%1' in the legend drawn at %2 px at scale 1, "
+                                           "expected that to twice that at scale 2, found %3")
+                                .arg(drawn.text)
+                                .arg(fonts1[drawn.text])
+                                .arg(drawn.pixels)));
+        fonts1.erase(drawn.text);
+    }
     for (const DrawnText &drawn : twice.texts) {
         if (!inFrame(drawn) || !fonts1.count(drawn.text))
             continue;

@@ -87,6 +87,8 @@ private slots:
     void shiftClickMeasures();
     void cursorReadsItsDirection_data();
     void cursorReadsItsDirection();
+    void hoverNamesThePoles_data();
+    void hoverNamesThePoles();
     void followsTheScrollBarsLive();
     void pathClearedByFamilyAndEsc();
     void schmidtNetFromTheMenu();
@@ -473,6 +475,34 @@ void TestPoleFigure::cursorReadsItsDirection()
     if (theta > 0.01)
         QVERIFY2(std::abs(match.captured(2).toDouble() - azimuth) <= 0.051,
                  qPrintable(QStringLiteral("%1, expected azimuth %2").arg(text).arg(azimuth)));
+}
+
+void TestPoleFigure::hoverNamesThePoles_data()
+{
+    QTest::addColumn<Point2>("at");
+    QTest::addColumn<QString>("names"); // what follows "; biegun ", or empty
+    // The start cube's {111}: (1 1 1) above the equator and (1 1 -1) below
+    // project to one place, as do (-1 1 1) and (-1 1 -1); no pole at the centre.
+    QTest::newRow("(1 1 1) over (1 1 -1)") << Point2{R, R} << "(1 1 1), (1 1 −1) poniżej";
+    QTest::newRow("(-1 1 1) over (-1 1 -1)") << Point2{-R, R} << "(−1 1 1), (−1 1 −1) poniżej";
+    QTest::newRow("the centre") << Point2{0, 0} << "";
+}
+
+// Hovering over a pole names it, and the pole below the equator on its place.
+void TestPoleFigure::hoverNamesThePoles()
+{
+    QFETCH(Point2, at);
+    QFETCH(QString, names);
+    ShowFigure();
+    QTest::mouseMove(Figure()->canvas(), PixelOf(at));
+    QTRY_VERIFY2(LabelText("cursorLabel").startsWith(QStringLiteral("Kursor")),
+                 qPrintable(LabelText("cursorLabel")));
+    const QString text = LabelText("cursorLabel");
+    if (names.isEmpty())
+        QVERIFY2(!text.contains(QStringLiteral("biegun")), qPrintable(text));
+    else
+        QVERIFY2(text.endsWith(QStringLiteral("; biegun ") + names),
+                 qPrintable(QStringLiteral("expected the names %1, found %2").arg(names, text)));
 }
 
 // Each scroll-bar change moves the selected pole at once, in the scene, the

@@ -13,7 +13,9 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -159,6 +161,7 @@ private slots:
     void sizeSteps();
     void figureDrawnAtTheSize_data();
     void figureDrawnAtTheSize();
+    void diskAndReadoutGrow();
     void clickInsideSelectsAPlane_data();
     void clickInsideSelectsAPlane();
     void figureWorksInside();
@@ -439,6 +442,41 @@ void TestPresentation::figureDrawnAtTheSize()
     QVERIFY2(
         std::abs(found - expected) <= 1.25,
         qPrintable(QStringLiteral("primitive %1 px thick, expected %2").arg(found).arg(expected)));
+}
+
+// Each size step makes the readout larger and never the disk smaller, and
+// the figure shows no tool tip over the projected figure.
+void TestPresentation::diskAndReadoutGrow()
+{
+    Present();
+    QVERIFY(Figure()->canvas()->toolTip().isEmpty());
+    double radius = 0;
+    int readout = 0;
+    for (int step = 0; step < 4; ++step) {
+        if (step > 0)
+            QTest::keySequence(Presentation(), QKeySequence(QStringLiteral("Ctrl++")));
+        QCoreApplication::processEvents();
+        const double r = Figure()->canvasLayout().radius();
+        const QLabel *plane = Figure()->findChild<QLabel *>(QStringLiteral("planeLabel"));
+        QVERIFY(plane && plane->isVisible());
+        const int pixels = QFontInfo(plane->font()).pixelSize();
+        const QString at = QStringLiteral("step %1: disk radius %2 (before %3), readout %4 px "
+                                          "(before %5)")
+                               .arg(step)
+                               .arg(r)
+                               .arg(radius)
+                               .arg(pixels)
+                               .arg(readout);
+        QVERIFY2(r >= radius, qPrintable(at));
+        QVERIFY2(pixels > readout, qPrintable(at));
+        // The readout stays wholly inside the figure, on the screen.
+        const QRect label(plane->mapTo(Presentation(), QPoint(0, 0)), plane->size());
+        QVERIFY2(Presentation()->rect().contains(label), qPrintable(at));
+        radius = r;
+        readout = pixels;
+    }
+    Presentation()->close();
+    QVERIFY(!Figure()->canvas()->toolTip().isEmpty());
 }
 
 void TestPresentation::clickInsideSelectsAPlane_data()

@@ -58,6 +58,8 @@ private slots:
     void wulffNetCircles();
     void netLinesStandForTheirDirections_data();
     void netLinesStandForTheirDirections();
+    void netThinsItself_data();
+    void netThinsItself();
 };
 
 void TestStereogramCircles::equalAngleGreatCircle_data()
@@ -479,6 +481,121 @@ void TestStereogramCircles::netLinesStandForTheirDirections()
         QVERIFY2(names == *expected, qPrintable(QString("%1 lines: expected %2, found %3")
                                                     .arg(which, joined(*expected), joined(names))));
     }
+}
+
+void TestStereogramCircles::netThinsItself_data()
+{
+    QTest::addColumn<Net>("net");
+    QTest::addColumn<double>("closest");
+    for (double closest : {0.5, 1.0, 1.5}) {
+        QTest::addRow("Wulff, %g", closest) << Net::EqualAngle << closest;
+        QTest::addRow("Schmidt, %g", closest) << Net::EqualArea << closest;
+    }
+}
+
+// A thinned net keeps exactly the samples of the whole net that lie at least
+// `closest` from the same sample of each neighbouring line of their set: for a
+// meridian the direction turned about the N-S axis by the set's step, for a
+// parallel the direction moved along its meridian by the step. The primitive
+// and the diameters stay whole.
+void TestStereogramCircles::netThinsItself()
+{
+    QFETCH(Net, net);
+    QFETCH(double, closest);
+    const double R = 100;
+    const NetLines whole = netLines(net, R), thinned = netLines(net, R, 91, closest);
+
+    // Whether a point of a line of the whole net, standing for direction v, is
+    // kept: of the meridian b or the parallel alpha (degrees) of its set.
+    const auto kept = [&](Vec3 v, bool major, bool meridian, double b, double alpha) {
+        const int step = major ? 10 : 2, last = major ? 80 : 88;
+        const Point2 p = place(net, v, R);
+        const auto onStep = [](double degrees) {
+            return std::fabs(degrees - 2 * std::round(degrees / 2)) <= 1e-6;
+        };
+        bool keep = true;
+        // A meridian: the neighbours at b -/+ step, as far as the set goes.
+        if (meridian && onStep(b) && std::lround(b) != 0)
+            for (int side : {-1, 1}) {
+                const double to = std::round(b) + side * step;
+                if (std::fabs(to) > last)
+                    continue;
+                const double turn = radians(to - b);
+                const Vec3 n{v.x * std::cos(turn) - v.z * std::sin(turn), v.y,
+                             v.x * std::sin(turn) + v.z * std::cos(turn)};
+                keep = keep && distance(p, place(net, n, R)) >= closest;
+            }
+        // A parallel: the neighbours at alpha -/+ step on the same meridian.
+        if (!meridian && onStep(alpha) && std::lround(alpha) != 90)
+            for (int side : {-1, 1}) {
+                const double to = std::round(alpha) + side * step;
+                if (to < 90 - last - 0.5 || to > 90 + last + 0.5)
+                    continue;
+                const double h = std::hypot(v.x, v.z), a = radians(to);
+                const Vec3 n{std::sin(a) * v.x / h, std::cos(a), std::sin(a) * v.z / h};
+                keep = keep && distance(p, place(net, n, R)) >= closest;
+            }
+        return keep;
+    };
+
+    for (bool major : {true, false}) {
+        const std::vector<Polyline> &from = major ? whole.major : whole.minor;
+        const std::vector<Polyline> &to = major ? thinned.major : thinned.minor;
+        std::set<std::pair<double, double>> drawn;
+        for (const Polyline &line : to) {
+            QVERIFY(line.size() >= 2);
+            for (const Point2 &p : line)
+                drawn.insert({p.x, p.y});
+        }
+        std::size_t expected = 0;
+        int lines = 0;
+        for (const Polyline &line : from) {
+            const bool primitive =
+                line.front().x == line.back().x && line.front().y == line.back().y;
+            // A parallel's points all lie at one angle from N.
+            const double alpha = degrees(std::acos(upperDirection(net, line.front(), R).y));
+            const bool meridian = std::any_of(line.begin(), line.end(), [&](const Point2 &p) {
+                return std::fabs(degrees(std::acos(upperDirection(net, p, R).y)) - alpha) > 1e-6;
+            });
+            // A meridian's plane has normal (cos b, 0, sin b).
+            const Vec3 middle = upperDirection(net, line[line.size() / 2], R);
+            const double b = degrees(std::atan2(-middle.x, middle.z));
+            // Runs of two or more samples kept are drawn.
+            std::vector<bool> keep;
+            for (const Point2 &p : line)
+                keep.push_back(primitive ||
+                               kept(upperDirection(net, p, R), major, meridian, b, alpha));
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const bool inRun =
+                    keep[i] && ((i > 0 && keep[i - 1]) || (i + 1 < line.size() && keep[i + 1]));
+                const bool found = drawn.count({line[i].x, line[i].y}) > 0;
+                // Where lines cross, a sample left out of one may be drawn by another.
+                if (inRun && !found)
+                    QFAIL(qPrintable(QStringLiteral("%1 line %2: the point %3 is left out")
+                                         .arg(major ? "major" : "minor")
+                                         .arg(lines)
+                                         .arg(vecText(line[i]))));
+                expected += inRun;
+            }
+            ++lines;
+        }
+        std::size_t points = 0;
+        for (const Polyline &line : to)
+            points += line.size();
+        QVERIFY2(points == expected,
+                 qPrintable(QStringLiteral("%1 lines: %2 points drawn, expected %3")
+                                .arg(major ? "major" : "minor")
+                                .arg(points)
+                                .arg(expected)));
+    }
+    // The thinning leaves some of the minor lines out, and never all.
+    std::size_t minor = 0, all = 0;
+    for (const Polyline &line : thinned.minor)
+        minor += line.size();
+    for (const Polyline &line : whole.minor)
+        all += line.size();
+    QVERIFY2(minor > 0 && minor < all,
+             qPrintable(QStringLiteral("%1 of %2 minor points drawn").arg(minor).arg(all)));
 }
 
 STEREON_TEST(TestStereogramCircles, None);
