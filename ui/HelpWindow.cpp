@@ -246,8 +246,11 @@ void HelpWindow::showOver(const QWidget *over)
 {
     const QRect available = (over ? over->screen() : screen())->availableGeometry();
     if (!isVisible()) {
-        // Its frame, once shown, adds the window manager's borders: leave room for them.
-        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+        // The window manager's borders as they were at its last showing, or
+        // room for them before the first.
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isNull())
+            frame = QSize(16, 40);
         resize(size().boundedTo(available.size() - frame));
         QRect place(QPoint(), size() + frame);
         place.moveCenter(over ? over->frameGeometry().center() : available.center());
