@@ -256,6 +256,11 @@ struct Options {
                        "camera, to FILE (.png) on an opaque background and exit. Needs OpenGL, "
                        "offscreen where the platform allows."),
         QStringLiteral("FILE")};
+    QCommandLineOption light{
+        QStringLiteral("light"),
+        QStringLiteral("The 3-D view on a white background with dark lines, for print: in "
+                       "--export-view's picture, and in the window's view (\"Light "
+                       "background\" in its menu).")};
     QCommandLineOption size{
         QStringLiteral("size"),
         say("The size in pixels of --export's figure, %1 (default %2), or of --export-view's "
@@ -296,11 +301,11 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cell,        exactCell, euler,     orientation, centre,
-                           centrePlane, right,     family,    plane,       pointGroup,
-                           hkl,         uvw,       showPlane, english,     poleFigure,
-                           net,         state,     listPoles, exportFile,  caption,
-                           exportView,  size,      saveState, help,        version});
+        parser.addOptions({cell,       exactCell, euler,      orientation, centre, centrePlane,
+                           right,      family,    plane,      pointGroup,  hkl,    uvw,
+                           showPlane,  english,   poleFigure, net,         state,  listPoles,
+                           exportFile, caption,   exportView, light,       size,   saveState,
+                           help,       version});
     }
 };
 
@@ -791,6 +796,7 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
         }
     }
     options.caption = parser.isSet(o.caption);
+    options.lightView = options.lightView || parser.isSet(o.light);
     // Flags only switch on: a saved state's stay as saved without them.
     inputs.showPlane = inputs.showPlane || parser.isSet(o.showPlane);
     options.english = options.english || parser.isSet(o.english);
@@ -826,6 +832,7 @@ StartOptions startOptionsOf(const SavedState &state)
     options.oppositeEnds = state.oppositeEnds;
     options.english = state.english;
     options.poleFigure = state.poleFigure;
+    options.lightView = state.lightView;
     return options;
 }
 
@@ -915,8 +922,9 @@ std::optional<QString> cellWarning(const StartOptions &options)
 
 SavedState savedState(const StartOptions &options)
 {
-    return {options.inputs, options.net.value_or(Net::EqualAngle), options.oppositeEnds,
-            options.english, options.poleFigure};
+    return {options.inputs,       options.net.value_or(Net::EqualAngle),
+            options.oppositeEnds, options.english,
+            options.poleFigure,   options.lightView};
 }
 
 QString helpText()

@@ -38,6 +38,7 @@ struct StartOptions {
     QString exportPath;
     int exportSize = DefaultExportSize; // --export's or --export-view's size
     bool caption = false;               // --caption: the exported figure has one
+    bool lightView = false;             // --light: the 3-D view on white, for print
 };
 
 // Reads the state file at a path, as loadState does.

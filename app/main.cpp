@@ -117,8 +117,8 @@ int exportView(const StartOptions &options, char *program)
     const Crystal crystal = crystalOf(options);
     QString error;
     const std::optional<QImage> picture =
-        viewPicture(crystal, CameraState{}, SceneStyle{}, viewMessage(crystal, options.english),
-                    viewFont(), options.exportSize, error);
+        viewPicture(crystal, CameraState{}, SceneStyle{.light = options.lightView},
+                    viewMessage(crystal, options.english), viewFont(), options.exportSize, error);
     if (!picture) {
         reportError(QStringLiteral("--export-view: ") + error);
         return ExitFailure;

@@ -103,6 +103,7 @@ FigureTexts sourceTexts(Language language)
     t.fileTypes = text(QT_TRANSLATE_NOOP("PoleFigure", "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"));
     t.saveFailed = text(QT_TRANSLATE_NOOP("PoleFigure", "The figure was not saved"));
     t.fileName = text(QT_TRANSLATE_NOOP("PoleFigure", "pole-figure.png"));
+    t.copied = text(QT_TRANSLATE_NOOP("PoleFigure", "Copied"));
     return t;
 }
 

@@ -49,6 +49,7 @@ struct FigureTexts {
     // Saving.
     QString saveTitle, fileTypes, saveFailed;
     QString fileName; // offered in the home folder
+    QString copied;   // shown a moment after the figure is copied
 };
 
 // The texts in English or in Polish.

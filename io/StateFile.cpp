@@ -459,6 +459,14 @@ bool readFigure(const Node &top, SavedState &state, QString &error)
            set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error));
 }
 
+// A file without the key (written before it was kept) has the view on black.
+bool readLightView(const Node &top, bool &light, QString &error)
+{
+    light = false;
+    return !top.object.contains(QLatin1String("lightView")) ||
+           set(light, boolOf(top, "lightView", error));
+}
+
 // The format's name and a version this program reads.
 bool readVersion(const Node &top, QString &error)
 {
@@ -530,6 +538,7 @@ QByteArray stateJson(const SavedState &state)
                                               {"oppositeEnds", boolText(state.oppositeEnds)}},
                                              1)},
                        {"poleFigure", boolText(state.poleFigure)},
+                       {"lightView", boolText(state.lightView)},
                        {"language", quoted(nameOf(Languages, state.english))}},
                       0) +
            '\n';
@@ -560,6 +569,7 @@ std::optional<SavedState> readState(const QByteArray &bytes, QString &error)
         readPointGroup(top, in.cell, in.pointGroup, error) && readChosen(top, in, error) &&
         set(in.companion, boolOf(top, "companion", error)) && readFigure(top, state, error) &&
         set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
+        readLightView(top, state.lightView, error) &&
         set(state.english, choiceOf(top, "language", Languages, error)))
         return state;
     return std::nullopt;

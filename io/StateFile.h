@@ -23,6 +23,7 @@ struct SavedState {
     bool oppositeEnds = true; // the pole figure also shows the other end of each pole
     bool english = false;
     bool poleFigure = false; // the pole-figure window is shown
+    bool lightView = false;  // the 3-D view is drawn on white, for print
     bool operator==(const SavedState &) const = default;
 };
 

@@ -12,12 +12,48 @@
 namespace
 {
 
-// Colours, red, green and blue.
-struct Rgb {
-    float r, g, b;
-};
-constexpr Rgb Face{0.0f, 0.7f, 0.7f}, Outline{0.7f, 0.7f, 0.0f}, Normal{0.3f, 0.7f, 0.3f};
-constexpr Rgb Companion{1.0f, 0.55f, 0.0f}; // the direction of a plane's indices, or its plane
+// The view's colours on black.
+constexpr ScenePalette Dark{.background = {0.0f, 0.0f, 0.0f},
+                            .sphere = {1.0f, 1.0f, 1.0f},
+                            .axisX = {1.0f, 0.0f, 0.0f},
+                            .axisY = {0.0f, 1.0f, 0.0f},
+                            .axisZ = {0.0f, 0.0f, 1.0f},
+                            .corner = {1.0f, 0.0f, 0.0f},
+                            .edge = {1.0f, 1.0f, 1.0f},
+                            .face = {0.0f, 0.7f, 0.7f},
+                            .outline = {0.7f, 0.7f, 0.0f},
+                            .normal = {0.3f, 0.7f, 0.3f},
+                            .projection = {0.0f, 1.0f, 1.0f},
+                            .pole = {1.0f, 1.0f, 0.0f},
+                            .companion = {1.0f, 0.55f, 0.0f},
+                            .disk = {0.7f, 0.0f, 0.7f},
+                            .hint = {1.0f, 1.0f, 1.0f}};
+
+// On white: near-black where the dark view is white, each other colour at
+// most about 0.9 in a channel and darker in the others, so that it stands out
+// from the white (the pole amber instead of yellow, the projection a deep
+// cyan, the disk a pale violet that the plane's face still shows over), and
+// still apart from the others.
+constexpr ScenePalette Light{.background = {1.0f, 1.0f, 1.0f},
+                             .sphere = {0.25f, 0.25f, 0.25f},
+                             .axisX = {0.8f, 0.0f, 0.0f},
+                             .axisY = {0.0f, 0.55f, 0.0f},
+                             .axisZ = {0.0f, 0.0f, 0.8f},
+                             .corner = {0.8f, 0.0f, 0.0f},
+                             .edge = {0.1f, 0.1f, 0.1f},
+                             .face = {0.0f, 0.5f, 0.5f},
+                             .outline = {0.45f, 0.45f, 0.0f},
+                             .normal = {0.1f, 0.45f, 0.1f},
+                             .projection = {0.0f, 0.45f, 0.75f},
+                             .pole = {0.9f, 0.5f, 0.0f},
+                             .companion = {0.55f, 0.25f, 0.05f},
+                             .disk = {0.7f, 0.5f, 0.9f},
+                             .hint = {0.1f, 0.1f, 0.1f}};
+
+void Colour(const Rgb &c)
+{
+    glColor3f(c.r, c.g, c.b);
+}
 
 void Vertex(const TVertex &v)
 {
@@ -44,23 +80,23 @@ void Axis(GLUquadric *quadric, float angle, float x, float y, float z)
     glPopMatrix();
 }
 
-void DrawAxes(GLUquadric *quadric)
+void DrawAxes(GLUquadric *quadric, const ScenePalette &colours)
 {
-    glColor3f(1.0f, 0.0f, 0.0f);
+    Colour(colours.axisX);
     Axis(quadric, 90.0f, 0.0f, 1.0f, 0.0f);
-    glColor3f(0.0f, 1.0f, 0.0f);
+    Colour(colours.axisY);
     Axis(quadric, -90.0f, 1.0f, 0.0f, 0.0f);
-    glColor3f(0.0f, 0.0f, 1.0f);
+    Colour(colours.axisZ);
     Axis(quadric, 90.0f, 0.0f, 0.0f, 1.0f);
 }
 
-void DrawCell(const CellCorners &v, GLUquadric *quadric)
+void DrawCell(const CellCorners &v, GLUquadric *quadric, const ScenePalette &colours)
 {
-    glColor3f(1.0f, 0.0f, 0.0f);
+    Colour(colours.corner);
     for (int i = 0; i < 8; ++i)
         Marker(quadric, v[i], 2.5);
 
-    glColor3f(1.0f, 1.0f, 1.0f);
+    Colour(colours.edge);
     glBegin(GL_LINE_LOOP);
     for (int i : {0, 1, 2, 7})
         Vertex(v[i]);
@@ -94,29 +130,29 @@ void EndTranslucent()
 // The normal on the plane's centre (none for a direction), the line from the
 // centre of the sphere to the pole, the projection ray, the projected point and
 // the pole.
-void DrawPole(const PlaneGeometry &plane, bool normal, GLUquadric *quadric)
+void DrawPole(const PlaneGeometry &plane, bool normal, GLUquadric *quadric,
+              const ScenePalette &colours)
 {
     glBegin(GL_LINES);
-    glColor3f(Normal.r, Normal.g, Normal.b);
+    Colour(colours.normal);
     if (normal) {
         Vertex(plane.centre);
         Vertex(plane.normalTip);
     }
     glVertex3f(0.0f, 0.0f, 0.0f);
     Vertex(plane.pole);
-    glColor3f(0.0f, 1.0f, 1.0f);
+    Colour(colours.projection);
     Vertex(plane.pole);
     glVertex3f(0.0f, 0.0f, plane.projectionCentreZ);
     glEnd();
 
     Marker(quadric, {plane.projection.x, plane.projection.y, 0.0f}, 3.0);
-    glColor3f(1.0f, 1.0f, 0.0f);
+    Colour(colours.pole);
     Marker(quadric, plane.pole, 2.5);
 }
 
 // A plane's face, as triangles fanning from its first corner, and its outline.
-void DrawSection(const std::vector<TVertex> &outline, float pixelRatio, Rgb face = Face,
-                 Rgb edge = Outline)
+void DrawSection(const std::vector<TVertex> &outline, float pixelRatio, Rgb face, Rgb edge)
 {
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f * pixelRatio);
@@ -138,21 +174,22 @@ void DrawSection(const std::vector<TVertex> &outline, float pixelRatio, Rgb face
 }
 
 // The designed plane: its corners from the family's table.
-void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio)
+void DrawPlane(const Crystal &crystal, GLUquadric *quadric, float pixelRatio,
+               const ScenePalette &colours)
 {
     const int family = crystal.inputs.family;
     const std::int8_t *corners = planeCorners(family, crystal.inputs.plane());
     if (!corners)
         return;
-    DrawPole(crystal.plane, true, quadric);
+    DrawPole(crystal.plane, true, quadric, colours);
     std::vector<TVertex> outline;
     for (int k = 0; k < planeCornerCount(family); ++k)
         outline.push_back(crystal.corners[corners[k]]);
-    DrawSection(outline, pixelRatio);
+    DrawSection(outline, pixelRatio, colours.face, colours.outline);
 }
 
 // A direction's arrow from the centre of the sphere, its head at the pole.
-void DrawArrow(const TVertex &pole, GLUquadric *quadric, float pixelRatio, Rgb colour = Normal)
+void DrawArrow(const TVertex &pole, GLUquadric *quadric, float pixelRatio, Rgb colour)
 {
     const double length =
         std::sqrt(double(pole.x) * pole.x + double(pole.y) * pole.y + double(pole.z) * pole.z);
@@ -178,35 +215,37 @@ void DrawArrow(const TVertex &pole, GLUquadric *quadric, float pixelRatio, Rgb c
 }
 
 // The chosen pole of an added family: a plane's section or a direction's arrow.
-void DrawChosen(const ChosenPole &chosen, GLUquadric *quadric, float pixelRatio)
+void DrawChosen(const ChosenPole &chosen, GLUquadric *quadric, float pixelRatio,
+                const ScenePalette &colours)
 {
     const PlaneGeometry geometry{chosen.centre, chosen.normalTip, chosen.pole, chosen.projection,
                                  chosen.projectionCentreZ};
     const bool plane = chosen.kind == PoleKind::Plane;
     if (!plane)
-        DrawArrow(chosen.pole, quadric, pixelRatio);
-    DrawPole(geometry, plane, quadric);
+        DrawArrow(chosen.pole, quadric, pixelRatio, colours.normal);
+    DrawPole(geometry, plane, quadric, colours);
     if (plane)
-        DrawSection(chosen.outline, pixelRatio);
+        DrawSection(chosen.outline, pixelRatio, colours.face, colours.outline);
 }
 
 // The companion of the selected pole: the direction of a plane's indices as an
 // arrow, or the plane of a direction's as a section, in their own colour, with
 // the pole on the sphere.
-void DrawCompanion(const ChosenPole &companion, GLUquadric *quadric, float pixelRatio)
+void DrawCompanion(const ChosenPole &companion, GLUquadric *quadric, float pixelRatio,
+                   const Rgb &colour)
 {
-    glColor3f(Companion.r, Companion.g, Companion.b);
+    Colour(colour);
     Marker(quadric, companion.pole, 2.5);
     if (companion.kind == PoleKind::Direction)
-        DrawArrow(companion.pole, quadric, pixelRatio, Companion);
+        DrawArrow(companion.pole, quadric, pixelRatio, colour);
     else
-        DrawSection(companion.outline, pixelRatio, Companion, Companion);
+        DrawSection(companion.outline, pixelRatio, colour, colour);
 }
 
 // The great circle normal to `pole` on the sphere of radius 100, dashed where
 // it runs below the equator, and the projection of its upper half on the disk
 // from the south pole, in the projection colour.
-void DrawTrace(const TVertex &pole, float pixelRatio)
+void DrawTrace(const TVertex &pole, float pixelRatio, const Rgb &colour)
 {
     const double length =
         std::sqrt(double(pole.x) * pole.x + double(pole.y) * pole.y + double(pole.z) * pole.z);
@@ -219,7 +258,7 @@ void DrawTrace(const TVertex &pole, float pixelRatio)
     const double e2[3] = {n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2],
                           n[0] * e1[1] - n[1] * e1[0]};
     constexpr int Steps = 180;
-    glColor3f(0.0f, 1.0f, 1.0f);
+    Colour(colour);
     glLineWidth(1.5f * pixelRatio);
     glLineStipple(std::max(1, int(std::lround(3 * pixelRatio))), 0x5555);
     glBegin(GL_LINES);
@@ -253,32 +292,39 @@ void DrawTrace(const TVertex &pole, float pixelRatio)
 
 } // namespace
 
+const ScenePalette &scenePalette(bool light)
+{
+    return light ? Light : Dark;
+}
+
 void DrawScene(const Crystal &crystal, GLUquadric *quadric, const SceneStyle &style)
 {
     const float pixelRatio = style.lineWidth;
+    const ScenePalette &colours = scenePalette(style.light);
     glEnable(GL_BLEND);
 
     gluQuadricDrawStyle(quadric, GLU_POINT);
-    glColor3f(1.0f, 1.0f, 1.0f);
+    Colour(colours.sphere);
     gluSphere(quadric, 100.0, 20, 20);
     gluQuadricDrawStyle(quadric, GLU_FILL);
 
-    DrawAxes(quadric);
+    DrawAxes(quadric, colours);
     if (crystal.hasCell()) {
-        DrawCell(crystal.corners, quadric);
+        DrawCell(crystal.corners, quadric, colours);
         if (crystal.inputs.showPlane && crystal.chosen)
-            DrawChosen(*crystal.chosen, quadric, pixelRatio);
+            DrawChosen(*crystal.chosen, quadric, pixelRatio, colours);
         else if (crystal.inputs.showPlane)
-            DrawPlane(crystal, quadric, pixelRatio);
+            DrawPlane(crystal, quadric, pixelRatio, colours);
         if (crystal.inputs.showPlane && crystal.companion)
-            DrawCompanion(*crystal.companion, quadric, pixelRatio);
+            DrawCompanion(*crystal.companion, quadric, pixelRatio, colours.companion);
         if (crystal.inputs.showPlane && style.trace)
-            DrawTrace(crystal.chosen ? crystal.chosen->pole : crystal.plane.pole, pixelRatio);
+            DrawTrace(crystal.chosen ? crystal.chosen->pole : crystal.plane.pole, pixelRatio,
+                      colours.projection);
     }
 
     gluQuadricDrawStyle(quadric, GLU_FILL);
     glEnable(GL_BLEND);
-    glColor4f(0.7f, 0.0f, 0.7f, 0.5f);
+    glColor4f(colours.disk.r, colours.disk.g, colours.disk.b, 0.5f);
     BeginTranslucent();
     gluDisk(quadric, 0.0, 100.0, 50, 50);
     EndTranslucent();

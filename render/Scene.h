@@ -13,8 +13,32 @@ struct GLUquadric;
 struct SceneStyle {
     float lineWidth = 1;
     bool trace = true;
+    bool light = false; // on a white background, for print (ScenePalette)
     bool operator==(const SceneStyle &) const = default;
 };
+
+// A colour: red, green and blue from 0 to 1.
+struct Rgb {
+    float r, g, b;
+};
+
+// Every colour of the 3-D view: on its black background, or on white for
+// print, where dark lines replace the white ones and each colour is a darker,
+// saturated one that reads on white (the yellow pole amber), all kept apart.
+struct ScenePalette {
+    Rgb background;
+    Rgb sphere;              // the reference sphere's points
+    Rgb axisX, axisY, axisZ; // the axes' arrows
+    Rgb corner, edge;        // the cell's corners and edges
+    Rgb face, outline;       // the selected plane (the face at alpha 0.5)
+    Rgb normal;              // the normal, the line to the pole, a direction's arrow
+    Rgb projection;          // the projection ray, the projected point, the trace
+    Rgb pole;                // the pole on the sphere
+    Rgb companion;           // the direction of a plane's indices, or its plane
+    Rgb disk;                // the equatorial disk (at alpha 0.5)
+    Rgb hint;                // the view's key hint
+};
+const ScenePalette &scenePalette(bool light);
 
 // Draws the reference sphere, the axes, the crystal's cell and its selected
 // plane (when shown, with its trace when the style asks; neither where there

@@ -118,7 +118,6 @@ GLUquadric *setUpFrame()
 {
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     GLUquadric *quadric = gluNewQuadric();
     gluQuadricDrawStyle(quadric, GLU_POINT);
     return quadric;
@@ -146,6 +145,8 @@ void drawFrame(const Crystal &crystal, const CameraState &camera, GLUquadric *qu
 {
     glLineWidth(style.lineWidth);
     glPointSize(style.lineWidth);
+    const Rgb &background = scenePalette(style.light).background;
+    glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     if (underlay) {
@@ -220,18 +221,23 @@ bool CrystalView::needsFrame() const
 
 CrystalView::FrameState CrystalView::frameState() const
 {
-    return {shown.inputs,   cameraState,      keyHint,           messageText,
+    return {shown.inputs,   cameraState,      keyHint,           messageText,          noticeText,
             currentStyle(), glPanel->Width(), glPanel->Height(), glPanel->PixelRatio()};
 }
 
 SceneStyle CrystalView::currentStyle() const
 {
-    return {static_cast<float>(glPanel->PixelRatio() * scale), style.trace};
+    return {static_cast<float>(glPanel->PixelRatio() * scale), style.trace, style.light};
 }
 
 void CrystalView::setTraceShown(bool shown)
 {
     style.trace = shown;
+}
+
+void CrystalView::setLightBackground(bool light)
+{
+    style.light = light;
 }
 
 void CrystalView::setLineScale(double lineScale)
@@ -277,6 +283,13 @@ void CrystalView::setMessage(const QString &text)
     if (text != messageText)
         messageImage = QImage();
     messageText = text;
+}
+
+void CrystalView::setNotice(const QString &text)
+{
+    if (text != noticeText)
+        messageImage = QImage();
+    noticeText = text;
 }
 
 void CrystalView::setCamera(const CameraState &camera)
@@ -325,7 +338,8 @@ void CrystalView::pollArrowKeys()
 void CrystalView::drawKeyHint()
 {
     const double r = glPanel->PixelRatio();
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const Rgb &ink = scenePalette(style.light).hint;
+    glColor4f(ink.r, ink.g, ink.b, 1.0f);
     glRasterPos2d(HintLeft * r, 20 * r);
     glPanel->Draw2DText(KeyHintPolish);
     glRasterPos2d(HintLeft * r, 40 * r);
@@ -344,9 +358,10 @@ const QImage &CrystalView::messageShown()
 {
     const double ratio = glPanel->PixelRatio();
     const int width = glPanel->Width();
-    if (!messageText.isEmpty() &&
+    const QString &text = noticeText.isEmpty() ? messageText : noticeText;
+    if (!text.isEmpty() &&
         (messageImage.isNull() || messageWidth != width || messageRatio != ratio)) {
-        messageImage = messagePicture(messageText, glPanel->font(), width, ratio);
+        messageImage = messagePicture(text, glPanel->font(), width, ratio);
         messageWidth = width;
         messageRatio = ratio;
     }

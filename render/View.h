@@ -81,7 +81,7 @@ public:
     const CameraState &camera() const { return cameraState; }
     // How the scene is drawn, lines in pixels of the design (lineScale() wide);
     // a frame widens them by the device-pixel ratio.
-    SceneStyle sceneStyle() const { return {static_cast<float>(scale), style.trace}; }
+    SceneStyle sceneStyle() const { return {static_cast<float>(scale), style.trace, style.light}; }
     void setCamera(const CameraState &camera);
     // The start camera: elevation and azimuth 0.6, distance 380. The key hint stays as it is.
     void resetCamera();
@@ -89,9 +89,17 @@ public:
     bool keyHintShown() const { return keyHint; }
     void setKeyHintShown(bool shown);
     const QString &message() const { return messageText; }
+    // A short notice (such as "Copied") drawn where the message is, in its
+    // place while it is not empty; never in the view's pictures. The caller
+    // clears it.
+    const QString &notice() const { return noticeText; }
+    void setNotice(const QString &text);
     // Whether the selected plane's trace is drawn (on at first).
     bool traceShown() const { return style.trace; }
     void setTraceShown(bool shown);
+    // Whether it is drawn on white for print (off at first: on black).
+    bool lightBackground() const { return style.light; }
+    void setLightBackground(bool light);
     // Lines and points this many times their designed width (1 at first).
     double lineScale() const { return scale; }
     void setLineScale(double lineScale);
@@ -116,6 +124,7 @@ private:
         CameraState camera;
         bool hint = false;
         QString message;
+        QString notice;
         SceneStyle style;
         int width = 0, height = 0; // device pixels
         double pixelRatio = 0;
@@ -139,6 +148,7 @@ private:
     CameraState cameraState;
     bool keyHint = true;
     QString messageText;
+    QString noticeText;
     SceneStyle style;
     double scale = 1;
     QPointer<QVariantAnimation> turn; // the camera's turn to look from above, while it runs
@@ -148,7 +158,8 @@ private:
     bool hasDrawn = false;
     bool dragging = false; // a left drag goes on, last at dragFrom
     QPointF dragFrom;
-    QImage messageImage; // messageText as drawn on a panel messageWidth wide at messageRatio
+    QImage messageImage; // the notice, else the message, as drawn on a panel messageWidth
+                         // wide at messageRatio
     int messageWidth = 0;
     double messageRatio = 0;
 };
@@ -159,9 +170,8 @@ void PlaceCamera(const CameraState &camera);
 // The frame, one for the view on screen and for its pictures drawn offscreen,
 // each with a GL context current on a surface `size` device pixels large.
 
-// The GL state every frame relies on (depth test, the blending function, the
-// background: opaque black) and a new quadric for the scene, which the caller
-// deletes (gluDeleteQuadric) while the context is current.
+// The GL state every frame relies on (depth test, the blending function) and a new quadric for the
+// scene, which the caller deletes (gluDeleteQuadric) while the context is current.
 GLUquadric *setUpFrame();
 // The viewport and the frustum: near 3, far FarPlane(distance), bounds -1..1
 // on the surface's shorter side and the aspect ratio on its longer one.
@@ -171,10 +181,9 @@ void setFrustum(QSize size, double distance);
 // its margins, at `ratio` device pixels per pixel, light on a dark
 // translucent box; its rows bottom to top, as glDrawPixels takes them.
 QImage messagePicture(const QString &text, QFont font, int surfaceWidth, double ratio);
-// One frame: the background; `underlay` (when given) in device pixels from
-// the surface's top left, y down; the scene seen by `camera`, drawn with
-// `quadric` in `style`; `message` (a messagePicture, or null for none) across
-// the middle over everything.
+// One frame: the background (the style's palette's, opaque); `underlay` (when given) in device
+// pixels from the surface's top left, y down; the scene seen by `camera`, drawn with `quadric` in
+// `style`; `message` (a messagePicture, or null for none) across the middle over everything.
 void drawFrame(const Crystal &crystal, const CameraState &camera, GLUquadric *quadric,
                const SceneStyle &style, QSize size, const QImage &message,
                const std::function<void()> &underlay = {});

@@ -97,7 +97,8 @@ std::optional<QImage> drawPicture(const Crystal &crystal, const CameraState &cam
     const double ratio = double(size) / ViewDesignSize;
     GLUquadric *quadric = setUpFrame();
     setFrustum(area, camera.distance);
-    const SceneStyle enlarged{static_cast<float>(style.lineWidth * ratio), style.trace};
+    SceneStyle enlarged = style;
+    enlarged.lineWidth = static_cast<float>(style.lineWidth * ratio);
     drawFrame(crystal, camera, quadric, enlarged, area,
               message.isEmpty() ? QImage() : messagePicture(message, font, size, ratio));
     gluDeleteQuadric(quadric);

@@ -253,6 +253,389 @@ i płaszczyznę wybranego kierunku</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>The 3-D view</source>
+        <translation>Widok 3-D</translation>
+    </message>
+    <message>
+        <source>Key or mouse</source>
+        <translation>Klawisz lub mysz</translation>
+    </message>
+    <message>
+        <source>Arrow keys (held)</source>
+        <translation>Klawisze strzałek (przytrzymane)</translation>
+    </message>
+    <message>
+        <source>Orbit the camera, over the poles too</source>
+        <translation>Obrót kamery wokół układu, także przez bieguny</translation>
+    </message>
+    <message>
+        <source>Left button, drag</source>
+        <translation>Lewy przycisk, przeciąganie</translation>
+    </message>
+    <message>
+        <source>Orbit the camera</source>
+        <translation>Obrót kamery wokół układu</translation>
+    </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Kółko myszy</translation>
+    </message>
+    <message>
+        <source>Move nearer or further</source>
+        <translation>Kamera bliżej lub dalej</translation>
+    </message>
+    <message>
+        <source>Back to the start view</source>
+        <translation>Powrót do widoku początkowego</translation>
+    </message>
+    <message>
+        <source>Look from above: down −z, x to the right and y up, as the pole figure lies</source>
+        <translation>Widok z góry: wzdłuż −z, x w prawo i y w górę, tak jak leży figura biegunowa</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Prawy przycisk</translation>
+    </message>
+    <message>
+        <source>The view&apos;s menu</source>
+        <translation>Menu widoku</translation>
+    </message>
+    <message>
+        <source>Copy the view as a picture, 1000 pixels square</source>
+        <translation>Kopiowanie widoku jako obrazu, kwadrat 1000 pikseli</translation>
+    </message>
+    <message>
+        <source>Save the view as PNG</source>
+        <translation>Zapis widoku jako PNG</translation>
+    </message>
+    <message>
+        <source>Save the lecture&apos;s state, open a saved one</source>
+        <translation>Zapis stanu wykładu, otwarcie zapisanego</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Ta pomoc</translation>
+    </message>
+    <message>
+        <source>Open or close the pole figure</source>
+        <translation>Otwarcie lub zamknięcie figury biegunowej</translation>
+    </message>
+    <message>
+        <source>The presentation: both views full screen</source>
+        <translation>Prezentacja: oba widoki na pełnym ekranie</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s controls</source>
+        <translation>Kontrolki głównego okna</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Kontrolka</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s edges, 20 to 60</source>
+        <translation>Krawędzie komórki, od 20 do 60</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s angles, 20° to 160°</source>
+        <translation>Kąty komórki, od 20° do 160°</translation>
+    </message>
+    <message>
+        <source>The Bunge Euler angles, 0° to 359°: φ1 about z, Φ about the new x, φ2 about the new z</source>
+        <translation>Kąty Eulera (Bunge), od 0° do 359°: φ1 wokół z, Φ wokół nowej osi x, φ2 wokół nowej osi z</translation>
+    </message>
+    <message>
+        <source>Reset the group: the edges to 50, the angles to 90°, the orientation to 0°</source>
+        <translation>Przywrócenie grupy: krawędzie do 50, kąty do 90°, orientacja do 0°</translation>
+    </message>
+    <message>
+        <source>Show {hkl} surfaces</source>
+        <translation>Pokaż powierzchnie {hkl}</translation>
+    </message>
+    <message>
+        <source>Show the plane with its normal, pole and projection</source>
+        <translation>Pokazanie płaszczyzny z jej normalną, biegunem i rzutem</translation>
+    </message>
+    <message>
+        <source>{hkl} family, surfaces number</source>
+        <translation>Rodzina {hkl}, numer powierzchni</translation>
+    </message>
+    <message>
+        <source>Choose the family and its plane</source>
+        <translation>Wybór rodziny i jej płaszczyzny</translation>
+    </message>
+    <message>
+        <source>Switch the language</source>
+        <translation>Zmiana języka</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>The credits</source>
+        <translation>Informacje o autorach</translation>
+    </message>
+    <message>
+        <source>The 3-D view&apos;s menu</source>
+        <translation>Menu widoku 3-D</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Pole figure</source>
+        <translation>Figura biegunowa</translation>
+    </message>
+    <message>
+        <source>Open or close the pole figure (F2)</source>
+        <translation>Otwarcie lub zamknięcie figury biegunowej (F2)</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Prezentacja</translation>
+    </message>
+    <message>
+        <source>Both views full screen (F11)</source>
+        <translation>Oba widoki na pełnym ekranie (F11)</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Widok początkowy</translation>
+    </message>
+    <message>
+        <source>The start view (Home)</source>
+        <translation>Widok początkowy (Home)</translation>
+    </message>
+    <message>
+        <source>Look from above</source>
+        <translation>Widok z góry</translation>
+    </message>
+    <message>
+        <source>Turn the camera to look down −z (T)</source>
+        <translation>Obrót kamery, by patrzyła wzdłuż −z (T)</translation>
+    </message>
+    <message>
+        <source>Copy view, Save view as PNG…</source>
+        <translation>Kopiuj widok, Zapisz widok jako PNG…</translation>
+    </message>
+    <message>
+        <source>The view drawn anew, 1000 pixels square, without the key hint</source>
+        <translation>Widok narysowany od nowa, kwadrat 1000 pikseli, bez podpowiedzi klawiszy</translation>
+    </message>
+    <message>
+        <source>Save state…, Open state…</source>
+        <translation>Zapisz stan…, Otwórz stan…</translation>
+    </message>
+    <message>
+        <source>The lecture&apos;s state in a JSON file: the cell, the orientation, the families, the figure&apos;s net, the language</source>
+        <translation>Stan wykładu w pliku JSON: komórka, orientacja, rodziny, siatka figury, język</translation>
+    </message>
+    <message>
+        <source>Trace of the plane</source>
+        <translation>Ślad płaszczyzny</translation>
+    </message>
+    <message>
+        <source>The great circle of the plane through the centre, and its projection</source>
+        <translation>Koło wielkie płaszczyzny przechodzącej przez środek i jego rzut</translation>
+    </message>
+    <message>
+        <source>Exact cell</source>
+        <translation>Komórka dokładna</translation>
+    </message>
+    <message>
+        <source>The textbook cell, its angles exactly the ones set</source>
+        <translation>Komórka podręcznikowa, o kątach dokładnie takich, jak ustawione</translation>
+    </message>
+    <message>
+        <source>Light background</source>
+        <translation>Jasne tło</translation>
+    </message>
+    <message>
+        <source>The view on white with dark lines, for print; its pictures too</source>
+        <translation>Widok na białym tle z ciemnymi liniami, do druku; także jego obrazy</translation>
+    </message>
+    <message>
+        <source>The pole figure</source>
+        <translation>Figura biegunowa</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Kliknięcie</translation>
+    </message>
+    <message>
+        <source>Select the pole&apos;s plane; again where two poles coincide: the other</source>
+        <translation>Wybór płaszczyzny bieguna; ponownie, gdzie dwa bieguny się pokrywają: tego drugiego</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Shift+kliknięcie</translation>
+    </message>
+    <message>
+        <source>Measure the angle to a second pole, with their zone and its axis</source>
+        <translation>Pomiar kąta do drugiego bieguna, z ich pasem i jego osią</translation>
+    </message>
+    <message>
+        <source>Hover</source>
+        <translation>Wskazanie</translation>
+    </message>
+    <message>
+        <source>Read the direction under the pointer: θ from +z and the azimuth</source>
+        <translation>Odczyt kierunku pod wskaźnikiem: θ od +z i azymut</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag</source>
+        <translation>Ctrl+przeciąganie</translation>
+    </message>
+    <message>
+        <source>Turn the crystal so that the point under the pointer follows it</source>
+        <translation>Obrót kryształu tak, by punkt pod wskaźnikiem podążał za nim</translation>
+    </message>
+    <message>
+        <source>Alt+drag, Ctrl+Shift+drag</source>
+        <translation>Alt+przeciąganie, Ctrl+Shift+przeciąganie</translation>
+    </message>
+    <message>
+        <source>Turn the crystal about the figure&apos;s centre</source>
+        <translation>Obrót kryształu wokół środka figury</translation>
+    </message>
+    <message>
+        <source>Turn the crystal by 1° about the selected pole, anticlockwise or clockwise; with Shift by 0.1°</source>
+        <translation>Obrót kryształu o 1° wokół wybranego bieguna, przeciwnie do ruchu wskazówek zegara lub zgodnie z nim; z Shift o 0,1°</translation>
+    </message>
+    <message>
+        <source>The figure&apos;s menu: the net, the families, the orientation; over a pole also its trace and Centre on it</source>
+        <translation>Menu figury: siatka, rodziny, orientacja; nad biegunem także jego ślad i wyśrodkowanie na nim</translation>
+    </message>
+    <message>
+        <source>Families and symmetry…</source>
+        <translation>Rodziny i symetria…</translation>
+    </message>
+    <message>
+        <source>Centre on…: a direction or a plane at the centre, a direction to the right</source>
+        <translation>Wyśrodkuj na…: kierunek lub płaszczyzna w środku, kierunek w prawo</translation>
+    </message>
+    <message>
+        <source>Orientation…: Euler angles, the matrix g, axis and angle, quaternion</source>
+        <translation>Orientacja…: kąty Eulera, macierz g, oś i kąt, kwaternion</translation>
+    </message>
+    <message>
+        <source>Clear the path and the measurement</source>
+        <translation>Usunięcie ścieżki i pomiaru</translation>
+    </message>
+    <message>
+        <source>Copy the figure</source>
+        <translation>Kopiowanie figury</translation>
+    </message>
+    <message>
+        <source>Save the figure as PNG, SVG or PDF</source>
+        <translation>Zapis figury jako PNG, SVG lub PDF</translation>
+    </message>
+    <message>
+        <source>Close the figure</source>
+        <translation>Zamknięcie figury</translation>
+    </message>
+    <message>
+        <source>The presentation</source>
+        <translation>Prezentacja</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Leave the presentation</source>
+        <translation>Zakończenie prezentacji</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus</source>
+        <translation>Ctrl+plus, Ctrl+minus</translation>
+    </message>
+    <message>
+        <source>Lines, points, marks and labels larger or smaller: 1, 1.5, 2 and 3 times</source>
+        <translation>Linie, punkty, znaczniki i etykiety większe lub mniejsze: 1, 1,5, 2 i 3 razy</translation>
+    </message>
+    <message>
+        <source>Back to the designed size</source>
+        <translation>Powrót do rozmiaru projektowego</translation>
+    </message>
+    <message>
+        <source>Arrow keys, mouse, Home, T</source>
+        <translation>Klawisze strzałek, mysz, Home, T</translation>
+    </message>
+    <message>
+        <source>As in the 3-D view and the pole figure</source>
+        <translation>Jak w widoku 3-D i na figurze biegunowej</translation>
+    </message>
+    <message>
+        <source>The command line</source>
+        <translation>Wiersz poleceń</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opcja</translation>
+    </message>
+    <message>
+        <source>The cell: edges 20 to 60, angles 20 to 160</source>
+        <translation>Komórka: krawędzie od 20 do 60, kąty od 20 do 160</translation>
+    </message>
+    <message>
+        <source>The Euler angles in degrees, up to 4 decimals</source>
+        <translation>Kąty Eulera w stopniach, do 4 miejsc po przecinku</translation>
+    </message>
+    <message>
+        <source>The orientation in one of four forms</source>
+        <translation>Orientacja w jednej z czterech postaci</translation>
+    </message>
+    <message>
+        <source>A standard projection: a pole at the centre, a direction to the right</source>
+        <translation>Rzut standardowy: biegun w środku, kierunek w prawo</translation>
+    </message>
+    <message>
+        <source>The plane shown</source>
+        <translation>Pokazana płaszczyzna</translation>
+    </message>
+    <message>
+        <source>Families of planes and directions added, and their point group</source>
+        <translation>Dodane rodziny płaszczyzn i kierunków oraz ich grupa punktowa</translation>
+    </message>
+    <message>
+        <source>English texts, the pole figure open, its net</source>
+        <translation>Teksty angielskie, otwarta figura biegunowa, jej siatka</translation>
+    </message>
+    <message>
+        <source>Start from a saved state; write the state and exit</source>
+        <translation>Start od zapisanego stanu; zapis stanu i zakończenie</translation>
+    </message>
+    <message>
+        <source>Print the poles as CSV and exit</source>
+        <translation>Wypisanie biegunów jako CSV i zakończenie</translation>
+    </message>
+    <message>
+        <source>Write the pole figure as PNG, SVG or PDF and exit</source>
+        <translation>Zapis figury biegunowej jako PNG, SVG lub PDF i zakończenie</translation>
+    </message>
+    <message>
+        <source>Write the 3-D view as PNG and exit; with --light on white</source>
+        <translation>Zapis widoku 3-D jako PNG i zakończenie; z --light na białym tle</translation>
+    </message>
+    <message>
+        <source>Every option</source>
+        <translation>Wszystkie opcje</translation>
+    </message>
+    <message>
+        <source>Stereon help</source>
+        <translation>Pomoc programu Stereon</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Działanie</translation>
+    </message>
+</context>
+<context>
     <name>OrientationDialog</name>
     <message>
         <source>Orientation</source>
@@ -593,6 +976,10 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>%1 below</source>
         <translation>%1 poniżej</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -784,6 +1171,38 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Presentation</source>
         <translation>Prezentacja</translation>
+    </message>
+    <message>
+        <source>Light background</source>
+        <translation>Jasne tło</translation>
+    </message>
+    <message>
+        <source>Resets the edges A, B, C to 50</source>
+        <translation>Przywraca krawędzie A, B, C do 50</translation>
+    </message>
+    <message>
+        <source>Resets the angles α, β, γ to 90°</source>
+        <translation>Przywraca kąty α, β, γ do 90°</translation>
+    </message>
+    <message>
+        <source>Resets the orientation φ1, Φ, φ2 to 0°</source>
+        <translation>Przywraca orientację φ1, Φ, φ2 do 0°</translation>
+    </message>
+    <message>
+        <source>φ1: the first rotation, about z (Bunge)</source>
+        <translation>φ1: pierwszy obrót, wokół osi z (Bunge)</translation>
+    </message>
+    <message>
+        <source>Φ: the second rotation, about the new x (Bunge)</source>
+        <translation>Φ: drugi obrót, wokół nowej osi x (Bunge)</translation>
+    </message>
+    <message>
+        <source>φ2: the third rotation, about the new z (Bunge)</source>
+        <translation>φ2: trzeci obrót, wokół nowej osi z (Bunge)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
     </message>
 </context>
 <context>

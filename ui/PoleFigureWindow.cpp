@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -129,6 +130,15 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(*label);
     }
+    noticeLabel = new QLabel(canvasWidget);
+    noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    noticeLabel->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgba(0, 0, 0, 190); color: rgb(255, 230, 120); padding: 6px; }"));
+    noticeLabel->hide();
+    noticeTimer = new QTimer(this);
+    noticeTimer->setSingleShot(true);
+    noticeTimer->setInterval(NoticeMilliseconds);
+    connect(noticeTimer, &QTimer::timeout, noticeLabel, &QWidget::hide);
     familiesDialog = new FamiliesDialog(this);
     orientationDialog = new OrientationDialog(this);
     centreDialog = new CentreDialog(this);
@@ -635,6 +645,18 @@ void PoleFigureWindow::copyToClipboard()
     paintFigure(painter, canvasWidget->size(), figureScene, english(), &canvasWidget->cache);
     painter.end();
     QGuiApplication::clipboard()->setImage(image);
+    showNotice(figureTexts(english()).copied);
+}
+
+// `text` in a box at the canvas' top left, over the figure, for NoticeMilliseconds.
+void PoleFigureWindow::showNotice(const QString &text)
+{
+    noticeLabel->setText(text);
+    noticeLabel->adjustSize();
+    noticeLabel->move(Gap, Gap);
+    noticeLabel->show();
+    noticeLabel->raise();
+    noticeTimer->start();
 }
 
 void PoleFigureWindow::showEvent(QShowEvent *event)

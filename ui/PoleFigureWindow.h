@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QDialog;
 class QMenu;
+class QTimer;
 class FigureCanvas;
 
 class PoleFigureWindow : public QWidget
@@ -27,6 +28,9 @@ class PoleFigureWindow : public QWidget
 public:
     // The size of the figure written by "Save as…", in pixels (PNG) or nominal pixels.
     static constexpr int SavedSize = 1200;
+    // How long "Copied" stays on the figure after Ctrl+C, and over the 3-D view
+    // after its copy.
+    static constexpr int NoticeMilliseconds = 1500;
 
     explicit PoleFigureWindow(QWidget *parent = nullptr);
 
@@ -75,6 +79,7 @@ public slots:
     void setCrystal(const Crystal &crystal);
     // Clears the pole's path and the measurement (Esc).
     void clearMarks();
+    // The figure on the clipboard, and "Copied" on it for a moment.
     void copyToClipboard();
     void saveAs();
 
@@ -131,6 +136,7 @@ private:
     void turnAboutSelected(double degrees);
     void centreOn(const FigurePole &pole);
     void showDialog(QDialog *dialog);
+    void showNotice(const QString &text);
     double hitTolerance() const;
 
     Crystal crystal;
@@ -161,4 +167,6 @@ private:
     CentreDialog *centreDialog;
     QAction *orientationAction, *centreAction;
     QMenu *turnMenu;
+    QLabel *noticeLabel; // over the canvas' corner while a notice is shown
+    QTimer *noticeTimer;
 };

@@ -11,12 +11,14 @@
 #include "render/View.h"
 #include "render/ViewPicture.h"
 #include "ui/CrystalModel.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/PoleFigureWindow.h"
 #include "ui/PresentationWindow.h"
 #include "ui/Unit2.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
@@ -73,6 +75,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this
     crystalView->setCrystal(crystal->crystal());
     createPoleFigure();
     setUpPresentation();
+    setUpHelp();
 
     ConnectHandlers();
     setUpView();
@@ -414,8 +417,12 @@ void TForm1::showTexts()
 SavedState TForm1::state() const
 {
     const FigureOptions figure = poleFigure->options();
-    return {crystal->inputs(), figure.net, figure.oppositePoles, programLanguage().english(),
-            poleFigureAction->isChecked()};
+    return {crystal->inputs(),
+            figure.net,
+            figure.oppositePoles,
+            programLanguage().english(),
+            poleFigureAction->isChecked(),
+            crystalView->lightBackground()};
 }
 
 void TForm1::applyState(const SavedState &saved)
@@ -425,6 +432,7 @@ void TForm1::applyState(const SavedState &saved)
     poleFigure->setNet(saved.net);
     poleFigure->setOppositePoles(saved.oppositeEnds);
     setPoleFigureShown(saved.poleFigure);
+    lightAction->setChecked(saved.lightView);
 }
 
 QString TForm1::saveStateTo(const QString &path) const
@@ -524,6 +532,11 @@ void TForm1::setUpView()
     traceAction->setObjectName(QStringLiteral("traceAction"));
     traceAction->setCheckable(true);
     traceAction->setChecked(crystalView->traceShown());
+    lightAction = viewMenu->addAction(QString());
+    lightAction->setObjectName(QStringLiteral("lightBackgroundAction"));
+    lightAction->setCheckable(true);
+    lightAction->setChecked(crystalView->lightBackground());
+    connect(lightAction, &QAction::toggled, crystalView, &CrystalView::setLightBackground);
     exactCellAction = viewMenu->addAction(QString());
     exactCellAction->setObjectName(QStringLiteral("exactCellAction"));
     exactCellAction->setCheckable(true);
@@ -540,6 +553,12 @@ void TForm1::setUpView()
         showViewTexts();
     });
 
+    noticeTimer = new QTimer(this);
+    noticeTimer->setObjectName(QStringLiteral("noticeTimer"));
+    noticeTimer->setSingleShot(true);
+    noticeTimer->setInterval(PoleFigureWindow::NoticeMilliseconds);
+    connect(noticeTimer, &QTimer::timeout, this, [this] { crystalView->setNotice(QString()); });
+
     installEventFilter(this); // the key preview sees keys for the window itself too
 }
 
@@ -549,6 +568,7 @@ void TForm1::showViewTexts()
     resetViewAction->setText(tr("Reset view"));
     lookFromAboveAction->setText(tr("Look from above"));
     traceAction->setText(tr("Trace of the plane"));
+    lightAction->setText(tr("Light background"));
     copyViewAction->setText(tr("Copy view"));
     saveViewAction->setText(tr("Save view as PNG…"));
     saveStateAction->setText(tr("Save state…"));
@@ -576,6 +596,19 @@ void TForm1::showViewTexts()
     };
     for (const auto &[control, name] : names)
         control->setAccessibleName(name);
+
+    // What each reset button resets, and which Euler angle each bar sets: both
+    // bars' labels read φ, the tool tips tell φ1 from φ2.
+    const std::pair<QWidget *, QString> tips[] = {
+        {Button3, tr("Resets the edges A, B, C to 50")},
+        {Button4, tr("Resets the angles α, β, γ to 90°")},
+        {Button5, tr("Resets the orientation φ1, Φ, φ2 to 0°")},
+        {SBfi1, tr("φ1: the first rotation, about z (Bunge)")},
+        {SBFI, tr("Φ: the second rotation, about the new x (Bunge)")},
+        {SBfi2, tr("φ2: the third rotation, about the new z (Bunge)")},
+    };
+    for (const auto &[control, tip] : tips)
+        control->setToolTip(tip);
 }
 
 // Where the exact cell's angles make no real cell, nothing of it is drawn, and the view says why.
@@ -617,10 +650,16 @@ std::optional<QImage> TForm1::drawViewPicture(const QString &title)
     return picture;
 }
 
+// The picture on the clipboard, and "Copied" over the view for as long as the
+// figure shows it after its copy.
 void TForm1::copyView()
 {
-    if (const std::optional<QImage> picture = drawViewPicture(tr("Copy view")))
-        QGuiApplication::clipboard()->setImage(*picture);
+    const std::optional<QImage> picture = drawViewPicture(tr("Copy view"));
+    if (!picture)
+        return;
+    QGuiApplication::clipboard()->setImage(*picture);
+    crystalView->setNotice(tr("Copied"));
+    noticeTimer->start();
 }
 
 void TForm1::saveView()
@@ -647,6 +686,7 @@ TForm1::~TForm1()
 {
     delete presentationWindow; // it gives the figure back first
     delete poleFigure;
+    delete helpWindow;
 }
 
 // The pole figure's window, hidden, with F2 and the first entry of the view's
@@ -677,13 +717,34 @@ void TForm1::createPoleFigure()
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
 }
 
-// F2 and F11 where they reach a control or the view as keys rather than as
+// F1 opens the help over the window it is pressed in, here and on the figure
+// (and in the presentation, which adds the same action).
+void TForm1::setUpHelp()
+{
+    helpAction = new QAction(this);
+    helpAction->setObjectName(QStringLiteral("helpAction"));
+    helpAction->setShortcut(Qt::Key_F1);
+    addAction(helpAction);
+    poleFigure->addAction(helpAction);
+    connect(helpAction, &QAction::triggered, this, &TForm1::showHelp);
+}
+
+void TForm1::showHelp()
+{
+    if (!helpWindow)
+        helpWindow = new HelpWindow;
+    QWidget *active = QApplication::activeWindow();
+    helpWindow->showOver(active && active != helpWindow ? active : this);
+}
+
+// F1, F2 and F11 where they reach a control or the view as keys rather than as
 // the window's shortcuts (where the keyboard follows the pointer).
 bool TForm1::actionKeyPress(const QKeyEvent &press)
 {
     if (press.modifiers() != Qt::NoModifier)
         return false;
-    QAction *action = press.key() == Qt::Key_F2    ? poleFigureAction
+    QAction *action = press.key() == Qt::Key_F1    ? helpAction
+                      : press.key() == Qt::Key_F2  ? poleFigureAction
                       : press.key() == Qt::Key_F11 ? presentationAction
                                                    : nullptr;
     if (!action)
@@ -744,9 +805,13 @@ void TForm1::createPresentation()
 {
     presentationWindow = new PresentationWindow(crystal, poleFigure);
     presentationWindow->addAction(presentationAction); // F11 leaves it
+    presentationWindow->addAction(helpAction);
     presentationWindow->view()->setTraceShown(crystalView->traceShown());
     connect(traceAction, &QAction::toggled, presentationWindow->view(),
             &CrystalView::setTraceShown);
+    presentationWindow->view()->setLightBackground(crystalView->lightBackground());
+    connect(lightAction, &QAction::toggled, presentationWindow->view(),
+            &CrystalView::setLightBackground);
     connect(presentationWindow, &PresentationWindow::shownChanged, presentationAction,
             &QAction::setChecked);
     showViewMessage();

@@ -21,6 +21,7 @@
 
 class CrystalModel;
 class CrystalView;
+class HelpWindow;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -115,6 +116,11 @@ public:
     void saveState();
     void openState();
 
+    // The help (F1 here, on the figure and in the presentation): made at its
+    // first opening, one window for all three, null before.
+    HelpWindow *help() const { return helpWindow; }
+    void showHelp();
+
     // The credits dialog that Button2 opens; the window is enabled again when it closes.
     void setCreditsDialog(TForm2 *dialog);
 
@@ -148,6 +154,7 @@ private:
     void createPoleFigure();
     bool actionKeyPress(const QKeyEvent &press);
     void setUpPresentation();
+    void setUpHelp();
     void createPresentation();
     void choosePlane(int number);
     void choosePole(PoleChoice choice);
@@ -166,6 +173,7 @@ private:
     QAction *resetViewAction = nullptr;
     QAction *lookFromAboveAction = nullptr;
     QAction *traceAction = nullptr;
+    QAction *lightAction = nullptr; // the view on white; the view holds the flag
     QAction *copyViewAction = nullptr;
     QAction *saveViewAction = nullptr;
 
@@ -174,6 +182,9 @@ private:
     QAction *saveStateAction = nullptr;
     QAction *openStateAction = nullptr;
     QAction *presentationAction = nullptr;
+    QAction *helpAction = nullptr;
+    QTimer *noticeTimer = nullptr; // ends the view's "Copied"
+    HelpWindow *helpWindow = nullptr;
     QPointer<PresentationWindow> presentationWindow; // while one is open
 
     TForm2 *creditsDialog = nullptr;

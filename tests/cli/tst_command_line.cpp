@@ -84,6 +84,8 @@ private slots:
     void eulerAnglesHeldAsGiven();
     void exactCell_data();
     void exactCell();
+    void lightView_data();
+    void lightView();
     void modes_data();
     void modes();
     void errorsSayWhatWasTyped_data();
@@ -162,6 +164,39 @@ void TestCommandLine::exactCell()
                                                    : Construction::Designed);
     else
         QVERIFY2(error.contains(QStringLiteral("no real cell")), qPrintable(error));
+}
+
+void TestCommandLine::lightView_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("savedLight"); // the state file's, with --state
+    QTest::addColumn<bool>("light");
+    QTest::newRow("export-view") << listed("--export-view v.png") << false << false;
+    QTest::newRow("export-view --light") << listed("--export-view v.png --light") << false << true;
+    QTest::newRow("window --light") << listed("--light") << false << true;
+    QTest::newRow("saved light, no --light")
+        << listed("--state s.json --export-view v.png") << true << true;
+    QTest::newRow("saved dark, --light") << listed("--state s.json --light") << false << true;
+}
+
+// --light draws the 3-D view on white; like the other switches it only turns
+// on, so a saved state's light view stays without it; --save-state keeps it.
+void TestCommandLine::lightView()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, savedLight);
+    QFETCH(bool, light);
+    const StateReader saved = [savedLight](const QString &, QString &) {
+        SavedState state;
+        state.lightView = savedLight;
+        return std::optional<SavedState>(state);
+    };
+    QString error;
+    const std::optional<StartOptions> options =
+        parseCommandLine(QStringList{QStringLiteral("stereon")} + arguments, error, saved);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->lightView, light);
+    QCOMPARE(savedState(*options).lightView, light);
 }
 
 void TestCommandLine::modes_data()

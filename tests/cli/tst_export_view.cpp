@@ -7,6 +7,7 @@
 #include "ProgramRun.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "ViewProjection.h"
 
 #include <QColor>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -44,6 +46,8 @@ class TestExportView : public QObject
 private slots:
     void writesOpaquePictureOfSize_data();
     void writesOpaquePictureOfSize();
+    void lightBackground_data();
+    void lightBackground();
     void pathRefused_data();
     void pathRefused();
     void noOpenGLWithoutDisplay();
@@ -94,6 +98,72 @@ void TestExportView::writesOpaquePictureOfSize()
     QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::black));
     const int blue = PixelsNear(picture, QColor(0, 0, 255), 40);
     QVERIFY2(blue >= 10, qPrintable(QStringLiteral("%1 pixels of the z axis's blue").arg(blue)));
+}
+
+void TestExportView::lightBackground_data()
+{
+    QTest::addColumn<bool>("light");
+    QTest::newRow("dark, as at start") << false;
+    QTest::newRow("--light") << true;
+}
+
+// At 500 pixels the picture is the view on screen: with --light the corner is
+// white, the background more than half of the picture, and the cell's edges
+// (at the midpoints of three edges along no axis) dark; without it the corner
+// is black and the edges white.
+void TestExportView::lightBackground()
+{
+    QFETCH(bool, light);
+    if (!hasDisplay())
+        QSKIP("the picture needs a display's OpenGL");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("view.png"));
+    QStringList arguments{QStringLiteral("--export-view"), path, QStringLiteral("--size"),
+                          QStringLiteral("500")};
+    if (light)
+        arguments << QStringLiteral("--light");
+    const Run run = runProgram(arguments, folder.path(), QProcessEnvironment::systemEnvironment());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    const QImage picture(path);
+    QCOMPARE(picture.size(), QSize(500, 500));
+
+    const QColor corner = picture.pixelColor(2, 2);
+    const bool cornerRight = light ? std::min({corner.red(), corner.green(), corner.blue()}) >= 245
+                                   : corner == QColor(Qt::black);
+    QVERIFY2(cornerRight, qPrintable(QStringLiteral("corner: expected %1, found (%2, %3, %4)")
+                                         .arg(light ? "white" : "black")
+                                         .arg(corner.red())
+                                         .arg(corner.green())
+                                         .arg(corner.blue())));
+    if (light) {
+        const int white = PixelsNear(picture, QColor(Qt::white), 10);
+        QVERIFY2(white > 500 * 500 / 2,
+                 qPrintable(QStringLiteral("%1 of 250000 pixels white").arg(white)));
+    }
+    // An edge's pixel: near black on white, near white on black.
+    const auto isEdge = [light](const QColor &c) {
+        const int darkest = std::max({c.red(), c.green(), c.blue()});
+        const int lightest = std::min({c.red(), c.green(), c.blue()});
+        return light ? darkest <= 90 : lightest >= 200;
+    };
+    for (const QPointF &middle :
+         {AtStartCamera(50, 25, 50), AtStartCamera(25, 50, 50), AtStartCamera(50, 50, 25)}) {
+        bool found = false;
+        for (int dy = -2; dy <= 2 && !found; ++dy)
+            for (int dx = -2; dx <= 2 && !found; ++dx)
+                found = isEdge(picture.pixelColor(int(middle.x()) + dx, int(middle.y()) + dy));
+        const QColor at = picture.pixelColor(int(middle.x()), int(middle.y()));
+        QVERIFY2(found, qPrintable(QStringLiteral("no %1 edge pixel within 2 px of (%2, %3); "
+                                                  "found (%4, %5, %6) there")
+                                       .arg(light ? "dark" : "white")
+                                       .arg(middle.x())
+                                       .arg(middle.y())
+                                       .arg(at.red())
+                                       .arg(at.green())
+                                       .arg(at.blue())));
+    }
 }
 
 void TestExportView::pathRefused_data()

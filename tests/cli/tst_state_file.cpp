@@ -63,6 +63,7 @@ const QByteArray StartJson = R"({
         "oppositeEnds": true
     },
     "poleFigure": false,
+    "lightView": false,
     "language": "polish"
 }
 )";
@@ -88,6 +89,7 @@ SavedState triclinicState()
     state.oppositeEnds = false;
     state.english = true;
     state.poleFigure = true;
+    state.lightView = true;
     return state;
 }
 
@@ -140,6 +142,7 @@ const QByteArray TriclinicJson = R"({
         "oppositeEnds": false
     },
     "poleFigure": true,
+    "lightView": true,
     "language": "english"
 }
 )";
@@ -210,6 +213,7 @@ const QByteArray HexagonalJson = R"({
         "oppositeEnds": true
     },
     "poleFigure": false,
+    "lightView": false,
     "language": "polish"
 }
 )";
@@ -276,6 +280,8 @@ private slots:
     void statesReadBackExactly();
     void acceptedAtTheLimits_data();
     void acceptedAtTheLimits();
+    void lightViewMissingIsDark_data();
+    void lightViewMissingIsDark();
     void invalidFilesRefused_data();
     void invalidFilesRefused();
     void writingIsWholeOrNothing_data();
@@ -400,6 +406,31 @@ void TestStateFile::acceptedAtTheLimits()
     QVERIFY2(*read == state, mismatch(state, read).constData());
 }
 
+void TestStateFile::lightViewMissingIsDark_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("light");
+    QTest::newRow("missing: a file written before the key")
+        << startEdited({{"lightView", Missing}}) << false;
+    QTest::newRow("false") << startEdited({{"lightView", false}}) << false;
+    QTest::newRow("true") << startEdited({{"lightView", true}}) << true;
+}
+
+// The view's light background is kept under "lightView"; a file without the
+// key, of the same version, opens with the view on black.
+void TestStateFile::lightViewMissingIsDark()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, light);
+    QString error;
+    const std::optional<SavedState> read = readState(json, error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->lightView, light);
+    SavedState expected;
+    expected.lightView = light;
+    QVERIFY2(*read == expected, mismatch(expected, read).constData());
+}
+
 void TestStateFile::invalidFilesRefused_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -422,6 +453,9 @@ void TestStateFile::invalidFilesRefused_data()
     QTest::newRow("format with a line break")
         << startEdited({{"format", QStringLiteral("stereon\nstate")}})
         << "format: got the text 'stereon\\nstate'" << format;
+    QTest::newRow("lightView as text")
+        << startEdited({{"lightView", QStringLiteral("yes")}}) << "lightView: got the text 'yes'"
+        << "true or false";
     QTest::newRow("version 2") << startEdited({{"version", 2}})
                                << "version: 2 is written by a later version"
                                << "reads version 1";

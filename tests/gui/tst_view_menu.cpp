@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -62,6 +63,12 @@ private slots:
     void entriesFollowLanguage();
     void accessibleNamesFollowLanguage_data();
     void accessibleNamesFollowLanguage();
+    void toolTipsNameWhatTheySet_data();
+    void toolTipsNameWhatTheySet();
+    void lightBackground_data();
+    void lightBackground();
+    void copyShowsCopied_data();
+    void copyShowsCopied();
     void copyPutsPictureOnClipboard_data();
     void copyPutsPictureOnClipboard();
     void saveWritesPicture();
@@ -142,6 +149,153 @@ void TestViewMenu::accessibleNamesFollowLanguage()
     QCOMPARE(accessible->text(QAccessible::Name), english);
     SetLanguage(false);
     QCOMPARE(accessible->text(QAccessible::Name), polish);
+}
+
+void TestViewMenu::toolTipsNameWhatTheySet_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("holds");
+    QTest::addColumn<QStringList>("lacks");
+    const auto list = [](std::initializer_list<const char *> words) {
+        QStringList texts;
+        for (const char *word : words)
+            texts << QString::fromUtf8(word);
+        return texts;
+    };
+    struct Tip {
+        const char *control;
+        std::initializer_list<const char *> polish, english, lacks;
+    };
+    // Each Euler bar's tip names its own angle and neither other one (φ and Φ
+    // are different letters).
+    const Tip tips[] = {
+        {"Button3", {"A, B, C", "krawędzie"}, {"A, B, C", "edges"}, {"α", "φ"}},
+        {"Button4", {"α, β, γ", "kąty"}, {"α, β, γ", "angles"}, {"A, B", "φ"}},
+        {"Button5", {"φ1, Φ, φ2", "orientację"}, {"φ1, Φ, φ2", "orientation"}, {"α", "A, B"}},
+        {"SBfi1", {"φ1", "pierwszy", "z"}, {"φ1", "first", "z"}, {"φ2", "Φ"}},
+        {"SBFI", {"Φ", "drugi", "x"}, {"Φ", "second", "x"}, {"φ1", "φ2"}},
+        {"SBfi2", {"φ2", "trzeci", "z"}, {"φ2", "third", "z"}, {"φ1", "Φ"}},
+    };
+    for (const Tip &tip : tips)
+        for (bool english : {false, true})
+            QTest::addRow("%s, %s", tip.control, english ? "English" : "Polish")
+                << QString::fromLatin1(tip.control) << english
+                << list(english ? tip.english : tip.polish) << list(tip.lacks);
+}
+
+// The reset buttons' tool tips say what each resets; the Euler bars', whose
+// labels both read φ, which angle each sets.
+void TestViewMenu::toolTipsNameWhatTheySet()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, english);
+    QFETCH(QStringList, holds);
+    QFETCH(QStringList, lacks);
+    SetLanguage(english);
+    QWidget *widget = Form1->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QString tip = widget->toolTip();
+    for (const QString &word : holds)
+        QVERIFY2(tip.contains(word),
+                 qPrintable(QStringLiteral("the tool tip \"%1\" lacks \"%2\"").arg(tip, word)));
+    for (const QString &word : lacks)
+        QVERIFY2(!tip.contains(word),
+                 qPrintable(QStringLiteral("the tool tip \"%1\" holds \"%2\"").arg(tip, word)));
+}
+
+void TestViewMenu::lightBackground_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Polish") << false << QStringLiteral("Jasne tło");
+    QTest::newRow("English") << true << QStringLiteral("Light background");
+}
+
+// "Light background" in the view's menu (off at start) draws the view and its
+// copied picture on white with the cell's edges dark, is kept in the state,
+// and switched off brings back the black.
+void TestViewMenu::lightBackground()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, entry);
+    SetLanguage(english);
+    QAction *light = MenuAction(entry);
+    QVERIFY2(light, qPrintable(QStringLiteral("no entry \"%1\"").arg(entry)));
+    QVERIFY(light->isCheckable());
+    QVERIFY(!light->isChecked());
+    QCOMPARE(Frame().pixelColor(2, 2), Black);
+    QVERIFY(!Form1->state().lightView);
+
+    light->trigger();
+    const QImage frame = Frame();
+    QString message;
+    QVERIFY2(ColourNear(frame, QPointF(2, 2), White, 0, 0, message), qPrintable(message));
+    // The edge from (50, 50, 0) to (50, 50, 50), nowhere near an axis: its middle is near black.
+    const QColor dark(25, 25, 25);
+    QVERIFY2(ColourNear(frame, AtStartCamera(50, 50, 25), dark, 2, 30, message),
+             qPrintable(message));
+    QVERIFY(Form1->state().lightView);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copied.size(), QSize(DefaultViewSize, DefaultViewSize));
+    const double enlarged = double(DefaultViewSize) / 500;
+    QVERIFY2(ColourNear(copied, QPointF(3, 3), White, 0, 0, message), qPrintable(message));
+    QVERIFY2(ColourNear(copied, AtStartCamera(50, 50, 25) * enlarged, dark, 3, 40, message),
+             qPrintable(message));
+
+    light->trigger();
+    QCOMPARE(Frame().pixelColor(2, 2), Black);
+    QVERIFY(!Form1->state().lightView);
+
+    // A state with the light background puts it on, as an opened file does.
+    SavedState saved = Form1->state();
+    saved.lightView = true;
+    Form1->applyState(saved);
+    QVERIFY(light->isChecked());
+    QVERIFY(View()->lightBackground());
+}
+
+void TestViewMenu::copyShowsCopied_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Polish") << false << QStringLiteral("Skopiowano");
+    QTest::newRow("English") << true << QStringLiteral("Copied");
+}
+
+// After a copy, the view (Ctrl+Shift+C) and the figure (Ctrl+C) say so over
+// themselves, while the clipboard holds the picture without the notice.
+void TestViewMenu::copyShowsCopied()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, copied);
+    SetLanguage(english);
+    QCOMPARE(MessageTextPixels(Frame()), 0);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(View()->notice(), copied);
+    const int shown = MessageTextPixels(Frame());
+    QVERIFY2(shown > 50, qPrintable(QStringLiteral("%1 pixels of the notice's text").arg(shown)));
+    const QImage picture = QGuiApplication::clipboard()->image();
+    QVERIFY2(!picture.isNull(), "nothing on the clipboard");
+    QCOMPARE(MessageTextPixels(picture), 0);
+
+    ShowFigure();
+    Figure()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Figure()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Figure(), Qt::Key_C, Qt::ControlModifier);
+    const auto *notice = Figure()->findChild<QLabel *>(QStringLiteral("noticeLabel"));
+    QVERIFY(notice);
+    QVERIFY2(notice->isVisible(), "the figure shows no notice");
+    QCOMPARE(notice->text(), copied);
+    QVERIFY(Figure()->canvas()->rect().contains(notice->geometry()));
+    QVERIFY2(!QGuiApplication::clipboard()->image().isNull(), "nothing on the clipboard");
+    Figure()->hide();
 }
 
 void TestViewMenu::copyPutsPictureOnClipboard_data()

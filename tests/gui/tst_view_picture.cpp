@@ -114,17 +114,6 @@ QRectF SphereAndCell(const QImage &image)
     return right < 0 ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-// Pixels of `image` in the message's text colour (255, 230, 120) within 24 a channel.
-int MessageTextPixels(const QImage &image)
-{
-    const QColor text(255, 230, 120);
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += Near(image.pixelColor(x, y), text, 24);
-    return count;
-}
-
 QString DescribePoint(const QPointF &p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
