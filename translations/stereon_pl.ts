@@ -620,6 +620,22 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>Leave presentation</source>
         <translation>Zakończ prezentację</translation>
     </message>
+    <message>
+        <source>Next slide</source>
+        <translation>Następny slajd</translation>
+    </message>
+    <message>
+        <source>Previous slide</source>
+        <translation>Poprzedni slajd</translation>
+    </message>
+    <message>
+        <source>First slide</source>
+        <translation>Pierwszy slajd</translation>
+    </message>
+    <message>
+        <source>Last slide</source>
+        <translation>Ostatni slajd</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -776,6 +792,18 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Presentation</source>
         <translation>Prezentacja</translation>
+    </message>
+    <message>
+        <source>Open lecture</source>
+        <translation>Otwórz wykład</translation>
+    </message>
+    <message>
+        <source>Stereon lectures (*.json)</source>
+        <translation>Wykłady programu Stereon (*.json)</translation>
+    </message>
+    <message>
+        <source>Open lecture…</source>
+        <translation>Otwórz wykład…</translation>
     </message>
 </context>
 <context>
