@@ -163,6 +163,16 @@ void TestLectureWindow::stepsThroughTheSlides()
             SlideShown(step.slide),
             qPrintable(QStringLiteral("slide %1 not reached").arg(step.slide + 1)), TurnWait);
         QCOMPARE(Presentation()->title(), Titles[step.slide]);
+        // The title stands above both halves, in letters a hall can read.
+        const auto *title = Presentation()->findChild<QLabel *>(QStringLiteral("slideTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->isVisible(), !Titles[step.slide].isEmpty());
+        if (title->isVisible()) {
+            QVERIFY(title->geometry().bottom() < Presentation()->panel()->geometry().top());
+            QVERIFY(title->geometry().bottom() < Figure()->geometry().top());
+            QVERIFY2(title->fontInfo().pixelSize() >= 28,
+                     qPrintable(QString::number(title->fontInfo().pixelSize())));
+        }
         QCOMPARE(Figure()->options().net, SlideState(step.slide).net);
     }
 }
