@@ -457,6 +457,7 @@ void TForm1::openLecture(const Lecture &opened, int index)
     slideIndex = std::clamp(index, 0, int(opened.slides.size()) - 1);
     slideState = opened.slides[std::size_t(slideIndex)].state;
     applyState(slideState);
+    poleFigure->clearMarks();
     presentationAction->setChecked(true); // opens the presentation where none is open
     presentationWindow->setSlide(slideIndex, int(lecture->slides.size()),
                                  lecture->slides[std::size_t(slideIndex)].title);
@@ -495,6 +496,7 @@ void TForm1::showSlide(int index)
     SavedState start = slideState;
     start.inputs.euler = turnFrom;
     applyState(start);
+    poleFigure->clearMarks(); // the path then shows the pole's way in this turn alone
     if (presentationWindow)
         presentationWindow->setSlide(index, int(lecture->slides.size()), slide.title);
     slideTurn->start();
