@@ -26,7 +26,7 @@ void TApplication::ShowException(const QString &message)
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
 }
 
-void CreateForms(const SavedState &start)
+void CreateForms(const SavedState &start, const std::optional<Lecture> &lecture, int slide)
 {
     Form1 = new TForm1;
     Form2 = new TForm2;
@@ -36,6 +36,12 @@ void CreateForms(const SavedState &start)
     Form2->winId();
     Form2->windowHandle()->setTransientParent(Form1->windowHandle());
     Form1->applyState(start);
+    if (lecture) {
+        // The slide as the other options changed it.
+        Lecture shown = *lecture;
+        shown.slides[std::size_t(slide)].state = start;
+        Form1->openLecture(shown, slide);
+    }
 }
 
 void DestroyForms()

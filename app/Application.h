@@ -4,6 +4,7 @@
 // message loop goes on.
 #pragma once
 
+#include "io/LectureFile.h"
 #include "io/StateFile.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ public:
 };
 
 // Creates Form1 and Form2 (hidden), shows Form1 and applies `start` to it (the
-// start values unless given). Throws on failure.
-void CreateForms(const SavedState &start = {});
+// start values unless given); with a lecture, opens its presentation on slide
+// `slide` (from 0), whose state `start` then is. Throws on failure.
+void CreateForms(const SavedState &start = {}, const std::optional<Lecture> &lecture = {},
+                 int slide = 0);
 // Destroys both windows.
 void DestroyForms();

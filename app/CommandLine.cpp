@@ -65,9 +65,9 @@ QString exitCodesText()
                "     could not be written, or standard output that cannot take the text)\n"
                "  %3  bad input: an unknown option, a malformed or out-of-range value, an\n"
                "     export path whose folder is missing or not writable or whose\n"
-               "     extension is unknown, a state file that cannot be read or is not\n"
-               "     valid, or with --exact-cell angles of no real cell; nothing is\n"
-               "     written",
+               "     extension is unknown, a state or lecture file that cannot be read or\n"
+               "     is not valid, a --slide the lecture has not, or with --exact-cell\n"
+               "     angles of no real cell; nothing is written",
                {number(ExitSuccess), number(ExitFailure), number(ExitBadInput)});
 }
 
@@ -145,6 +145,10 @@ QString accepts(const QString &name)
         return QStringLiteral("FILE: a state file that --save-state or \"Save state\" wrote");
     if (name == QLatin1String("save-state"))
         return QStringLiteral("FILE: a file name in a writable folder");
+    if (name == QLatin1String("lecture"))
+        return QStringLiteral("FILE: a lecture file (see docs/lecture-file.md)");
+    if (name == QLatin1String("slide"))
+        return QStringLiteral("N: the number of a slide of the --lecture, 1 for the first");
     if (name == QLatin1String("size"))
         return say("N: whole pixels %1 (%2 with --export-view)",
                    {range(MinExportSize, MaxExportSize), range(MinExportSize, MaxViewSize)});
@@ -272,6 +276,18 @@ struct Options {
         QStringLiteral("state"),
         QStringLiteral("Start from the state saved in FILE; the other options change it."),
         QStringLiteral("FILE")};
+    QCommandLineOption lecture{
+        QStringLiteral("lecture"),
+        QStringLiteral("Open the presentation of the lecture in FILE (see docs/lecture-file.md) "
+                       "on its first slide, or on the one --slide names; PgDn and PgUp step "
+                       "through its slides. With --list-poles, --export, --export-view or "
+                       "--save-state: the state of that slide, the other options changing it."),
+        QStringLiteral("FILE")};
+    QCommandLineOption slide{
+        QStringLiteral("slide"),
+        QStringLiteral("With --lecture: the slide to start from or to work on, counted from 1 "
+                       "(1 is the first slide). Start: 1."),
+        QStringLiteral("N")};
     QCommandLineOption saveState{
         QStringLiteral("save-state"),
         QStringLiteral("Write the state the other options give to FILE and exit. Needs no "
@@ -284,9 +300,9 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell,       euler,      orientation, centre, centrePlane, right,
-                family,     plane,      pointGroup,  hkl,    uvw,         net,
-                exportFile, exportView, size,        state,  saveState};
+        return {cell,  euler,      orientation, centre,  centrePlane, right,      family,
+                plane, pointGroup, hkl,         uvw,     net,         exportFile, exportView,
+                size,  state,      saveState,   lecture, slide};
     }
 
     // The options that each time they are given add a value.
@@ -305,7 +321,7 @@ struct Options {
                            right,      family,    plane,      pointGroup,  hkl,    uvw,
                            showPlane,  english,   poleFigure, net,         state,  listPoles,
                            exportFile, caption,   exportView, light,       size,   saveState,
-                           help,       version});
+                           lecture,    slide,     help,       version});
     }
 };
 
@@ -811,7 +827,8 @@ std::optional<QString> exclusiveOptions(const QCommandLineParser &parser, const 
 {
     const QList<QList<QCommandLineOption>> groups{
         {o.listPoles, o.exportFile, o.exportView, o.saveState},
-        {o.orientation, o.euler, o.centre, o.centrePlane}};
+        {o.orientation, o.euler, o.centre, o.centrePlane},
+        {o.state, o.lecture}};
     for (const QList<QCommandLineOption> &group : groups) {
         QStringList given;
         for (const QCommandLineOption &option : group)
@@ -851,7 +868,8 @@ std::optional<QString> exactCellProblem(const StartOptions &options)
 } // namespace
 
 std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
-                                             const StateReader &readState)
+                                             const StateReader &readState,
+                                             const LectureReader &readLecture)
 {
     error.clear();
     QCommandLineParser parser;
@@ -892,6 +910,39 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
             return std::nullopt;
         }
         options = startOptionsOf(*saved);
+    }
+    if (parser.isSet(o.slide) && !parser.isSet(o.lecture)) {
+        error = QStringLiteral("--slide: goes only with --lecture FILE");
+        return std::nullopt;
+    }
+    if (parser.isSet(o.lecture)) {
+        QString why;
+        const QString path = parser.value(o.lecture);
+        std::optional<Lecture> lecture = readLecture(path, why);
+        if (!lecture) {
+            error = QStringLiteral("--lecture: ") + why;
+            return std::nullopt;
+        }
+        const int count = int(lecture->slides.size());
+        long long number = 1;
+        if (parser.isSet(o.slide)) {
+            const QString text = parser.value(o.slide);
+            const std::optional<long long> n = wholeNumber(text);
+            if (!n) {
+                error = say("--slide: %1 is not a whole number; %2 has slides %3",
+                            {shownText(text), shownText(path), range(1, count)});
+                return std::nullopt;
+            }
+            if (*n < 1 || *n > count) {
+                error = say("--slide: %1 is outside %2, the slides of %3",
+                            {escapedText(text), range(1, count), shownText(path)});
+                return std::nullopt;
+            }
+            number = *n;
+        }
+        options = startOptionsOf(lecture->slides[std::size_t(number - 1)].state);
+        options.lecture = std::move(lecture);
+        options.slide = int(number - 1);
     }
     if (!readValues(parser, o, options, error))
         return std::nullopt;

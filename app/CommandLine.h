@@ -6,6 +6,7 @@
 // with --state; it touches no other file and no display.
 #pragma once
 
+#include "io/LectureFile.h"
 #include "io/StateFile.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
@@ -39,19 +40,28 @@ struct StartOptions {
     int exportSize = DefaultExportSize; // --export's or --export-view's size
     bool caption = false;               // --caption: the exported figure has one
     bool lightView = false;             // --light: the 3-D view on white, for print
+    // --lecture: the lecture, and the slide (from 0) whose state `inputs` and
+    // the rest start from; a window opens its presentation on that slide.
+    std::optional<Lecture> lecture;
+    int slide = 0;
 };
 
 // Reads the state file at a path, as loadState does.
 using StateReader = std::function<std::optional<SavedState>(const QString &path, QString &error)>;
+// Reads the lecture file at a path, as loadLecture does.
+using LectureReader = std::function<std::optional<Lecture>(const QString &path, QString &error)>;
 
 // Reads `arguments` (the program's name first; each argument as
 // fileNameFromNative reads it). With --state, the state `readState` gives is
-// the start and the other options change it; no other file is read. On bad
+// the start and the other options change it; with --lecture, the state of the
+// slide --slide names (the first without it) in the lecture `readLecture`
+// gives; no other file is read. On bad
 // input returns nothing and sets `error` to one line naming the option and
 // what it accepts, whatever the arguments hold (no control character, no
 // format is taken from them).
 std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
-                                             const StateReader &readState = loadState);
+                                             const StateReader &readState = loadState,
+                                             const LectureReader &readLecture = loadLecture);
 
 // The state the options give, as --save-state writes it.
 SavedState savedState(const StartOptions &options);

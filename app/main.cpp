@@ -145,7 +145,7 @@ int runWindow(const StartOptions &options, char *program)
     application.setDesktopFileName(QStringLiteral(STEREON_APP_ID));
     application.setWindowIcon(QIcon(QStringLiteral(":/" STEREON_APP_ID ".svg")));
     try {
-        CreateForms(savedState(options));
+        CreateForms(savedState(options), options.lecture, options.slide);
     } catch (const std::exception &error) {
         TApplication::ShowException(QString::fromLocal8Bit(error.what()));
         DestroyForms();

@@ -4,7 +4,6 @@
 #include "base/Texts.h"
 #include "io/WholeFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,11 +12,8 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <cerrno>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
-#include <fcntl.h>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -353,14 +349,14 @@ bool readFamilies(const Node &top, const CellParameters &cell, std::vector<Famil
 {
     const QJsonValue value = top.object.value(QLatin1String("families"));
     if (!value.isArray()) {
-        error = refusal(QStringLiteral("families"), foundText(value),
+        error = refusal(pathOf(top, "families"), foundText(value),
                         QStringLiteral("an array of families"));
         return false;
     }
     const QJsonArray array = value.toArray();
     families.clear();
     for (qsizetype k = 0; k < array.size(); ++k) {
-        const QString path = QStringLiteral("families[%1]").arg(k);
+        const QString path = QStringLiteral("%1[%2]").arg(pathOf(top, "families")).arg(k);
         if (!array[k].isObject()) {
             error = refusal(path, foundText(array[k]),
                             QStringLiteral("an object of kind, indices and shown"));
@@ -397,12 +393,12 @@ bool readPointGroup(const Node &top, const CellParameters &cell,
     }
     if (group)
         error = refusal(
-            QStringLiteral("pointGroup"),
+            pathOf(top, "pointGroup"),
             QStringLiteral("got %1, which does not fit the %2 cell")
                 .arg(shownText(value.toString()), utf8(latticeName(latticeSystem(cell)))),
             QStringLiteral("null or a group that fits the cell: ") + pointGroupSymbols(cell));
     else
-        error = refusal(QStringLiteral("pointGroup"), foundText(value),
+        error = refusal(pathOf(top, "pointGroup"), foundText(value),
                         QStringLiteral("null or one of ") + pointGroupSymbols());
     return false;
 }
@@ -425,13 +421,13 @@ bool readChosen(const Node &top, CrystalInputs &inputs, QString &error)
         return true;
     }
     if (inputs.families.empty() || !value.isObject()) {
-        error = refusal(QStringLiteral("chosen"), foundText(value),
+        error = refusal(pathOf(top, "chosen"), foundText(value),
                         inputs.families.empty()
                             ? QStringLiteral("null, as families is empty")
                             : QStringLiteral("null or an object of family and member"));
         return false;
     }
-    const Node node{value.toObject(), QStringLiteral("chosen")};
+    const Node node{value.toObject(), pathOf(top, "chosen")};
     const int last = int(inputs.families.size()) - 1;
     PoleChoice choice;
     if (!set(choice.family, wholeOf(node, "family", 0, last,
@@ -472,21 +468,21 @@ bool readVersion(const Node &top, QString &error)
 {
     const QJsonValue format = top.object.value(QLatin1String("format"));
     if (format != QJsonValue(QLatin1String(FormatName))) {
-        error = refusal(QStringLiteral("format"), foundText(format),
+        error = refusal(pathOf(top, "format"), foundText(format),
                         QLatin1Char('"') + QLatin1String(FormatName) + QLatin1Char('"'));
         return false;
     }
     const QJsonValue version = top.object.value(QLatin1String("version"));
     if (isWhole(version) && version.toDouble() > StateVersion) {
-        error = QStringLiteral("version: %1 is written by a later version of Stereon; this one "
-                               "reads version %2")
+        error = QStringLiteral("%1: %2 is written by a later version of Stereon; this one "
+                               "reads version %3")
+                    .arg(pathOf(top, "version"))
                     .arg(version.toDouble())
                     .arg(StateVersion);
         return false;
     }
     if (version != QJsonValue(StateVersion)) {
-        error =
-            refusal(QStringLiteral("version"), foundText(version), QString::number(StateVersion));
+        error = refusal(pathOf(top, "version"), foundText(version), QString::number(StateVersion));
         return false;
     }
     return true;
@@ -559,7 +555,14 @@ std::optional<SavedState> readState(const QByteArray &bytes, QString &error)
         error = QStringLiteral("a JSON array, not an object; a saved state is a JSON object");
         return std::nullopt;
     }
-    const Node top{document.object(), QString()};
+    return readStateObject(document.object(), QString(), error);
+}
+
+std::optional<SavedState> readStateObject(const QJsonObject &object, const QString &path,
+                                          QString &error)
+{
+    error.clear();
+    const Node top{object, path};
     SavedState state;
     CrystalInputs &in = state.inputs;
     if (readVersion(top, error) && readCell(top, in.cell, error) &&
@@ -592,21 +595,11 @@ QString writeState(const QString &path, const SavedState &state)
 std::optional<SavedState> loadState(const QString &path, QString &error)
 {
     error.clear();
-    const int fd = ::open(nativeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
     QString why;
-    QByteArray bytes;
-    if (fd < 0) {
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    } else {
-        QFile file;
-        file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            why = file.errorString();
-    }
+    const std::optional<QByteArray> bytes = readWhole(path, why);
     std::optional<SavedState> state;
-    if (why.isEmpty())
-        state = readState(bytes, why);
+    if (bytes)
+        state = readState(*bytes, why);
     if (!state)
         error = QStringLiteral("cannot load %1: %2").arg(shownText(path), why);
     return state;

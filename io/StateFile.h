@@ -10,6 +10,7 @@
 #include "model/Stereogram.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,12 @@ QByteArray stateJson(const SavedState &state);
 // the field (as a path such as "cell.alpha" or "families[1].indices") and what
 // it takes. Keys the format does not have are ignored.
 std::optional<SavedState> readState(const QByteArray &bytes, QString &error);
+
+// The state a JSON object holds, read as readState reads a file's top level,
+// the fields named in `error` after `path` (empty: as readState names them;
+// "slides[2].state" gives "slides[2].state.cell.a").
+std::optional<SavedState> readStateObject(const QJsonObject &object, const QString &path,
+                                          QString &error);
 
 // Writes `state` to `path` whole or not at all (see writeWhole), and only a
 // state that readState takes back. Returns an empty string, or one line saying

@@ -4,6 +4,7 @@
 #include "base/Texts.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QStringDecoder>
 
@@ -107,6 +108,26 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
     if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0)
         return abandon(systemError());
     return {};
+}
+
+std::optional<QByteArray> readWhole(const QString &path, QString &why, bool *missing)
+{
+    why.clear();
+    const int fd = ::open(nativeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (missing)
+        *missing = fd < 0 && errno == ENOENT;
+    if (fd < 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<QString> fileProblem(const QString &path)

@@ -21,6 +21,11 @@ QString encodePng(QIODevice &out, const QImage &image);
 // `image` written to `path` as PNG, whole or not at all (as writeWhole).
 QString writePng(const QString &path, const QImage &image);
 
+// The bytes of the file at `path` (named as fileNameFromNative reads names).
+// Nothing, with `why` set to one line saying why, for a file that cannot be
+// read; `missing`, where given, says whether that is because there is none.
+std::optional<QByteArray> readWhole(const QString &path, QString &why, bool *missing = nullptr);
+
 // Why no file could be written whole at `path`, as the system resolves it
 // (through every folder named, "nodir/.." included), checked before anything
 // is made: its folder is missing or not writable, or it names a folder, a file

@@ -322,6 +322,39 @@ EulerAngles turnedEuler(const EulerAngles &euler, const Matrix3 &turn)
     return eulerFromMatrix(turnedOrientation(matrixFromEuler(euler), turn));
 }
 
+// ---------------------------------------------------------------- turning between orientations
+
+Quaternion slerp(const Quaternion &from, const Quaternion &to, double t)
+{
+    double dot = from.q0 * to.q0 + from.q1 * to.q1 + from.q2 * to.q2 + from.q3 * to.q3;
+    const double sign = dot < 0 ? -1.0 : 1.0;
+    const Quaternion end{sign * to.q0, sign * to.q1, sign * to.q2, sign * to.q3};
+    dot = std::min(sign * dot, 1.0);
+    if (t <= 0)
+        return from;
+    if (t >= 1)
+        return end;
+    const double w = std::acos(dot);
+    double a = 1 - t, b = t;
+    if (w >= 1e-6) {
+        a = std::sin((1 - t) * w) / std::sin(w);
+        b = std::sin(t * w) / std::sin(w);
+    }
+    Quaternion q{a * from.q0 + b * end.q0, a * from.q1 + b * end.q1, a * from.q2 + b * end.q2,
+                 a * from.q3 + b * end.q3};
+    const double norm = std::sqrt(q.q0 * q.q0 + q.q1 * q.q1 + q.q2 * q.q2 + q.q3 * q.q3);
+    return {q.q0 / norm, q.q1 / norm, q.q2 / norm, q.q3 / norm};
+}
+
+EulerAngles eulerBetween(const EulerAngles &from, const EulerAngles &to, double t)
+{
+    if (t <= 0)
+        return from;
+    if (t >= 1)
+        return to;
+    return eulerFromQuaternion(slerp(quaternionFromEuler(from), quaternionFromEuler(to), t));
+}
+
 // ---------------------------------------------------------------- typed orientations
 
 EulerAngles heldEuler(const EulerAngles &euler)

@@ -109,6 +109,22 @@ AxisAngle axisAngleFromQuaternion(const Quaternion &q);
 // non-finite q.
 std::optional<Quaternion> normalizedQuaternion(const Quaternion &q);
 
+// ---------------------------------------------------------------- turning between orientations
+
+// The rotation a fraction t of the way along the shortest turn from `from` to
+// `to` (unit quaternions, either sign): the spherical linear interpolation
+//     q(t) = (sin((1 - t) w) from + sin(t w) to') / sin w,   cos w = from . to',
+// to' = to or -to, whichever makes the dot product non-negative (the shorter
+// arc; both name the same rotation). The angle turned grows linearly with t.
+// t <= 0 gives `from` and t >= 1 gives to' exactly; where w is below 1e-6
+// radians, the normalised straight line between them.
+Quaternion slerp(const Quaternion &from, const Quaternion &to, double t);
+
+// The Euler angles (as eulerFromQuaternion gives them) of the orientation a
+// fraction t of the way along the shortest turn from `from` to `to`; t <= 0
+// gives `from` and t >= 1 gives `to` exactly, as given.
+EulerAngles eulerBetween(const EulerAngles &from, const EulerAngles &to, double t);
+
 // ---------------------------------------------------------------- turns in the sample frame
 
 // The turn of sample vectors by `angle` degrees about `axis` (any non-zero

@@ -1015,6 +1015,22 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>Leave presentation</source>
         <translation>Zakończ prezentację</translation>
     </message>
+    <message>
+        <source>Next slide</source>
+        <translation>Następny slajd</translation>
+    </message>
+    <message>
+        <source>Previous slide</source>
+        <translation>Poprzedni slajd</translation>
+    </message>
+    <message>
+        <source>First slide</source>
+        <translation>Pierwszy slajd</translation>
+    </message>
+    <message>
+        <source>Last slide</source>
+        <translation>Ostatni slajd</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1203,6 +1219,18 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Copied</source>
         <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>Open lecture</source>
+        <translation>Otwórz wykład</translation>
+    </message>
+    <message>
+        <source>Stereon lectures (*.json)</source>
+        <translation>Wykłady programu Stereon (*.json)</translation>
+    </message>
+    <message>
+        <source>Open lecture…</source>
+        <translation>Otwórz wykład…</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
@@ -34,6 +35,11 @@ PresentationWindow::PresentationWindow(CrystalModel *model, PoleFigureWindow *po
     connect(model, &CrystalModel::changed, crystalView, &CrystalView::setCrystal);
     // The legend beside a larger figure may need another width.
     connect(model, &CrystalModel::changed, this, &PresentationWindow::arrange);
+
+    titleLabel = new QLabel(this);
+    titleLabel->setObjectName(QStringLiteral("slideTitle"));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->hide();
 
     ticker = new QTimer(this);
     ticker->setInterval(FrameMilliseconds);
@@ -66,6 +72,11 @@ void PresentationWindow::createActions()
     action(&resetAction, "resetViewAction", {Qt::Key_Home});
     action(&aboveAction, "lookFromAboveAction", {Qt::Key_T});
     menu->addSeparator();
+    action(&nextSlideAction, "nextSlideAction", {Qt::Key_PageDown});
+    action(&previousSlideAction, "previousSlideAction", {Qt::Key_PageUp});
+    action(&firstSlideAction, "firstSlideAction", {Qt::CTRL | Qt::Key_Home});
+    action(&lastSlideAction, "lastSlideAction", {Qt::CTRL | Qt::Key_End});
+    menu->addSeparator();
     action(&largerAction, "largerAction", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
     action(&smallerAction, "smallerAction", {Qt::CTRL | Qt::Key_Minus});
     action(&originalAction, "originalSizeAction", {Qt::CTRL | Qt::Key_0});
@@ -80,9 +91,47 @@ void PresentationWindow::createActions()
             [this] { setScaleStep(scaleStep > 0 ? scaleStep - 1 : 0); });
     connect(originalAction, &QAction::triggered, this, [this] { setScaleStep(0); });
     connect(leaveAction, &QAction::triggered, this, &QWidget::close);
+    connect(nextSlideAction, &QAction::triggered, this, [this] { chooseSlide(slide + 1); });
+    connect(previousSlideAction, &QAction::triggered, this, [this] { chooseSlide(slide - 1); });
+    connect(firstSlideAction, &QAction::triggered, this, [this] { chooseSlide(0); });
+    connect(lastSlideAction, &QAction::triggered, this, [this] { chooseSlide(slides - 1); });
     connect(glPanel, &TOpenGLPanel::contextMenuRequested, menu,
             [this](QPoint globalPos) { menu->popup(globalPos); });
     setScaleStep(0);
+    setSlide(0, 0, QString());
+}
+
+void PresentationWindow::setSlide(int index, int count, const QString &title)
+{
+    slide = index;
+    slides = count;
+    for (QAction *step : {firstSlideAction, previousSlideAction, nextSlideAction, lastSlideAction})
+        step->setVisible(count > 0);
+    previousSlideAction->setEnabled(index > 0);
+    firstSlideAction->setEnabled(index > 0);
+    nextSlideAction->setEnabled(index + 1 < count);
+    lastSlideAction->setEnabled(index + 1 < count);
+    titleLabel->setText(title);
+    titleLabel->setVisible(count > 0 && !title.isEmpty());
+    arrange();
+}
+
+QString PresentationWindow::title() const
+{
+    return titleLabel->isVisible() ? titleLabel->text() : QString();
+}
+
+void PresentationWindow::setFigureShownAfter(bool shown)
+{
+    if (figureHome)
+        figureHome->visible = shown;
+}
+
+// A slide key's choice, within the lecture.
+void PresentationWindow::chooseSlide(int index)
+{
+    if (slides > 0 && index >= 0 && index < slides && index != slide)
+        emit slideChosen(index);
 }
 
 void PresentationWindow::retranslate()
@@ -95,6 +144,10 @@ void PresentationWindow::retranslate()
     smallerAction->setText(tr("Smaller"));
     originalAction->setText(tr("Original size"));
     leaveAction->setText(tr("Leave presentation"));
+    nextSlideAction->setText(tr("Next slide"));
+    previousSlideAction->setText(tr("Previous slide"));
+    firstSlideAction->setText(tr("First slide"));
+    lastSlideAction->setText(tr("Last slide"));
 }
 
 void PresentationWindow::setScaleStep(std::size_t step)
@@ -155,7 +208,17 @@ void PresentationWindow::arrange()
 {
     if (!figureHome)
         return;
-    const QRect room = rect().marginsRemoved(QMargins(Margin, Margin, Margin, Margin));
+    QRect room = rect().marginsRemoved(QMargins(Margin, Margin, Margin, Margin));
+    if (titleLabel->isVisible()) {
+        // Letters a twentieth of the screen's height high, at least 28 pixels.
+        QFont font = titleLabel->font();
+        font.setPixelSize(std::max(28, height() / 20));
+        font.setBold(true);
+        titleLabel->setFont(font);
+        const int band = titleLabel->sizeHint().height();
+        titleLabel->setGeometry(room.left(), room.top(), room.width(), band);
+        room.setTop(room.top() + band + Margin);
+    }
     figure->layout()->activate(); // the readout as it is now
     const QMargins around = figure->layout()->contentsMargins();
     const int besideCanvas = around.left() + around.right();

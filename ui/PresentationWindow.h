@@ -16,6 +16,13 @@
 // close do. Inside it, Esc and F2 are the presentation's: the figure's path
 // and measurement are cleared with Clear in the figure's menu, and the
 // figure has no Close entry, so it never leaves a hole.
+//
+// A lecture: setSlide gives the slide shown, of how many, and its title,
+// shown at the top in letters for a lecture hall (no band where the slide has
+// none). PgDn and PgUp (what a presenter's clicker sends) choose the next and
+// the previous slide, Ctrl+Home and Ctrl+End the first and the last; Home
+// keeps giving the start camera. The window only says which slide is chosen
+// (slideChosen); its owner applies it and calls setSlide.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +35,7 @@ class CrystalModel;
 class CrystalView;
 class PoleFigureWindow;
 class QAction;
+class QLabel;
 class QMenu;
 class QScreen;
 class QTimer;
@@ -59,9 +67,21 @@ public:
     // open already, it only comes to the front.
     void present(QScreen *screen, const CrystalView &from);
 
+    // Slide `index` (from 0) of `count` is shown, with `title` (empty: none);
+    // a count of 0: no lecture, and no slide keys.
+    void setSlide(int index, int count, const QString &title);
+    int slideIndex() const { return slide; }
+    int slideCount() const { return slides; }
+    // The title shown at the top; empty where none is.
+    QString title() const;
+    // Whether the figure's window is shown when the presentation is left.
+    void setFigureShownAfter(bool shown);
+
 signals:
     // The presentation has opened or has been left.
     void shownChanged(bool shown);
+    // A slide key chose slide `index` (from 0) of the lecture.
+    void slideChosen(int index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -86,6 +106,7 @@ private:
     void borrowFigure();
     void giveBackFigure();
     void arrange();
+    void chooseSlide(int index);
 
     TOpenGLPanel *glPanel;
     CrystalView *crystalView;
@@ -93,7 +114,9 @@ private:
     std::optional<FigureHome> figureHome; // while the figure is inside
     std::size_t scaleStep = 0;
     QTimer *ticker;
+    QLabel *titleLabel;
+    int slide = 0, slides = 0;
     QMenu *menu;
     QAction *resetAction, *aboveAction, *largerAction, *smallerAction, *originalAction,
-        *leaveAction;
+        *leaveAction, *firstSlideAction, *previousSlideAction, *nextSlideAction, *lastSlideAction;
 };

@@ -5,8 +5,10 @@
 #include "base/Language.h"
 #include "base/Version.h"
 #include "figure/FigureTexts.h"
+#include "io/LectureFile.h"
 #include "io/StateFile.h"
 #include "io/WholeFile.h"
+#include "model/Rotation.h"
 #include "render/KeyState.h"
 #include "render/View.h"
 #include "render/ViewPicture.h"
@@ -30,6 +32,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this
     createPoleFigure();
     setUpPresentation();
     setUpHelp();
+    slideTurn = new QVariantAnimation(this);
+    slideTurn->setStartValue(0.0);
+    slideTurn->setEndValue(1.0);
+    slideTurn->setDuration(SlideTurnMilliseconds);
+    slideTurn->setEasingCurve(QEasingCurve::InOutSine);
+    connect(slideTurn, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (slideTurn->state() == QAbstractAnimation::Running)
+            crystal->setEuler(eulerBetween(turnFrom, slideState.inputs.euler, value.toDouble()));
+    });
+    connect(slideTurn, &QAbstractAnimation::finished, this,
+            [this] { crystal->setInputs(slideState.inputs); });
 
     ConnectHandlers();
     setUpView();
@@ -431,8 +445,85 @@ void TForm1::applyState(const SavedState &saved)
     programLanguage().setLanguage(saved.english ? Language::English : Language::Polish);
     poleFigure->setNet(saved.net);
     poleFigure->setOppositePoles(saved.oppositeEnds);
-    setPoleFigureShown(saved.poleFigure);
+    if (presentationWindow) {
+        // Inside the presentation the figure stays; it is shown or not when it is left.
+        const QSignalBlocker blocker(poleFigureAction);
+        poleFigureAction->setChecked(saved.poleFigure);
+        presentationWindow->setFigureShownAfter(saved.poleFigure);
+    } else {
+        setPoleFigureShown(saved.poleFigure);
+    }
     lightAction->setChecked(saved.lightView);
+}
+
+void TForm1::openLecture(const Lecture &opened, int index)
+{
+    if (opened.slides.empty())
+        return;
+    slideTurn->stop();
+    lecture = opened;
+    slideIndex = std::clamp(index, 0, int(opened.slides.size()) - 1);
+    slideState = opened.slides[std::size_t(slideIndex)].state;
+    applyState(slideState);
+    poleFigure->clearMarks();
+    presentationAction->setChecked(true); // opens the presentation where none is open
+    presentationWindow->setSlide(slideIndex, int(lecture->slides.size()),
+                                 lecture->slides[std::size_t(slideIndex)].title);
+}
+
+QString TForm1::openLectureFrom(const QString &path)
+{
+    QString error;
+    const std::optional<Lecture> opened = loadLecture(path, error);
+    if (opened)
+        openLecture(*opened);
+    return error;
+}
+
+void TForm1::openLectureFile()
+{
+    QFileDialog dialog(this, tr("Open lecture"), QString(), tr("Stereon lectures (*.json)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString failure = openLectureFrom(dialog.selectedFiles().constFirst());
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, tr("Open lecture"), failure);
+}
+
+void TForm1::showSlide(int index)
+{
+    if (!lecture || index < 0 || index >= int(lecture->slides.size()))
+        return;
+    slideTurn->stop();
+    slideIndex = index;
+    const Slide &slide = lecture->slides[std::size_t(index)];
+    slideState = slide.state;
+    turnFrom = crystal->inputs().euler;
+    SavedState start = slideState;
+    start.inputs.euler = turnFrom;
+    applyState(start);
+    poleFigure->clearMarks(); // the path then shows the pole's way in this turn alone
+    if (presentationWindow)
+        presentationWindow->setSlide(index, int(lecture->slides.size()), slide.title);
+    slideTurn->start();
+}
+
+std::optional<int> TForm1::slide() const
+{
+    return lecture ? std::optional<int>(slideIndex) : std::nullopt;
+}
+
+// The lecture ends with its presentation; a turn under way ends at its slide.
+void TForm1::presentationLeft()
+{
+    if (slideTurn->state() == QAbstractAnimation::Running) {
+        slideTurn->stop();
+        crystal->setInputs(slideState.inputs);
+    }
+    lecture.reset();
+    poleFigureAction->setChecked(poleFigure->isVisible());
 }
 
 QString TForm1::saveStateTo(const QString &path) const
@@ -527,6 +618,8 @@ void TForm1::setUpView()
     openStateAction = viewMenu->addAction(QString(), this, &TForm1::openState);
     openStateAction->setObjectName(QStringLiteral("openStateAction"));
     openStateAction->setShortcut(QKeySequence::Open);
+    openLectureAction = viewMenu->addAction(QString(), this, &TForm1::openLectureFile);
+    openLectureAction->setObjectName(QStringLiteral("openLectureAction"));
     viewMenu->addSeparator();
     traceAction = viewMenu->addAction(QString(), crystalView, &CrystalView::setTraceShown);
     traceAction->setObjectName(QStringLiteral("traceAction"));
@@ -573,6 +666,7 @@ void TForm1::showViewTexts()
     saveViewAction->setText(tr("Save view as PNG…"));
     saveStateAction->setText(tr("Save state…"));
     openStateAction->setText(tr("Open state…"));
+    openLectureAction->setText(tr("Open lecture…"));
     poleFigureAction->setText(figureTexts(programLanguage().english()).windowTitle);
     presentationAction->setText(tr("Presentation"));
     exactCellAction->setText(figureTexts(programLanguage().english()).menuExactCell);
@@ -814,6 +908,11 @@ void TForm1::createPresentation()
             &CrystalView::setLightBackground);
     connect(presentationWindow, &PresentationWindow::shownChanged, presentationAction,
             &QAction::setChecked);
+    connect(presentationWindow, &PresentationWindow::shownChanged, this, [this](bool shown) {
+        if (!shown)
+            presentationLeft();
+    });
+    connect(presentationWindow, &PresentationWindow::slideChosen, this, &TForm1::showSlide);
     showViewMessage();
 }
 

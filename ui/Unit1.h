@@ -7,6 +7,7 @@
 
 #include "ui_Unit1.h"
 
+#include "io/LectureFile.h"
 #include "model/Crystal.h"
 
 #include <QFont>
@@ -26,6 +27,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QTimer;
+class QVariantAnimation;
 class PoleFigureWindow;
 struct SavedState;
 class PresentationWindow;
@@ -120,6 +122,22 @@ public:
     // first opening, one window for all three, null before.
     HelpWindow *help() const { return helpWindow; }
     void showHelp();
+    // A lecture's slides in the presentation. openLecture applies slide
+    // `index` of `lecture` as applyState does and opens the presentation on
+    // it; its slide keys then go through showSlide, which applies a slide the
+    // same way while the crystal turns from its orientation there the shortest
+    // way in SlideTurnMilliseconds (the other inputs at once, the slide's
+    // exact state when the turn ends). Leaving the presentation ends the
+    // lecture. "Open lecture…" in the view's menu asks for a file and goes
+    // through openLectureFrom, which changes nothing when the file is refused
+    // and returns one line saying why (else an empty string).
+    static constexpr int SlideTurnMilliseconds = 600;
+    void openLecture(const Lecture &lecture, int index = 0);
+    QString openLectureFrom(const QString &path);
+    void openLectureFile();
+    void showSlide(int index);
+    // The slide shown (from 0) while a lecture is open.
+    std::optional<int> slide() const;
 
     // The credits dialog that Button2 opens; the window is enabled again when it closes.
     void setCreditsDialog(TForm2 *dialog);
@@ -181,11 +199,19 @@ private:
     QAction *exactCellAction = nullptr;
     QAction *saveStateAction = nullptr;
     QAction *openStateAction = nullptr;
+    QAction *openLectureAction = nullptr;
     QAction *presentationAction = nullptr;
     QAction *helpAction = nullptr;
     QTimer *noticeTimer = nullptr; // ends the view's "Copied"
     HelpWindow *helpWindow = nullptr;
     QPointer<PresentationWindow> presentationWindow; // while one is open
+    void presentationLeft();
+
+    std::optional<Lecture> lecture; // while its presentation is open
+    int slideIndex = 0;
+    QVariantAnimation *slideTurn = nullptr;
+    EulerAngles turnFrom;  // where the crystal's turn to the slide began
+    SavedState slideState; // the state of the slide shown
 
     TForm2 *creditsDialog = nullptr;
 };

@@ -6,11 +6,14 @@
 #include "TestSupport.h"
 
 #include "app/CommandLine.h"
+#include "io/StateFile.h"
 #include "model/Crystal.h"
 #include "ui/PoleFigureWindow.h"
+#include "ui/PresentationWindow.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace modeltest;
 
@@ -51,6 +54,7 @@ private slots:
     void controlsFollowOptions();
     void poleFigureFollowsOptions_data();
     void poleFigureFollowsOptions();
+    void lectureOpensItsPresentation();
 };
 
 void TestStartOptions::init()
@@ -207,6 +211,33 @@ void TestStartOptions::poleFigureFollowsOptions()
         QCOMPARE(figure->scene().family, family);
         QCOMPARE(figure->scene().number, plane);
     }
+}
+
+// --lecture with --slide opens the presentation on that slide, its title at
+// the top, the later options changing its state.
+void TestStartOptions::lectureOpensItsPresentation()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SavedState second;
+    second.inputs.cell = {30, 30, 50, 90, 90, 120};
+    second.inputs.showPlane = true;
+    const QString path = folder.filePath(QStringLiteral("lecture.json"));
+    writeFile(path, "{\"format\": \"stereon-lecture\", \"version\": 1, \"slides\": ["
+                    "{\"title\": \"First\", \"state\": " +
+                        stateJson(SavedState()) +
+                        "}, {\"title\": \"Second\", \"state\": " + stateJson(second) + "}]}");
+    const StartOptions options =
+        parsed({QStringLiteral("--lecture"), path, QStringLiteral("--slide"), QStringLiteral("2"),
+                QStringLiteral("--euler"), QStringLiteral("10,20,30")});
+    DestroyForms();
+    CreateForms(savedState(options), options.lecture, options.slide);
+    QVERIFY(Form1->presentation() && Form1->presentation()->isVisible());
+    QCOMPARE(Form1->slide(), std::optional<int>(1));
+    QCOMPARE(Form1->presentation()->title(), QStringLiteral("Second"));
+    CrystalInputs expected = second.inputs;
+    expected.euler = {10, 20, 30};
+    QVERIFY(currentInputs() == expected);
 }
 
 STEREON_TEST(TestStartOptions, Program);

@@ -255,6 +255,12 @@ private slots:
     void nearestRotations_data();
     void nearestRotations();
     void nothingForZeroInput();
+    void turnBetween_data();
+    void turnBetween();
+    void turnBetweenEndpointsExact();
+    void turnBetweenEvenPace();
+    void eulerBetweenShortestWay_data();
+    void eulerBetweenShortestWay();
 };
 
 void TestRotation::matrixArithmetic()
@@ -895,6 +901,125 @@ void TestRotation::nothingForZeroInput()
     QVERIFY2(!shortestTurn({0, 0, 0}, Z), "turn from a zero direction: expected nothing");
     QVERIFY2(!shortestTurn(Z, {0, 0, 0}), "turn to a zero direction: expected nothing");
     QVERIFY2(!centringOrientation({0, 0, 0}, X), "zero direction up: expected nothing");
+}
+
+void TestRotation::turnBetween_data()
+{
+    // Turning from one rotation to another about their common axis passes
+    // through the rotations about it by the angles in between; q and -q are
+    // one rotation, so the shorter way is the one of less than 180 degrees.
+    QTest::addColumn<Quaternion>("from");
+    QTest::addColumn<Quaternion>("to");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<Quaternion>("expected");
+    const Quaternion none{1, 0, 0, 0};
+    const Quaternion z90 = quaternionOf(Z, 90);
+    const Quaternion minusZ90{-z90.q0, -z90.q1, -z90.q2, -z90.q3};
+    QTest::newRow("90 about z, halfway") << none << z90 << 0.5 << quaternionOf(Z, 45);
+    QTest::newRow("90 about z, a third") << none << z90 << 1.0 / 3 << quaternionOf(Z, 30);
+    QTest::newRow("90 about z given as -q, halfway")
+        << none << minusZ90 << 0.5 << quaternionOf(Z, 45);
+    QTest::newRow("back from 90 about z as -q")
+        << minusZ90 << none << 0.75 << quaternionOf(Z, 22.5);
+    // 170 and -170 about z lie 20 degrees apart through the half turn, 340 through none.
+    QTest::newRow("170 to -170 about z, through 180")
+        << quaternionOf(Z, 170) << quaternionOf(Z, -170) << 0.5 << quaternionOf(Z, 180);
+    QTest::newRow("40 to 100 about x, a quarter")
+        << quaternionOf(X, 40) << quaternionOf(X, 100) << 0.25 << quaternionOf(X, 55);
+    QTest::newRow("120 about [111] from none, halfway")
+        << none << quaternionOf({1, 1, 1}, 120) << 0.5 << quaternionOf({1, 1, 1}, 60);
+    QTest::newRow("1e-8 degrees apart")
+        << quaternionOf(Y, 10) << quaternionOf(Y, 10 + 1e-8) << 0.5 << quaternionOf(Y, 10 + 5e-9);
+}
+
+void TestRotation::turnBetween()
+{
+    QFETCH(Quaternion, from);
+    QFETCH(Quaternion, to);
+    QFETCH(double, t);
+    QFETCH(Quaternion, expected);
+    const Quaternion found = slerp(from, to, t);
+    const Quaternion negated{-expected.q0, -expected.q1, -expected.q2, -expected.q3};
+    // Either sign names the rotation.
+    if (quatMismatch("turned", found, negated).isEmpty())
+        return;
+    MODEL_CHECK(quatMismatch("turned", found, expected));
+}
+
+void TestRotation::turnBetweenEndpointsExact()
+{
+    std::mt19937 engine(20261218);
+    for (int k = 0; k < 200; ++k) {
+        const Quaternion from = randomQuaternion(engine), to = randomQuaternion(engine);
+        const Quaternion start = slerp(from, to, 0), end = slerp(from, to, 1);
+        QVERIFY2(start.q0 == from.q0 && start.q1 == from.q1 && start.q2 == from.q2 &&
+                     start.q3 == from.q3,
+                 qPrintable("start: expected " + quatText(from) + ", found " + quatText(start)));
+        const double sign =
+            end.q0 * to.q0 + end.q1 * to.q1 + end.q2 * to.q2 + end.q3 * to.q3 < 0 ? -1.0 : 1.0;
+        QVERIFY2(sign * end.q0 == to.q0 && sign * end.q1 == to.q1 && sign * end.q2 == to.q2 &&
+                     sign * end.q3 == to.q3,
+                 qPrintable("end: expected " + quatText(to) + " or its negative, found " +
+                            quatText(end)));
+        const EulerAngles a = eulerFromQuaternion(from), b = eulerFromQuaternion(to);
+        const EulerAngles first = eulerBetween(a, b, 0), last = eulerBetween(a, b, 1);
+        QVERIFY2(first.phi1 == a.phi1 && first.Phi == a.Phi && first.phi2 == a.phi2,
+                 qPrintable("first Euler angles: expected " + eulerText(a) + ", found " +
+                            eulerText(first)));
+        QVERIFY2(last.phi1 == b.phi1 && last.Phi == b.Phi && last.phi2 == b.phi2,
+                 qPrintable("last Euler angles: expected " + eulerText(b) + ", found " +
+                            eulerText(last)));
+    }
+}
+
+void TestRotation::turnBetweenEvenPace()
+{
+    // The angle between two rotations p and q is 2 acos |p . q|, at most 180
+    // degrees; along the shortest turn a fraction t of it lies behind.
+    const auto angle = [](const Quaternion &p, const Quaternion &q) {
+        const double d = std::fabs(p.q0 * q.q0 + p.q1 * q.q1 + p.q2 * q.q2 + p.q3 * q.q3);
+        return 2 * degrees(std::acos(std::min(d, 1.0)));
+    };
+    std::mt19937 engine(61);
+    for (int k = 0; k < 200; ++k) {
+        const Quaternion from = randomQuaternion(engine), to = randomQuaternion(engine);
+        const double whole = angle(from, to);
+        for (const double t : {0.1, 0.5, 0.8}) {
+            const Quaternion q = slerp(from, to, t);
+            MODEL_CHECK(
+                numOff("length", std::hypot(std::hypot(q.q0, q.q1), std::hypot(q.q2, q.q3)), 1));
+            MODEL_CHECK(
+                numOff(QString("angle behind at %1").arg(t), angle(from, q), t * whole, 1e-7));
+            MODEL_CHECK(
+                numOff(QString("angle ahead at %1").arg(t), angle(q, to), (1 - t) * whole, 1e-7));
+        }
+    }
+}
+
+void TestRotation::eulerBetweenShortestWay_data()
+{
+    QTest::addColumn<EulerAngles>("from");
+    QTest::addColumn<EulerAngles>("to");
+    QTest::addColumn<EulerAngles>("expected");
+    // phi1 alone turns about z.
+    QTest::newRow("phi1 10 to 100")
+        << EulerAngles{10, 0, 0} << EulerAngles{100, 0, 0} << EulerAngles{55, 0, 0};
+    QTest::newRow("phi1 350 to 10, through 0")
+        << EulerAngles{350, 0, 0} << EulerAngles{10, 0, 0} << EulerAngles{0, 0, 0};
+    // Phi alone turns about x.
+    QTest::newRow("Phi 0 to 90") << EulerAngles{0, 0, 0} << EulerAngles{0, 90, 0}
+                                 << EulerAngles{0, 45, 0};
+    // The same rotation twice: no turn at all.
+    QTest::newRow("one rotation, two forms")
+        << EulerAngles{30, 0, 20} << EulerAngles{50, 0, 0} << EulerAngles{50, 0, 0};
+}
+
+void TestRotation::eulerBetweenShortestWay()
+{
+    QFETCH(EulerAngles, from);
+    QFETCH(EulerAngles, to);
+    QFETCH(EulerAngles, expected);
+    MODEL_CHECK(eulerMismatch("halfway", eulerBetween(from, to, 0.5), expected));
 }
 
 STEREON_TEST(TestRotation, None);
