@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QTemporaryDir>
 
 namespace
@@ -111,7 +110,7 @@ void TestDialogLanguage::refusedStateInTheLanguage_data()
                                       << "wczytać";
 }
 
-// Open state… of a file that is no valid state says so in the window's language.
+// Opening a file that is no valid state says so in the window's language.
 void TestDialogLanguage::refusedStateInTheLanguage()
 {
     QFETCH(bool, english);
@@ -126,18 +125,8 @@ void TestDialogLanguage::refusedStateInTheLanguage()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(text), text.size());
     file.close();
-    QString said;
-    AnswerNextDialog([path, &said](QWidget *dialog) {
-        qobject_cast<QFileDialog *>(dialog)->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        AnswerNext<QMessageBox>([&said](QMessageBox *box) {
-            said = box->text();
-            box->close();
-        });
-    });
-    QAction *open = Form1->findChild<QAction *>(QStringLiteral("openStateAction"));
-    QVERIFY(open);
-    open->trigger();
+    // The line Open state… shows in its message box.
+    const QString said = Form1->openStateFrom(path);
     QVERIFY2(said.contains(says, Qt::CaseInsensitive) &&
                  !said.contains(foreign, Qt::CaseInsensitive),
              qPrintable(QStringLiteral("the message said \"%1\"; expected \"%2\" and no \"%3\"")
