@@ -2,6 +2,7 @@
 #include "base/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace
@@ -16,11 +17,35 @@ QTranslator &polish()
     return translator;
 }
 
+// Qt's own Polish texts (file dialogs, standard buttons, message boxes), from
+// the system's Qt translations; where they are missing, Qt's texts stay English.
+QTranslator &qtPolish()
+{
+    static QTranslator translator;
+    static const bool loaded = translator.load(QStringLiteral("qtbase_pl"),
+                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Q_UNUSED(loaded);
+    return translator;
+}
+
+void installPolish()
+{
+    if (!qtPolish().isEmpty())
+        QCoreApplication::installTranslator(&qtPolish());
+    QCoreApplication::installTranslator(&polish());
+}
+
+void removePolish()
+{
+    QCoreApplication::removeTranslator(&polish());
+    QCoreApplication::removeTranslator(&qtPolish());
+}
+
 } // namespace
 
 ProgramLanguage::ProgramLanguage()
 {
-    QCoreApplication::installTranslator(&polish());
+    installPolish();
 }
 
 void ProgramLanguage::setLanguage(Language language)
@@ -29,9 +54,9 @@ void ProgramLanguage::setLanguage(Language language)
         return;
     shown = language;
     if (language == Language::Polish)
-        QCoreApplication::installTranslator(&polish());
+        installPolish();
     else
-        QCoreApplication::removeTranslator(&polish());
+        removePolish();
     emit changed(language);
 }
 

@@ -21,7 +21,9 @@ public:
     bool english() const { return shown == Language::English; }
 
     // Shows the texts of every window in `language` from now on: installs the
-    // Polish translations for the whole application, or removes them, then
+    // Polish translations for the whole application (the program's own and,
+    // where the system has them, Qt's: file dialogs, standard buttons, message
+    // boxes), or removes both, then
     // emits changed() (nothing happens for the language already shown).
     // Needs the application object.
     void setLanguage(Language language);

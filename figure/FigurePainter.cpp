@@ -145,6 +145,18 @@ LabelText labelText(const FigurePole &pole)
     return text;
 }
 
+// A bar over the glyphs from `from` to `to` written on the baseline at `at` in
+// a font of cap height `capHeight`: the labels' sign of a negative index.
+void drawOverbar(QPainter &painter, QPointF at, double from, double to, double capHeight,
+                 double unit)
+{
+    const double y = at.y() - capHeight - 1.5 * unit;
+    const QPen pen = painter.pen();
+    painter.setPen(QPen(pen.color(), std::max(0.8, unit), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(from + 0.4 * unit, y), QPointF(to - 0.4 * unit, y));
+    painter.setPen(pen);
+}
+
 // How index labels are set in one font: single-digit indices one glyph each
 // with a small gap between them (letter spacing), so that widths follow from
 // the digits' common advance, and each label's text laid out once.
@@ -241,11 +253,7 @@ private:
 
     void overbar(QPainter &painter, QPointF at, double from, double to) const
     {
-        const double y = at.y() - metrics.capHeight() - 1.5 * unit;
-        const QPen pen = painter.pen();
-        painter.setPen(QPen(pen.color(), std::max(0.8, unit), Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(from + 0.4 * unit, y), QPointF(to - 0.4 * unit, y));
-        painter.setPen(pen);
+        drawOverbar(painter, at, from, to, metrics.capHeight(), unit);
     }
 
     // The text laid out once in the spaced font and kept.
@@ -436,6 +444,11 @@ std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english, bo
         items.push_back(
             {Mark::Family, familySpecText(family.spec), family.index, family.spec.kind});
     items.push_back({Mark::LeftOut, t.labelsLeftOut.arg(QStringLiteral("999"))});
+    for (LegendItem &item : items) {
+        BarredText barred = barredText(item.text);
+        item.text = std::move(barred.text);
+        item.bars = std::move(barred.bars);
+    }
     return items;
 }
 
@@ -528,7 +541,13 @@ void paintLegend(QPainter &painter, const FigureLayout &layout)
         drawMark(painter, item, at, u);
         painter.setPen(Ink);
         const double baseline = at.y() + (metrics.ascent() - metrics.descent()) / 2;
-        painter.drawText(QPointF(at.x() + (LegendSymbol + 5) * u, baseline), item.text);
+        const QPointF textAt(at.x() + (LegendSymbol + 5) * u, baseline);
+        painter.drawText(textAt, item.text);
+        for (const auto &[first, count] : item.bars) {
+            const double from = textAt.x() + metrics.horizontalAdvance(item.text.left(first));
+            const double to = from + metrics.horizontalAdvance(item.text.mid(first, count));
+            drawOverbar(painter, textAt, from, to, metrics.capHeight(), u);
+        }
     }
 }
 

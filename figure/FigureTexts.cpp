@@ -93,6 +93,8 @@ FigureTexts sourceTexts(Language language)
     t.cursor = text(QT_TRANSLATE_NOOP("PoleFigure", "Cursor: θ = %1°, azimuth = %2°"));
     t.cursorOnPoles = text(QT_TRANSLATE_NOOP("PoleFigure", "%1; pole %2"));
     t.lowerPoleName = text(QT_TRANSLATE_NOOP("PoleFigure", "%1 below"));
+    t.presentationHint = text(QT_TRANSLATE_NOOP(
+        "PoleFigure", "F11: presentation, both views side by side on the whole screen"));
     t.cursorHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure",
         "Click a pole to select its plane; Esc clears the path and the measurement."));
@@ -120,4 +122,22 @@ QString poleText(const FigurePole &pole)
 {
     const bool plane = pole.kind == PoleKind::Plane;
     return indicesText(pole.indices, pole.four, plane ? '(' : '[', plane ? ')' : ']');
+}
+
+BarredText barredText(const QString &text)
+{
+    BarredText barred;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool minus = c == QChar(0x2212) || c == QLatin1Char('-');
+        if (!minus || i + 1 >= text.size() || !text[i + 1].isDigit()) {
+            barred.text += c;
+            continue;
+        }
+        const qsizetype first = barred.text.size();
+        while (i + 1 < text.size() && text[i + 1].isDigit())
+            barred.text += text[++i];
+        barred.bars.push_back({first, barred.text.size() - first});
+    }
+    return barred;
 }

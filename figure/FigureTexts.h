@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 struct FigureTexts {
     QString windowTitle; // also the main window's entry that opens the figure
     QString wulffNet, schmidtNet;
@@ -45,7 +48,8 @@ struct FigureTexts {
     QString cursorOnPoles; // the cursor's text, the names of the poles under it
     QString lowerPoleName; // a pole's indices: it lies below the equator
     QString cursorHint;
-    QString turnHint; // the figure's tool tip: how to turn the crystal on it
+    QString turnHint;         // the figure's tool tip: how to turn the crystal on it
+    QString presentationHint; // where the windows do not fit side by side
     // Saving.
     QString saveTitle, fileTypes, saveFailed;
     QString fileName; // offered in the home folder
@@ -58,3 +62,17 @@ const FigureTexts &figureTexts(bool english);
 // A pole of the figure: "(1 0 −1 2)" of a plane or "[1 0 0]" of a direction,
 // with four indices where its family was given with four.
 QString poleText(const FigurePole &pole);
+
+// A text whose negative indices are written as the pole labels write them:
+// the digits with a bar over them, no minus sign.
+struct BarredText {
+    QString text;
+    // The characters under each bar: [first, first + count) of `text`.
+    std::vector<std::pair<qsizetype, qsizetype>> bars;
+    bool operator==(const BarredText &) const = default;
+};
+
+// `text` with every minus sign (U+2212 or '-') before a digit left out and a
+// bar over the digits it stood before: "{1 0 −1 0}" is "{1 0 1 0}" with a bar
+// over the third digit.
+BarredText barredText(const QString &text);

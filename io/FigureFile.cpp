@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "io/FigureFile.h"
 
+#include "base/Language.h"
 #include "base/Texts.h"
 #include "figure/FigurePainter.h"
 #include "figure/FigureTexts.h"
@@ -21,14 +22,23 @@ namespace
 // Pixels to the inch of the nominal size of SVG and PDF.
 constexpr int NominalDpi = 96;
 
+// `source`, marked with QT_TRANSLATE_NOOP in the context "FigureFile", in `language`.
+QString say(Language language, const char *source)
+{
+    return translated(language, "FigureFile", source);
+}
+
 // Each encoder writes the whole file into `out` and returns an empty string,
 // or why it could not.
 
-QString encodeRaster(QIODevice &out, int size, const FigureScene &scene, bool english)
+QString encodeRaster(QIODevice &out, int size, const FigureScene &scene, bool english,
+                     Language messages)
 {
     QImage image(size, size, QImage::Format_RGB32);
     if (image.isNull())
-        return QStringLiteral("not enough memory for %1 x %1 pixels").arg(size);
+        return say(messages,
+                   QT_TRANSLATE_NOOP("FigureFile", "not enough memory for %1 x %1 pixels"))
+            .arg(size);
     {
         QPainter painter(&image);
         paintFigure(painter, QSizeF(size, size), scene, english);
@@ -36,7 +46,8 @@ QString encodeRaster(QIODevice &out, int size, const FigureScene &scene, bool en
     return encodePng(out, image);
 }
 
-QString encodeSvg(QIODevice &out, int size, const FigureScene &scene, bool english)
+QString encodeSvg(QIODevice &out, int size, const FigureScene &scene, bool english,
+                  Language messages)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
@@ -46,13 +57,14 @@ QString encodeSvg(QIODevice &out, int size, const FigureScene &scene, bool engli
     generator.setTitle(figureTexts(english).windowTitle);
     QPainter painter;
     if (!painter.begin(&generator))
-        return QStringLiteral("cannot start the SVG document");
+        return say(messages, QT_TRANSLATE_NOOP("FigureFile", "cannot start the SVG document"));
     paintFigure(painter, QSizeF(size, size), scene, english);
     painter.end();
     return {};
 }
 
-QString encodePdf(QIODevice &out, int size, const FigureScene &scene, bool english)
+QString encodePdf(QIODevice &out, int size, const FigureScene &scene, bool english,
+                  Language messages)
 {
     QPdfWriter writer(&out);
     writer.setResolution(NominalDpi);
@@ -64,24 +76,24 @@ QString encodePdf(QIODevice &out, int size, const FigureScene &scene, bool engli
     writer.setCreator(QStringLiteral("Stereon"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot start the PDF document");
+        return say(messages, QT_TRANSLATE_NOOP("FigureFile", "cannot start the PDF document"));
     paintFigure(painter, QSizeF(writer.width(), writer.height()), scene, english);
     painter.end();
     return {};
 }
 
 QString encode(ExportFormat format, QIODevice &out, int size, const FigureScene &scene,
-               bool english)
+               bool english, Language messages)
 {
     switch (format) {
     case ExportFormat::Png:
-        return encodeRaster(out, size, scene, english);
+        return encodeRaster(out, size, scene, english, messages);
     case ExportFormat::Svg:
-        return encodeSvg(out, size, scene, english);
+        return encodeSvg(out, size, scene, english, messages);
     case ExportFormat::Pdf:
-        return encodePdf(out, size, scene, english);
+        return encodePdf(out, size, scene, english, messages);
     }
-    return QStringLiteral("unknown format");
+    return say(messages, QT_TRANSLATE_NOOP("FigureFile", "unknown format"));
 }
 
 } // namespace
@@ -99,7 +111,7 @@ std::optional<ExportFormat> exportFormatOf(const QString &path)
 }
 
 bool exportFigure(const QString &path, int size, const FigureScene &scene, bool english,
-                  QString *error)
+                  QString *error, Language messages)
 {
     const auto fail = [&](const QString &reason) {
         if (error)
@@ -109,9 +121,12 @@ bool exportFigure(const QString &path, int size, const FigureScene &scene, bool 
     const std::optional<ExportFormat> format = exportFormatOf(path);
     if (!format)
         return fail(
-            QStringLiteral("%1: unknown file type; use .png, .svg or .pdf").arg(shownText(path)));
+            say(messages,
+                QT_TRANSLATE_NOOP("FigureFile", "%1: unknown file type; use .png, .svg or .pdf"))
+                .arg(shownText(path)));
     if (size < MinExportSize || size > MaxExportSize)
-        return fail(QStringLiteral("size %1 is out of range; use %2 to %3 pixels")
+        return fail(say(messages, QT_TRANSLATE_NOOP("FigureFile",
+                                                    "size %1 is out of range; use %2 to %3 pixels"))
                         .arg(size)
                         .arg(MinExportSize)
                         .arg(MaxExportSize));
@@ -120,10 +135,11 @@ bool exportFigure(const QString &path, int size, const FigureScene &scene, bool 
     // disk, a size limit) is then caught by the count of bytes written.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QString reason = encode(*format, buffer, size, scene, english);
+    QString reason = encode(*format, buffer, size, scene, english, messages);
     if (reason.isEmpty())
-        reason = writeWhole(path, buffer.data());
+        reason = writeWhole(path, buffer.data(), messages);
     if (!reason.isEmpty())
-        return fail(QStringLiteral("cannot write %1: %2").arg(shownText(path), reason));
+        return fail(say(messages, QT_TRANSLATE_NOOP("FigureFile", "cannot write %1: %2"))
+                        .arg(shownText(path), reason));
     return true;
 }

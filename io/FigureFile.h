@@ -2,6 +2,7 @@
 // The pole figure written to a file, painted by the same routine as the screen.
 #pragma once
 
+#include "base/Language.h"
 #include "figure/PoleFigure.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ std::optional<ExportFormat> exportFormatOf(const QString &path);
 // x `size` pixels for PNG (MinExportSize..MaxExportSize), the same nominal size
 // for SVG and PDF (at 96 pixels to the inch), with the texts in English or
 // Polish. The file is written whole or not at all: on failure it returns false
-// with a one-line reason in *error (when given), leaves no file behind, and an
-// existing file at `path` keeps its contents.
+// with a one-line reason in *error (when given) in `messages` (the command
+// line's lines are English; a window's follow its language), leaves no file
+// behind, and an existing file at `path` keeps its contents.
 bool exportFigure(const QString &path, int size, const FigureScene &scene, bool english,
-                  QString *error);
+                  QString *error, Language messages = Language::English);

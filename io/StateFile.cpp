@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "io/StateFile.h"
 
+#include "base/Language.h"
 #include "base/Texts.h"
 #include "io/WholeFile.h"
 
@@ -108,6 +109,15 @@ QByteArray indexList(const FamilySpec &family)
 
 // ---------------------------------------------------------------- reading
 
+// The line that refuses a file, in the language it is shown in.
+struct Refusal {
+    Language language;
+    QString text;
+
+    // `source`, marked with QT_TRANSLATE_NOOP in the context "StateFile", in the language.
+    QString say(const char *source) const { return translated(language, "StateFile", source); }
+};
+
 // An object of the file and its path: "" for the top level, "cell", "families[1]".
 struct Node {
     QJsonObject object;
@@ -121,32 +131,36 @@ QString pathOf(const Node &node, const char *key)
 }
 
 // What the file holds where a value was read, as the messages say it.
-QString foundText(const QJsonValue &value)
+QString foundText(const QJsonValue &value, const Refusal &error)
 {
     switch (value.type()) {
     case QJsonValue::Undefined:
-        return QStringLiteral("missing");
+        return error.say(QT_TRANSLATE_NOOP("StateFile", "missing"));
     case QJsonValue::Null:
-        return QStringLiteral("got null");
+        return error.say(QT_TRANSLATE_NOOP("StateFile", "got null"));
     case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("got true") : QStringLiteral("got false");
+        return value.toBool() ? error.say(QT_TRANSLATE_NOOP("StateFile", "got true"))
+                              : error.say(QT_TRANSLATE_NOOP("StateFile", "got false"));
     case QJsonValue::Double:
-        return QStringLiteral("got ") +
-               QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return error.say(QT_TRANSLATE_NOOP("StateFile", "got %1"))
+            .arg(QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
     case QJsonValue::String:
-        return QStringLiteral("got the text ") + shownText(value.toString());
+        return error.say(QT_TRANSLATE_NOOP("StateFile", "got the text %1"))
+            .arg(shownText(value.toString()));
     case QJsonValue::Array:
-        return QStringLiteral("got an array");
+        return error.say(QT_TRANSLATE_NOOP("StateFile", "got an array"));
     case QJsonValue::Object:
-        return QStringLiteral("got an object");
+        return error.say(QT_TRANSLATE_NOOP("StateFile", "got an object"));
     }
     return {};
 }
 
 // The one line that refuses the value at `path`.
-QString refusal(const QString &path, const QString &found, const QString &accepted)
+QString refusal(const QString &path, const QString &found, const QString &accepted,
+                const Refusal &error)
 {
-    return path + QStringLiteral(": ") + found + QStringLiteral("; it takes ") + accepted;
+    return error.say(QT_TRANSLATE_NOOP("StateFile", "%1: %2; it takes %3"))
+        .arg(path, found, accepted);
 }
 
 // Sets `target` to the value read, if one was.
@@ -164,84 +178,112 @@ bool isWhole(const QJsonValue &value)
 }
 
 std::optional<Node> objectOf(const Node &node, const char *key, const QString &accepted,
-                             QString &error)
+                             Refusal &error)
 {
     const QJsonValue value = node.object.value(QLatin1String(key));
     if (value.isObject())
         return Node{value.toObject(), pathOf(node, key)};
-    error = refusal(pathOf(node, key), foundText(value), accepted);
+    error.text = refusal(pathOf(node, key), foundText(value, error), accepted, error);
     return std::nullopt;
 }
 
-std::optional<bool> boolOf(const Node &node, const char *key, QString &error)
+std::optional<bool> boolOf(const Node &node, const char *key, Refusal &error)
 {
     const QJsonValue value = node.object.value(QLatin1String(key));
     if (value.isBool())
         return value.toBool();
-    error = refusal(pathOf(node, key), foundText(value), QStringLiteral("true or false"));
+    error.text = refusal(pathOf(node, key), foundText(value, error),
+                         error.say(QT_TRANSLATE_NOOP("StateFile", "true or false")), error);
     return std::nullopt;
 }
 
 std::optional<int> wholeOf(const Node &node, const char *key, int min, int max,
-                           const QString &accepted, QString &error)
+                           const QString &accepted, Refusal &error)
 {
     const QJsonValue value = node.object.value(QLatin1String(key));
     const double number = value.toDouble();
     if (isWhole(value) && number >= min && number <= max)
         return int(number);
-    error = refusal(pathOf(node, key), foundText(value), accepted);
+    error.text = refusal(pathOf(node, key), foundText(value, error), accepted, error);
     return std::nullopt;
 }
 
 // An Euler angle: degrees in [0, 360).
-std::optional<double> angleOf(const Node &node, const char *key, QString &error)
+std::optional<double> angleOf(const Node &node, const char *key, Refusal &error)
 {
     const QJsonValue value = node.object.value(QLatin1String(key));
     const double number = value.toDouble();
     if (value.isDouble() && number >= 0.0 && number < EulerPeriod)
         return number;
-    error = refusal(pathOf(node, key), foundText(value),
-                    QStringLiteral("a number of degrees from 0 to below %1").arg(EulerPeriod));
+    error.text =
+        refusal(pathOf(node, key), foundText(value, error),
+                error.say(QT_TRANSLATE_NOOP("StateFile", "a number of degrees from 0 to below %1"))
+                    .arg(EulerPeriod),
+                error);
     return std::nullopt;
 }
 
 // "\"designed\" or \"exact\"": the names a field takes.
-template <typename T, std::size_t N> QString namesText(const Name<T> (&names)[N])
+template <typename T, std::size_t N>
+QString namesText(const Name<T> (&names)[N], const Refusal &error)
 {
     QString text;
     for (std::size_t k = 0; k < N; ++k)
         text += (k == 0      ? QString()
-                 : k + 1 < N ? QStringLiteral(", ")
-                             : QStringLiteral(" or ")) +
+                 : k + 1 < N ? error.say(QT_TRANSLATE_NOOP("StateFile", ", "))
+                             : error.say(QT_TRANSLATE_NOOP("StateFile", " or "))) +
                 QLatin1Char('"') + QLatin1String(names[k].text) + QLatin1Char('"');
     return text;
 }
 
 template <typename T, std::size_t N>
 std::optional<T> choiceOf(const Node &node, const char *key, const Name<T> (&names)[N],
-                          QString &error)
+                          Refusal &error)
 {
     const QJsonValue value = node.object.value(QLatin1String(key));
     for (const Name<T> &name : names)
         if (value == QJsonValue(QLatin1String(name.text)))
             return name.value;
-    error = refusal(pathOf(node, key), foundText(value), namesText(names));
+    error.text =
+        refusal(pathOf(node, key), foundText(value, error), namesText(names, error), error);
     return std::nullopt;
 }
 
-QString wholeRange(int min, int max)
+// The lattice's name as the messages write it ("hexagonal").
+QString latticeText(LatticeSystem lattice, const Refusal &error)
 {
-    return QStringLiteral("a whole number %1..%2").arg(min).arg(max);
+    // The model's names, marked for translation.
+    static constexpr const char *Names[] = {QT_TRANSLATE_NOOP("StateFile", "triclinic"),
+                                            QT_TRANSLATE_NOOP("StateFile", "monoclinic"),
+                                            QT_TRANSLATE_NOOP("StateFile", "orthorhombic"),
+                                            QT_TRANSLATE_NOOP("StateFile", "tetragonal"),
+                                            QT_TRANSLATE_NOOP("StateFile", "rhombohedral"),
+                                            QT_TRANSLATE_NOOP("StateFile", "hexagonal"),
+                                            QT_TRANSLATE_NOOP("StateFile", "cubic")};
+    const std::string_view name = latticeName(lattice);
+    for (const char *source : Names)
+        if (name == source)
+            return error.say(source);
+    return utf8(name);
 }
 
-bool readCell(const Node &top, CellParameters &cell, QString &error)
+QString wholeRange(int min, int max, const Refusal &error)
+{
+    return error.say(QT_TRANSLATE_NOOP("StateFile", "a whole number %1..%2")).arg(min).arg(max);
+}
+
+bool readCell(const Node &top, CellParameters &cell, Refusal &error)
 {
     const std::optional<Node> node = objectOf(
         top, "cell",
-        QStringLiteral("an object of the edges a, b, c and the angles alpha, beta, gamma"), error);
-    const QString edge = wholeRange(MinEdge, MaxEdge);
+        error.say(QT_TRANSLATE_NOOP(
+            "StateFile", "an object of the edges a, b, c and the angles alpha, beta, gamma")),
+        error);
+    const QString edge = wholeRange(MinEdge, MaxEdge, error);
     const QString angle =
-        QStringLiteral("a whole number of degrees %1..%2").arg(MinAngle).arg(MaxAngle);
+        error.say(QT_TRANSLATE_NOOP("StateFile", "a whole number of degrees %1..%2"))
+            .arg(MinAngle)
+            .arg(MaxAngle);
     return node && set(cell.edgeA, wholeOf(*node, "a", MinEdge, MaxEdge, edge, error)) &&
            set(cell.edgeB, wholeOf(*node, "b", MinEdge, MaxEdge, edge, error)) &&
            set(cell.edgeC, wholeOf(*node, "c", MinEdge, MaxEdge, edge, error)) &&
@@ -250,42 +292,48 @@ bool readCell(const Node &top, CellParameters &cell, QString &error)
            set(cell.gamma, wholeOf(*node, "gamma", MinAngle, MaxAngle, angle, error));
 }
 
-bool readOrientation(const Node &top, EulerAngles &euler, QString &error)
+bool readOrientation(const Node &top, EulerAngles &euler, Refusal &error)
 {
-    const std::optional<Node> node =
-        objectOf(top, "orientation", QStringLiteral("an object of phi1, Phi and phi2"), error);
+    const std::optional<Node> node = objectOf(
+        top, "orientation",
+        error.say(QT_TRANSLATE_NOOP("StateFile", "an object of phi1, Phi and phi2")), error);
     return node && set(euler.phi1, angleOf(*node, "phi1", error)) &&
            set(euler.Phi, angleOf(*node, "Phi", error)) &&
            set(euler.phi2, angleOf(*node, "phi2", error));
 }
 
-bool readPlane(const Node &top, CrystalInputs &inputs, QString &error)
+bool readPlane(const Node &top, CrystalInputs &inputs, Refusal &error)
 {
-    const std::optional<Node> node =
-        objectOf(top, "plane", QStringLiteral("an object of shown, family and kept"), error);
+    const std::optional<Node> node = objectOf(
+        top, "plane",
+        error.say(QT_TRANSLATE_NOOP("StateFile", "an object of shown, family and kept")), error);
     if (!node || !set(inputs.showPlane, boolOf(*node, "shown", error)) ||
         !set(inputs.family, choiceOf(*node, "family", PlaneFamilies, error)))
         return false;
     const std::optional<Node> kept =
         objectOf(*node, "kept",
-                 QStringLiteral("an object of the planes of \"111\", \"110\" and \"100\""), error);
+                 error.say(QT_TRANSLATE_NOOP(
+                     "StateFile", "an object of the planes of \"111\", \"110\" and \"100\"")),
+                 error);
     if (!kept)
         return false;
     for (const auto &[key, family] : PlaneFamilies) {
         const int count = planeCount(family);
         int number = 0;
-        if (!set(number, wholeOf(*kept, key, 1, count, wholeRange(1, count), error)))
+        if (!set(number, wholeOf(*kept, key, 1, count, wholeRange(1, count, error), error)))
             return false;
         inputs.setPlaneOf(family, number);
     }
     return true;
 }
 
-QString indicesAccepted()
+QString indicesAccepted(const Refusal &error)
 {
-    return QStringLiteral("three whole numbers %1..%2, not all zero, or four on a hexagonal "
-                          "cell (a = b, alpha = beta = 90, gamma = 120) whose third is minus "
-                          "the sum of the first two")
+    return error
+        .say(QT_TRANSLATE_NOOP("StateFile",
+                               "three whole numbers %1..%2, not all zero, or four on a hexagonal "
+                               "cell (a = b, alpha = beta = 90, gamma = 120) whose third is minus "
+                               "the sum of the first two"))
         .arg(-MaxIndex)
         .arg(MaxIndex);
 }
@@ -301,12 +349,12 @@ QString numbersText(const std::vector<int> &numbers)
 
 // The indices of a family on `cell`, as familyFromIndices takes them.
 std::optional<FamilySpec> familyIndicesOf(const Node &node, PoleKind kind,
-                                          const CellParameters &cell, QString &error)
+                                          const CellParameters &cell, Refusal &error)
 {
     const QString path = pathOf(node, "indices");
     const QJsonValue value = node.object.value(QLatin1String("indices"));
     if (!value.isArray()) {
-        error = refusal(path, foundText(value), indicesAccepted());
+        error.text = refusal(path, foundText(value, error), indicesAccepted(error), error);
         return std::nullopt;
     }
     const QJsonArray array = value.toArray();
@@ -314,8 +362,8 @@ std::optional<FamilySpec> familyIndicesOf(const Node &node, PoleKind kind,
     for (qsizetype k = 0; k < array.size(); ++k) {
         const QJsonValue item = array[k];
         if (!isWhole(item) || std::abs(item.toDouble()) > MaxIndex) {
-            error = refusal(QStringLiteral("%1[%2]").arg(path).arg(k), foundText(item),
-                            wholeRange(-MaxIndex, MaxIndex));
+            error.text = refusal(QStringLiteral("%1[%2]").arg(path).arg(k), foundText(item, error),
+                                 wholeRange(-MaxIndex, MaxIndex, error), error);
             return std::nullopt;
         }
         numbers.push_back(int(item.toDouble()));
@@ -326,31 +374,35 @@ std::optional<FamilySpec> familyIndicesOf(const Node &node, PoleKind kind,
         return family;
     const QString given = numbersText(numbers);
     if (problem == FamilyProblem::Count)
-        error =
-            refusal(path, QStringLiteral("got %1 numbers").arg(numbers.size()), indicesAccepted());
+        error.text = refusal(
+            path, error.say(QT_TRANSLATE_NOOP("StateFile", "got %1 numbers")).arg(numbers.size()),
+            indicesAccepted(error), error);
     else if (problem == FamilyProblem::ThirdIndex)
-        error = refusal(path,
-                        QStringLiteral("got %1, whose third is not %2")
-                            .arg(given)
-                            .arg(-(numbers[0] + numbers[1])),
-                        indicesAccepted());
+        error.text =
+            refusal(path,
+                    error.say(QT_TRANSLATE_NOOP("StateFile", "got %1, whose third is not %2"))
+                        .arg(given)
+                        .arg(-(numbers[0] + numbers[1])),
+                    indicesAccepted(error), error);
     else if (problem == FamilyProblem::NotHexagonal)
-        error = refusal(path,
-                        QStringLiteral("got four, %1, on a %2 cell")
-                            .arg(given, QLatin1String(latticeName(latticeSystem(cell)))),
-                        indicesAccepted());
+        error.text = refusal(path,
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "got four, %1, on a %2 cell"))
+                                 .arg(given, latticeText(latticeSystem(cell), error)),
+                             indicesAccepted(error), error);
     else // all zero: each index is in range here
-        error = refusal(path, QStringLiteral("got %1").arg(given), indicesAccepted());
+        error.text = refusal(path, error.say(QT_TRANSLATE_NOOP("StateFile", "got %1")).arg(given),
+                             indicesAccepted(error), error);
     return std::nullopt;
 }
 
 bool readFamilies(const Node &top, const CellParameters &cell, std::vector<FamilySpec> &families,
-                  QString &error)
+                  Refusal &error)
 {
     const QJsonValue value = top.object.value(QLatin1String("families"));
     if (!value.isArray()) {
-        error = refusal(pathOf(top, "families"), foundText(value),
-                        QStringLiteral("an array of families"));
+        error.text =
+            refusal(pathOf(top, "families"), foundText(value, error),
+                    error.say(QT_TRANSLATE_NOOP("StateFile", "an array of families")), error);
         return false;
     }
     const QJsonArray array = value.toArray();
@@ -358,8 +410,10 @@ bool readFamilies(const Node &top, const CellParameters &cell, std::vector<Famil
     for (qsizetype k = 0; k < array.size(); ++k) {
         const QString path = QStringLiteral("%1[%2]").arg(pathOf(top, "families")).arg(k);
         if (!array[k].isObject()) {
-            error = refusal(path, foundText(array[k]),
-                            QStringLiteral("an object of kind, indices and shown"));
+            error.text = refusal(
+                path, foundText(array[k], error),
+                error.say(QT_TRANSLATE_NOOP("StateFile", "an object of kind, indices and shown")),
+                error);
             return false;
         }
         const Node node{array[k].toObject(), path};
@@ -375,7 +429,7 @@ bool readFamilies(const Node &top, const CellParameters &cell, std::vector<Famil
 }
 
 bool readPointGroup(const Node &top, const CellParameters &cell,
-                    std::optional<PointGroup> &pointGroup, QString &error)
+                    std::optional<PointGroup> &pointGroup, Refusal &error)
 {
     const QJsonValue value = top.object.value(QLatin1String("pointGroup"));
     if (value.isNull()) {
@@ -392,14 +446,18 @@ bool readPointGroup(const Node &top, const CellParameters &cell,
         return true;
     }
     if (group)
-        error = refusal(
+        error.text = refusal(
             pathOf(top, "pointGroup"),
-            QStringLiteral("got %1, which does not fit the %2 cell")
-                .arg(shownText(value.toString()), utf8(latticeName(latticeSystem(cell)))),
-            QStringLiteral("null or a group that fits the cell: ") + pointGroupSymbols(cell));
+            error.say(QT_TRANSLATE_NOOP("StateFile", "got %1, which does not fit the %2 cell"))
+                .arg(shownText(value.toString()), latticeText(latticeSystem(cell), error)),
+            error.say(QT_TRANSLATE_NOOP("StateFile", "null or a group that fits the cell: ")) +
+                pointGroupSymbols(cell),
+            error);
     else
-        error = refusal(pathOf(top, "pointGroup"), foundText(value),
-                        QStringLiteral("null or one of ") + pointGroupSymbols());
+        error.text = refusal(pathOf(top, "pointGroup"), foundText(value, error),
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "null or one of ")) +
+                                 pointGroupSymbols(),
+                             error);
     return false;
 }
 
@@ -413,7 +471,7 @@ int memberCount(const FamilySpec &family, std::optional<PointGroup> pointGroup,
                                               : directionFamily(family.indices, ops).size());
 }
 
-bool readChosen(const Node &top, CrystalInputs &inputs, QString &error)
+bool readChosen(const Node &top, CrystalInputs &inputs, Refusal &error)
 {
     const QJsonValue value = top.object.value(QLatin1String("chosen"));
     if (value.isNull()) {
@@ -421,23 +479,31 @@ bool readChosen(const Node &top, CrystalInputs &inputs, QString &error)
         return true;
     }
     if (inputs.families.empty() || !value.isObject()) {
-        error = refusal(pathOf(top, "chosen"), foundText(value),
-                        inputs.families.empty()
-                            ? QStringLiteral("null, as families is empty")
-                            : QStringLiteral("null or an object of family and member"));
+        error.text =
+            refusal(pathOf(top, "chosen"), foundText(value, error),
+                    inputs.families.empty()
+                        ? error.say(QT_TRANSLATE_NOOP("StateFile", "null, as families is empty"))
+                        : error.say(QT_TRANSLATE_NOOP("StateFile",
+                                                      "null or an object of family and member")),
+                    error);
         return false;
     }
     const Node node{value.toObject(), pathOf(top, "chosen")};
     const int last = int(inputs.families.size()) - 1;
     PoleChoice choice;
-    if (!set(choice.family, wholeOf(node, "family", 0, last,
-                                    QStringLiteral("a place in families, 0..%1").arg(last), error)))
+    if (!set(choice.family,
+             wholeOf(
+                 node, "family", 0, last,
+                 error.say(QT_TRANSLATE_NOOP("StateFile", "a place in families, 0..%1")).arg(last),
+                 error)))
         return false;
     const int count =
         memberCount(inputs.families[std::size_t(choice.family)], inputs.pointGroup, inputs.cell);
     if (!set(choice.member,
              wholeOf(node, "member", 0, count - 1,
-                     QStringLiteral("a place among the %1 members of families[%2], 0..%3")
+                     error
+                         .say(QT_TRANSLATE_NOOP(
+                             "StateFile", "a place among the %1 members of families[%2], 0..%3"))
                          .arg(count)
                          .arg(choice.family)
                          .arg(count - 1),
@@ -447,16 +513,17 @@ bool readChosen(const Node &top, CrystalInputs &inputs, QString &error)
     return true;
 }
 
-bool readFigure(const Node &top, SavedState &state, QString &error)
+bool readFigure(const Node &top, SavedState &state, Refusal &error)
 {
-    const std::optional<Node> node =
-        objectOf(top, "figure", QStringLiteral("an object of net and oppositeEnds"), error);
+    const std::optional<Node> node = objectOf(
+        top, "figure",
+        error.say(QT_TRANSLATE_NOOP("StateFile", "an object of net and oppositeEnds")), error);
     return node && set(state.net, choiceOf(*node, "net", Nets, error)) &&
            set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error));
 }
 
 // A file without the key (written before it was kept) has the view on black.
-bool readLightView(const Node &top, bool &light, QString &error)
+bool readLightView(const Node &top, bool &light, Refusal &error)
 {
     light = false;
     return !top.object.contains(QLatin1String("lightView")) ||
@@ -464,28 +531,73 @@ bool readLightView(const Node &top, bool &light, QString &error)
 }
 
 // The format's name and a version this program reads.
-bool readVersion(const Node &top, QString &error)
+bool readVersion(const Node &top, Refusal &error)
 {
     const QJsonValue format = top.object.value(QLatin1String("format"));
     if (format != QJsonValue(QLatin1String(FormatName))) {
-        error = refusal(pathOf(top, "format"), foundText(format),
-                        QLatin1Char('"') + QLatin1String(FormatName) + QLatin1Char('"'));
+        error.text =
+            refusal(pathOf(top, "format"), foundText(format, error),
+                    QLatin1Char('"') + QLatin1String(FormatName) + QLatin1Char('"'), error);
         return false;
     }
     const QJsonValue version = top.object.value(QLatin1String("version"));
     if (isWhole(version) && version.toDouble() > StateVersion) {
-        error = QStringLiteral("%1: %2 is written by a later version of Stereon; this one "
-                               "reads version %3")
-                    .arg(pathOf(top, "version"))
-                    .arg(version.toDouble())
-                    .arg(StateVersion);
+        error.text =
+            error
+                .say(QT_TRANSLATE_NOOP(
+                    "StateFile", "%1: %2 is written by a later version of Stereon; this one "
+                                 "reads version %3"))
+                .arg(pathOf(top, "version"))
+                .arg(version.toDouble())
+                .arg(StateVersion);
         return false;
     }
     if (version != QJsonValue(StateVersion)) {
-        error = refusal(pathOf(top, "version"), foundText(version), QString::number(StateVersion));
+        error.text = refusal(pathOf(top, "version"), foundText(version, error),
+                             QString::number(StateVersion), error);
         return false;
     }
     return true;
+}
+
+// The state an object of the file holds, its fields named after its path.
+std::optional<SavedState> readStateNode(const Node &top, Refusal &error)
+{
+    SavedState state;
+    CrystalInputs &in = state.inputs;
+    if (readVersion(top, error) && readCell(top, in.cell, error) &&
+        set(in.construction, choiceOf(top, "construction", Constructions, error)) &&
+        readOrientation(top, in.euler, error) && readPlane(top, in, error) &&
+        readFamilies(top, in.cell, in.families, error) &&
+        readPointGroup(top, in.cell, in.pointGroup, error) && readChosen(top, in, error) &&
+        set(in.companion, boolOf(top, "companion", error)) && readFigure(top, state, error) &&
+        set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
+        readLightView(top, state.lightView, error) &&
+        set(state.english, choiceOf(top, "language", Languages, error)))
+        return state;
+    return std::nullopt;
+}
+
+// The state the whole text holds; nothing, with the refusal's line set, for any other text.
+std::optional<SavedState> readWholeState(const QByteArray &bytes, Refusal &error)
+{
+    QJsonParseError parsed{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
+    if (parsed.error != QJsonParseError::NoError) {
+        error.text =
+            error
+                .say(QT_TRANSLATE_NOOP("StateFile",
+                                       "not JSON (%1 at byte %2); a saved state is a JSON object"))
+                .arg(parsed.errorString())
+                .arg(parsed.offset);
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        error.text = error.say(QT_TRANSLATE_NOOP(
+            "StateFile", "a JSON array, not an object; a saved state is a JSON object"));
+        return std::nullopt;
+    }
+    return readStateNode(Node{document.object(), QString()}, error);
 }
 
 } // namespace
@@ -540,67 +652,58 @@ QByteArray stateJson(const SavedState &state)
            '\n';
 }
 
-std::optional<SavedState> readState(const QByteArray &bytes, QString &error)
+std::optional<SavedState> readState(const QByteArray &bytes, QString &error, Language language)
 {
     error.clear();
-    QJsonParseError parsed{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
-    if (parsed.error != QJsonParseError::NoError) {
-        error = QStringLiteral("not JSON (%1 at byte %2); a saved state is a JSON object")
-                    .arg(parsed.errorString())
-                    .arg(parsed.offset);
-        return std::nullopt;
-    }
-    if (!document.isObject()) {
-        error = QStringLiteral("a JSON array, not an object; a saved state is a JSON object");
-        return std::nullopt;
-    }
-    return readStateObject(document.object(), QString(), error);
+    Refusal refusal{language, {}};
+    std::optional<SavedState> state = readWholeState(bytes, refusal);
+    error = refusal.text;
+    return state;
 }
 
 std::optional<SavedState> readStateObject(const QJsonObject &object, const QString &path,
-                                          QString &error)
+                                          QString &error, Language language)
 {
-    error.clear();
-    const Node top{object, path};
-    SavedState state;
-    CrystalInputs &in = state.inputs;
-    if (readVersion(top, error) && readCell(top, in.cell, error) &&
-        set(in.construction, choiceOf(top, "construction", Constructions, error)) &&
-        readOrientation(top, in.euler, error) && readPlane(top, in, error) &&
-        readFamilies(top, in.cell, in.families, error) &&
-        readPointGroup(top, in.cell, in.pointGroup, error) && readChosen(top, in, error) &&
-        set(in.companion, boolOf(top, "companion", error)) && readFigure(top, state, error) &&
-        set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
-        readLightView(top, state.lightView, error) &&
-        set(state.english, choiceOf(top, "language", Languages, error)))
-        return state;
-    return std::nullopt;
+    Refusal refusal{language, {}};
+    std::optional<SavedState> state = readStateNode(Node{object, path}, refusal);
+    error = refusal.text;
+    return state;
 }
 
-QString writeState(const QString &path, const SavedState &state)
+QString writeState(const QString &path, const SavedState &state, Language language)
 {
+    const Refusal t{language, {}};
     const QByteArray json = stateJson(state);
     QString why;
     QString invalid;
-    if (!readState(json, invalid))
-        why = QStringLiteral("the state would not read back (%1)").arg(invalid);
-    else if (const std::optional<QString> problem = fileProblem(path))
+    if (!readState(json, invalid, language))
+        why = t.say(QT_TRANSLATE_NOOP("StateFile", "the state would not read back (%1)"))
+                  .arg(invalid);
+    else if (const std::optional<QString> problem = fileProblem(path, language))
         why = *problem;
     else
-        why = writeWhole(path, json);
-    return why.isEmpty() ? why : QStringLiteral("cannot write %1: %2").arg(shownText(path), why);
+        why = writeWhole(path, json, language);
+    return why.isEmpty() ? why
+                         : t.say(QT_TRANSLATE_NOOP("StateFile", "cannot write %1: %2"))
+                               .arg(shownText(path), why);
 }
 
-std::optional<SavedState> loadState(const QString &path, QString &error)
+std::optional<SavedState> loadStateIn(Language language, const QString &path, QString &error)
 {
     error.clear();
     QString why;
     const std::optional<QByteArray> bytes = readWhole(path, why);
     std::optional<SavedState> state;
     if (bytes)
-        state = readState(*bytes, why);
+        state = readState(*bytes, why, language);
     if (!state)
-        error = QStringLiteral("cannot load %1: %2").arg(shownText(path), why);
+        error = Refusal{language, {}}
+                    .say(QT_TRANSLATE_NOOP("StateFile", "cannot load %1: %2"))
+                    .arg(shownText(path), why);
     return state;
+}
+
+std::optional<SavedState> loadState(const QString &path, QString &error)
+{
+    return loadStateIn(Language::English, path, error);
 }

@@ -6,6 +6,7 @@
 // is refused with one line naming the field and what it takes.
 #pragma once
 
+#include "base/Language.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
 
@@ -36,21 +37,28 @@ QByteArray stateJson(const SavedState &state);
 // The state the file's text holds. Nothing for text that is not a whole, valid
 // state of a version this program reads, with `error` set to one line naming
 // the field (as a path such as "cell.alpha" or "families[1].indices") and what
-// it takes. Keys the format does not have are ignored.
-std::optional<SavedState> readState(const QByteArray &bytes, QString &error);
+// it takes, in `language` (the command line's lines are English; a window's
+// follow the program's language). Keys the format does not have are ignored.
+std::optional<SavedState> readState(const QByteArray &bytes, QString &error,
+                                    Language language = Language::English);
 
 // The state a JSON object holds, read as readState reads a file's top level,
 // the fields named in `error` after `path` (empty: as readState names them;
 // "slides[2].state" gives "slides[2].state.cell.a").
 std::optional<SavedState> readStateObject(const QJsonObject &object, const QString &path,
-                                          QString &error);
+                                          QString &error, Language language = Language::English);
 
 // Writes `state` to `path` whole or not at all (see writeWhole), and only a
 // state that readState takes back. Returns an empty string, or one line saying
-// why nothing was written; an existing file at `path` then keeps its contents.
-QString writeState(const QString &path, const SavedState &state);
+// why nothing was written (in `language`, apart from the system's own reasons);
+// an existing file at `path` then keeps its contents.
+QString writeState(const QString &path, const SavedState &state,
+                   Language language = Language::English);
 
 // The state in the file at `path` (named as fileNameFromNative reads names).
 // Nothing, with `error` set to one line naming the file and what is wrong, for
-// a file that cannot be read or does not hold a valid state.
+// a file that cannot be read or does not hold a valid state, in `language`
+// (apart from the system's own reasons).
+std::optional<SavedState> loadStateIn(Language language, const QString &path, QString &error);
+// The same with the line in English, as the command line says it.
 std::optional<SavedState> loadState(const QString &path, QString &error);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "io/WholeFile.h"
 
+#include "base/Language.h"
 #include "base/Texts.h"
 
 #include <QBuffer>
@@ -67,9 +68,15 @@ qsizetype utf8Length(const QByteArray &bytes, qsizetype at)
     return length;
 }
 
+// `source`, marked with QT_TRANSLATE_NOOP in the context "WholeFile", in `language`.
+QString say(Language language, const char *source)
+{
+    return translated(language, "WholeFile", source);
+}
+
 } // namespace
 
-QString writeWhole(const QString &path, const QByteArray &bytes)
+QString writeWhole(const QString &path, const QByteArray &bytes, Language language)
 {
     const QByteArray target = nativeFileName(path);
     QByteArray temporary = folderOf(target) + "/.stereon-XXXXXX";
@@ -93,7 +100,8 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
         if (n <= 0) {
             const QString why =
                 n < 0 ? systemError()
-                      : QStringLiteral("only %1 of %2 bytes could be written")
+                      : say(language,
+                            QT_TRANSLATE_NOOP("WholeFile", "only %1 of %2 bytes could be written"))
                             .arg(QString::number(written), QString::number(bytes.size()));
             ::close(fd);
             return abandon(why);
@@ -130,29 +138,29 @@ std::optional<QByteArray> readWhole(const QString &path, QString &why, bool *mis
     return bytes;
 }
 
-std::optional<QString> fileProblem(const QString &path)
+std::optional<QString> fileProblem(const QString &path, Language language)
 {
     const QByteArray target = nativeFileName(path);
     const QByteArray folder = folderOf(target);
     struct stat info {
     };
     if (target.isEmpty())
-        return QStringLiteral("no file name is given");
+        return say(language, QT_TRANSLATE_NOOP("WholeFile", "no file name is given"));
     if (::stat(target.constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
-            return QStringLiteral("it is a folder");
+            return say(language, QT_TRANSLATE_NOOP("WholeFile", "it is a folder"));
         if (!S_ISREG(info.st_mode))
-            return QStringLiteral("it is not a regular file");
+            return say(language, QT_TRANSLATE_NOOP("WholeFile", "it is not a regular file"));
         if (::access(target.constData(), W_OK) != 0)
-            return QStringLiteral("it is not writable");
+            return say(language, QT_TRANSLATE_NOOP("WholeFile", "it is not writable"));
     }
     if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return QStringLiteral("its folder %1 does not exist")
+        return say(language, QT_TRANSLATE_NOOP("WholeFile", "its folder %1 does not exist"))
             .arg(shownText(fileNameFromNative(folder)));
     QByteArray probe = folder + "/.stereon-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0)
-        return QStringLiteral("its folder %1 is not writable")
+        return say(language, QT_TRANSLATE_NOOP("WholeFile", "its folder %1 is not writable"))
             .arg(shownText(fileNameFromNative(folder)));
     ::close(fd);
     ::unlink(probe.constData());
@@ -209,10 +217,10 @@ QString encodePng(QIODevice &out, const QImage &image)
     return {};
 }
 
-QString writePng(const QString &path, const QImage &image)
+QString writePng(const QString &path, const QImage &image, Language language)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QString reason = encodePng(buffer, image);
-    return reason.isEmpty() ? writeWhole(path, buffer.data()) : reason;
+    return reason.isEmpty() ? writeWhole(path, buffer.data(), language) : reason;
 }

@@ -634,6 +634,36 @@ i płaszczyznę wybranego kierunku</translation>
         <source>What it does</source>
         <translation>Działanie</translation>
     </message>
+    <message>
+    <name>FigureFile</name>
+    <message>
+        <source>not enough memory for %1 x %1 pixels</source>
+        <translation>za mało pamięci na %1 x %1 pikseli</translation>
+    </message>
+    <message>
+        <source>cannot start the SVG document</source>
+        <translation>nie można rozpocząć dokumentu SVG</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF document</source>
+        <translation>nie można rozpocząć dokumentu PDF</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>nieznany format</translation>
+    </message>
+    <message>
+        <source>%1: unknown file type; use .png, .svg or .pdf</source>
+        <translation>%1: nieznany typ pliku; użyj .png, .svg lub .pdf</translation>
+    </message>
+    <message>
+        <source>size %1 is out of range; use %2 to %3 pixels</source>
+        <translation>rozmiar %1 jest poza zakresem; użyj od %2 do %3 pikseli</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OrientationDialog</name>
@@ -980,6 +1010,10 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>Copied</source>
         <translation>Skopiowano</translation>
     </message>
+    <message>
+        <source>F11: presentation, both views side by side on the whole screen</source>
+        <translation>F11: prezentacja, oba widoki obok siebie na całym ekranie</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1030,6 +1064,193 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Last slide</source>
         <translation>Ostatni slajd</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>missing</source>
+        <translation>brak wartości</translation>
+    </message>
+    <message>
+        <source>got null</source>
+        <translation>podano null</translation>
+    </message>
+    <message>
+        <source>got true</source>
+        <translation>podano true</translation>
+    </message>
+    <message>
+        <source>got false</source>
+        <translation>podano false</translation>
+    </message>
+    <message>
+        <source>got %1</source>
+        <translation>podano %1</translation>
+    </message>
+    <message>
+        <source>got the text %1</source>
+        <translation>podano tekst %1</translation>
+    </message>
+    <message>
+        <source>got an array</source>
+        <translation>podano tablicę</translation>
+    </message>
+    <message>
+        <source>got an object</source>
+        <translation>podano obiekt</translation>
+    </message>
+    <message>
+        <source>%1: %2; it takes %3</source>
+        <translation>%1: %2; przyjmuje %3</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true lub false</translation>
+    </message>
+    <message>
+        <source>a number of degrees from 0 to below %1</source>
+        <translation>liczbę stopni od 0 do mniej niż %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>a whole number %1..%2</source>
+        <translation>liczbę całkowitą %1..%2</translation>
+    </message>
+    <message>
+        <source>an object of the edges a, b, c and the angles alpha, beta, gamma</source>
+        <translation>obiekt z krawędziami a, b, c i kątami alpha, beta, gamma</translation>
+    </message>
+    <message>
+        <source>a whole number of degrees %1..%2</source>
+        <translation>całkowitą liczbę stopni %1..%2</translation>
+    </message>
+    <message>
+        <source>an object of phi1, Phi and phi2</source>
+        <translation>obiekt z phi1, Phi i phi2</translation>
+    </message>
+    <message>
+        <source>an object of shown, family and kept</source>
+        <translation>obiekt z shown, family i kept</translation>
+    </message>
+    <message>
+        <source>an object of the planes of &quot;111&quot;, &quot;110&quot; and &quot;100&quot;</source>
+        <translation>obiekt z płaszczyznami &quot;111&quot;, &quot;110&quot; i &quot;100&quot;</translation>
+    </message>
+    <message>
+        <source>three whole numbers %1..%2, not all zero, or four on a hexagonal cell (a = b, alpha = beta = 90, gamma = 120) whose third is minus the sum of the first two</source>
+        <translation>trzy liczby całkowite %1..%2, nie wszystkie zerowe, lub cztery dla komórki heksagonalnej (a = b, alpha = beta = 90, gamma = 120), z których trzecia jest równa minus sumie dwóch pierwszych</translation>
+    </message>
+    <message>
+        <source>got %1 numbers</source>
+        <translation>podano liczb: %1</translation>
+    </message>
+    <message>
+        <source>got %1, whose third is not %2</source>
+        <translation>podano %1, a trzecia liczba nie jest równa %2</translation>
+    </message>
+    <message>
+        <source>got four, %1, on a %2 cell</source>
+        <translation>podano cztery, %1, dla komórki %2</translation>
+    </message>
+    <message>
+        <source>an array of families</source>
+        <translation>tablicę rodzin</translation>
+    </message>
+    <message>
+        <source>an object of kind, indices and shown</source>
+        <translation>obiekt z kind, indices i shown</translation>
+    </message>
+    <message>
+        <source>got %1, which does not fit the %2 cell</source>
+        <translation>podano %1, która nie pasuje do komórki %2</translation>
+    </message>
+    <message>
+        <source>null or a group that fits the cell: </source>
+        <translation>null lub grupę pasującą do komórki: </translation>
+    </message>
+    <message>
+        <source>null or one of </source>
+        <translation>null lub jedną z: </translation>
+    </message>
+    <message>
+        <source>null, as families is empty</source>
+        <translation>null, bo families jest puste</translation>
+    </message>
+    <message>
+        <source>null or an object of family and member</source>
+        <translation>null lub obiekt z family i member</translation>
+    </message>
+    <message>
+        <source>a place in families, 0..%1</source>
+        <translation>pozycję w families, 0..%1</translation>
+    </message>
+    <message>
+        <source>a place among the %1 members of families[%2], 0..%3</source>
+        <translation>pozycję wśród %1 elementów families[%2], 0..%3</translation>
+    </message>
+    <message>
+        <source>an object of net and oppositeEnds</source>
+        <translation>obiekt z net i oppositeEnds</translation>
+    </message>
+    <message>
+        <source>version: %1 is written by a later version of Stereon; this one reads version %2</source>
+        <translation>version: %1 zapisała późniejsza wersja programu Stereon; ta wczytuje wersję %2</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2); a saved state is a JSON object</source>
+        <translation>to nie jest JSON (%1 w bajcie %2); zapisany stan jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>a JSON array, not an object; a saved state is a JSON object</source>
+        <translation>tablica JSON, nie obiekt; zapisany stan jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>the state would not read back (%1)</source>
+        <translation>stanu nie dałoby się wczytać z powrotem (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>nie można wczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>triclinic</source>
+        <translation>trójskośnej</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>jednoskośnej</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>rombowej</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonalnej</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboedrycznej</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>heksagonalnej</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>regularnej</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1501,37 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>no OpenGL: cannot draw the 3-D view offscreen</source>
         <translation>brak OpenGL: nie można narysować widoku 3-D poza ekranem</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>zapisano tylko %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>no file name is given</source>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is not writable</source>
+        <translation>nie można go zapisać</translation>
+    </message>
+    <message>
+        <source>its folder %1 does not exist</source>
+        <translation>jego folder %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>w jego folderze %1 nie można zapisywać</translation>
     </message>
 </context>
 </TS>

@@ -123,6 +123,9 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
         {&cellLabel, "cellLabel"},           {&orientationLabel, "orientationLabel"},
         {&measureLabel, "measureLabel"},     {&cursorLabel, "cursorLabel"},
     };
+    presentationLabel = new QLabel(this);
+    presentationLabel->setObjectName(QStringLiteral("presentationLabel"));
+    presentationLabel->setVisible(false);
     for (auto [label, name] : labels) {
         *label = new QLabel(this);
         (*label)->setObjectName(QLatin1String(name));
@@ -139,6 +142,8 @@ PoleFigureWindow::PoleFigureWindow(QWidget *parent) : QWidget(parent)
     noticeTimer->setSingleShot(true);
     noticeTimer->setInterval(NoticeMilliseconds);
     connect(noticeTimer, &QTimer::timeout, noticeLabel, &QWidget::hide);
+    presentationLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(presentationLabel);
     familiesDialog = new FamiliesDialog(this);
     orientationDialog = new OrientationDialog(this);
     centreDialog = new CentreDialog(this);
@@ -240,6 +245,7 @@ void PoleFigureWindow::retranslate()
 {
     const FigureTexts &t = figureTexts(english());
     setWindowTitle(t.windowTitle);
+    presentationLabel->setText(t.presentationHint);
     wulffAction->setText(t.menuWulff);
     schmidtAction->setText(t.menuSchmidt);
     oppositeAction->setText(t.menuOpposite);
@@ -312,6 +318,7 @@ int PoleFigureWindow::canvasWidthBeside(int height) const
 void PoleFigureWindow::setEmbedded(bool inside)
 {
     embedded = inside;
+    presentationLabel->setVisible(narrowScreen && !inside);
     clearAction->setShortcut(inside ? QKeySequence() : QKeySequence(Qt::Key_Escape));
     closeAction->setVisible(!inside);
     // No tool tip over a projected figure: it would cover the labels.
@@ -571,37 +578,25 @@ void PoleFigureWindow::centreOn(const FigurePole &pole)
         emit orientationChosen(*euler);
 }
 
-void PoleFigureWindow::placeBeside(const QWidget *mainWindow)
+void PoleFigureWindow::placeBeside(QWidget *mainWindow)
 {
     const QRect main = mainWindow->frameGeometry();
     const QRect inner = mainWindow->geometry();
     const QMargins frame(inner.left() - main.left(), inner.top() - main.top(),
                          main.right() - inner.right(), main.bottom() - inner.bottom());
-    const QRect available = mainWindow->screen()->availableGeometry();
-
-    // The frame's size, made to fit the space beside the main window if it can.
-    QSize outer = DefaultSize.grownBy(frame);
-    const int right = available.right() - main.right() - Gap;
-    const int left = main.left() - available.left() - Gap;
-    const int minimumWidth = minimumSizeHint().expandedTo(MinimumSize).grownBy(frame).width();
-    const int room = std::max(right, left);
-    if (outer.width() > room && room >= minimumWidth)
-        outer.setWidth(room);
-    outer = outer.boundedTo(available.size());
-    resize(outer.shrunkBy(frame));
-
-    // Right of the main window, else left; where neither has room, over the
-    // 3-D view's side rather than the controls.
-    int x = available.left();
-    if (right >= outer.width())
-        x = main.right() + 1 + Gap;
-    else if (left >= outer.width())
-        x = main.left() - Gap - outer.width();
-    move(fitInside(QRect(QPoint(x, main.top()), outer), available));
+    const QSize minimum = minimumSizeHint().expandedTo(MinimumSize).grownBy(frame);
+    const WindowPlaces places = placeWindows(main, DefaultSize.grownBy(frame), minimum,
+                                             mainWindow->screen()->availableGeometry(), Gap);
+    if (places.main.topLeft() != main.topLeft())
+        mainWindow->move(places.main.topLeft());
+    narrowScreen = !places.whole;
+    presentationLabel->setVisible(narrowScreen && !embedded);
+    resize(places.figure.size().shrunkBy(frame));
+    move(places.figure.topLeft());
     placed = true;
 }
 
-void PoleFigureWindow::showBeside(const QWidget *mainWindow)
+void PoleFigureWindow::showBeside(QWidget *mainWindow)
 {
     if (!placed)
         placeBeside(mainWindow);
@@ -611,7 +606,8 @@ void PoleFigureWindow::showBeside(const QWidget *mainWindow)
 bool PoleFigureWindow::saveTo(const QString &path)
 {
     QString error;
-    if (exportFigure(path, SavedSize, figureScene, english(), &error))
+    if (exportFigure(path, SavedSize, figureScene, english(), &error,
+                     english() ? Language::English : Language::Polish))
         return true;
     auto *box = new QMessageBox(QMessageBox::Warning, figureTexts(english()).saveFailed, error,
                                 QMessageBox::Ok, this);
@@ -625,7 +621,8 @@ void PoleFigureWindow::saveAs()
 {
     const FigureTexts &t = figureTexts(english());
     QFileDialog dialog(this, t.saveTitle, QDir::home().filePath(t.fileName), t.fileTypes);
-    dialog.setWindowModality(Qt::WindowModal); // the main window stays in use
+    dialog.setWindowModality(Qt::WindowModal);          // the main window stays in use
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {

@@ -53,11 +53,13 @@ public:
     // Draws the trace of the plane `ref` names, or no longer.
     void setTraceMarked(PoleRef ref, bool drawn);
 
-    // Puts the window beside `mainWindow` (right, else left) where the screen
-    // allows, shrinking it if need be, and always inside the screen.
-    void placeBeside(const QWidget *mainWindow);
+    // Puts the window beside `mainWindow` (right, else left, else moving the
+    // main window left) where the screen allows, shrinking it if need be, and
+    // always inside the screen (see placeWindows). Where the two cannot lie
+    // wholly side by side, the readout says how to reach the presentation.
+    void placeBeside(QWidget *mainWindow);
     // Shows the window, beside `mainWindow` the first time.
-    void showBeside(const QWidget *mainWindow);
+    void showBeside(QWidget *mainWindow);
 
     // Lines, marks and texts this many times their size (options().scale, 1 at
     // first), on screen and in the figure saved or copied.
@@ -155,10 +157,12 @@ private:
     FigureScene figureScene;
     bool placed = false;
     bool embedded = false;
+    bool narrowScreen = false; // the windows do not fit wholly side by side
 
     FigureCanvas *canvasWidget;
     QLabel *planeLabel, *poleLabel, *companionLabel, *conditionLabel, *cellLabel, *orientationLabel,
         *measureLabel, *cursorLabel;
+    QLabel *presentationLabel; // shown where the windows do not fit side by side
     QMenu *menu;
     QAction *wulffAction, *schmidtAction, *oppositeAction, *companionAction, *exactAction,
         *familiesAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;

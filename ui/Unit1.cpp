@@ -528,13 +528,13 @@ void TForm1::presentationLeft()
 
 QString TForm1::saveStateTo(const QString &path) const
 {
-    return writeState(path, state());
+    return writeState(path, state(), programLanguage().language());
 }
 
 QString TForm1::openStateFrom(const QString &path)
 {
     QString error;
-    const std::optional<SavedState> saved = loadState(path, error);
+    const std::optional<SavedState> saved = loadStateIn(programLanguage().language(), path, error);
     if (saved)
         applyState(*saved);
     return error;
@@ -544,6 +544,7 @@ void TForm1::saveState()
 {
     QFileDialog dialog(this, tr("Save state"), QStringLiteral("lecture.json"),
                        tr("Stereon states (*.json)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -557,6 +558,7 @@ void TForm1::saveState()
 void TForm1::openState()
 {
     QFileDialog dialog(this, tr("Open state"), QString(), tr("Stereon states (*.json)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -764,12 +766,13 @@ void TForm1::saveView()
         return;
     QFileDialog dialog(this, tr("Save view as PNG"), QStringLiteral("stereon-view.png"),
                        tr("PNG images (*.png)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = writePng(path, *picture);
+    const QString failure = writePng(path, *picture, programLanguage().language());
     if (!failure.isEmpty())
         QMessageBox::warning(
             this, tr("Save view as PNG"),

@@ -11,7 +11,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace figuretest;
 using namespace modeltest;
@@ -19,6 +22,10 @@ using namespace modeltest;
 Q_DECLARE_METATYPE(PoleKind)
 Q_DECLARE_METATYPE(Construction)
 Q_DECLARE_METATYPE(FamilySpec)
+
+// Each bar of a text: its first character and how many it covers.
+using Bars = std::vector<std::pair<qsizetype, qsizetype>>;
+Q_DECLARE_METATYPE(Bars)
 
 namespace
 {
@@ -101,6 +108,11 @@ private slots:
     void markersByKind_data();
     void markersByKind();
     void legendListsWhatIsDrawn();
+    void barredIndices_data();
+    void barredIndices();
+    void legendWritesIndicesAsLabels_data();
+    void legendWritesIndicesAsLabels();
+    void legendBarIsPainted();
     void labelsLeaveTheMarksClear();
 };
 
@@ -352,6 +364,102 @@ void TestFigureFamilies::legendListsWhatIsDrawn()
                                   QString::number(int(LegendEntry::Mark::Selected)),
                                   QStringLiteral("{1 0 0}")};
     QCOMPARE(marks(plain), expected);
+}
+
+void TestFigureFamilies::barredIndices_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<Bars>("bars"); // first character under a bar, and how many
+    QTest::newRow("four indices") << QStringLiteral("{1 0 \u22121 0}")
+                                  << QStringLiteral("{1 0 1 0}") << Bars{{5, 1}};
+    QTest::newRow("two bars") << QStringLiteral("<2 \u22121 \u22121 0>")
+                              << QStringLiteral("<2 1 1 0>") << Bars{{3, 1}, {5, 1}};
+    QTest::newRow("two digits, ASCII minus")
+        << QStringLiteral("[12 -3 0]") << QStringLiteral("[12 3 0]") << Bars{{4, 1}};
+    QTest::newRow("in a sentence")
+        << QStringLiteral("direction [\u221210 0 1] of the selected plane")
+        << QStringLiteral("direction [10 0 1] of the selected plane") << Bars{{11, 2}};
+    QTest::newRow("a dash that is no sign")
+        << QStringLiteral("Wulff net (equal-angle) - 2")
+        << QStringLiteral("Wulff net (equal-angle) - 2") << Bars{};
+}
+
+// A bar over the digits of every negative index, and no minus sign left.
+void TestFigureFamilies::barredIndices()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QFETCH(Bars, bars);
+    const BarredText barred = barredText(text);
+    QCOMPARE(barred.text, written);
+    QVERIFY2(barred.bars == bars,
+             qPrintable(
+                 QStringLiteral("%1 bars, expected %2").arg(barred.bars.size()).arg(bars.size())));
+}
+
+void TestFigureFamilies::legendWritesIndicesAsLabels_data()
+{
+    QTest::addColumn<FamilySpec>("family");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<Bars>("bars");
+    FamilySpec prism = plane(1, 0, 0);
+    prism.four = FourIndices{1, 0, -1, 0};
+    FamilySpec axis = direction(1, 0, 0);
+    axis.four = FourIndices{2, -1, -1, 0};
+    QTest::newRow("{1 0 -1 0}") << prism << QStringLiteral("{1 0 1 0}") << Bars{{5, 1}};
+    QTest::newRow("<2 -1 -1 0>") << axis << QStringLiteral("<2 1 1 0>") << Bars{{3, 1}, {5, 1}};
+}
+
+// A family's legend entry writes its indices as its labels do: the digits,
+// a bar over each negative one, no minus sign.
+void TestFigureFamilies::legendWritesIndicesAsLabels()
+{
+    QFETCH(FamilySpec, family);
+    QFETCH(QString, written);
+    QFETCH(Bars, bars);
+    const CellParameters hexagonal{30, 30, 49, 90, 90, 120};
+    const FigureScene scene = buildScene(crystalWith({family}, hexagonal), {});
+    const FigureLayout layout = figureLayout(QSizeF(800, 800), scene, true);
+    const auto entry =
+        std::find_if(layout.items.begin(), layout.items.end(),
+                     [](const LegendEntry &e) { return e.mark == LegendEntry::Mark::Family; });
+    QVERIFY(entry != layout.items.end());
+    QVERIFY2(!entry->text.contains(QChar(0x2212)) && !entry->text.contains(QLatin1Char('-')),
+             qPrintable(entry->text));
+    QCOMPARE(entry->text, written);
+    QVERIFY(entry->bars == bars);
+}
+
+// {1 -1 0} and {1 1 0} of a cube are one family: their legends differ only in
+// the bar, a thin line over the second digit, where the other has paper.
+void TestFigureFamilies::legendBarIsPainted()
+{
+    const QSize size(800, 800);
+    const FigureScene barred = buildScene(crystalWith({plane(1, -1, 0)}), {});
+    const FigureScene plain = buildScene(crystalWith({plane(1, 1, 0)}), {});
+    const QRect strip = figureLayout(QSizeF(size), barred, true).legend.toRect();
+    QCOMPARE(figureLayout(QSizeF(size), plain, true).legend.toRect(), strip);
+    const QImage a = paintImage(barred, size, true).copy(strip);
+    const QImage b = paintImage(plain, size, true).copy(strip);
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+                QVERIFY2(!isInk(b.pixel(x, y)), "the bar is not over paper");
+            }
+    QVERIFY2(!changed.isEmpty(), "no bar is painted");
+    QVERIFY2(changed.height() <= 3 && changed.width() >= 3 && changed.width() <= 12,
+             qPrintable(QStringLiteral("the change is %1 x %2 pixels, not a bar over one digit")
+                            .arg(changed.width())
+                            .arg(changed.height())));
+    // Under the bar, within a text's height, the digit's ink in both pictures.
+    bool digitBelow = false;
+    for (int y = changed.bottom() + 1; y < std::min(a.height(), changed.bottom() + 16); ++y)
+        for (int x = changed.left(); x <= changed.right(); ++x)
+            digitBelow = digitBelow || isInk(b.pixel(x, y));
+    QVERIFY2(digitBelow, "no digit under the bar");
 }
 
 // In the cubic standard projection up to index 3 every filled mark keeps its

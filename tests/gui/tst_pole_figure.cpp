@@ -116,7 +116,9 @@ void TestPoleFigure::init()
 }
 
 // F2 on the main window shows the figure inside the screen and clear of the
-// control panel; F2 on the figure, or again on the main window, hides it.
+// control panel (and of the 3-D view where the screen's width holds both, as
+// CTest also checks on a 1280 x 720 screen and at twice the pixels on a
+// 1920 x 1080 one); F2 on the figure, or again on the main window, hides it.
 void TestPoleFigure::f2OpensBesideAndCloses()
 {
     QAction *action = Form1->findChild<QAction *>(QStringLiteral("poleFigureAction"));
@@ -135,6 +137,22 @@ void TestPoleFigure::f2OpensBesideAndCloses()
                             .arg(frame.height())));
     const QRect panel(Form1->mapToGlobal(QPoint(500, 0)), QSize(256, 501));
     QVERIFY2(!frame.intersects(panel), "the figure covers the control panel");
+    // Where the screen's width holds both windows (the figure at least 320
+    // pixels wide, 8 apart), the figure is not over the 3-D view either and
+    // the main window is wholly on the screen; elsewhere the figure's readout
+    // says how to reach the presentation.
+    const QRect view(Form1->mapToGlobal(QPoint(0, 0)), QSize(500, 500));
+    const QRect available = Form1->screen()->availableGeometry();
+    const bool roomForBoth = available.width() >= Form1->frameGeometry().width() + 8 + 320;
+    const auto *hint = Figure()->findChild<QLabel *>(QStringLiteral("presentationLabel"));
+    QVERIFY(hint);
+    QCOMPARE(hint->isVisible(), !roomForBoth);
+    if (roomForBoth) {
+        QVERIFY2(!frame.intersects(view), "the figure covers the 3-D view");
+        QVERIFY2(available.contains(Form1->frameGeometry()), "the main window leaves the screen");
+    } else {
+        QVERIFY2(hint->text().contains(QStringLiteral("F11")), qPrintable(hint->text()));
+    }
     QCOMPARE(Figure()->windowTitle(), figuretest::figureTitle(false));
 
     Figure()->activateWindow();

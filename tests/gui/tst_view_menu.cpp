@@ -21,27 +21,6 @@
 namespace
 {
 
-void SetLanguage(bool english)
-{
-    if (programLanguage().english() != english)
-        ClickLanguage();
-    QCOMPARE(programLanguage().english(), english);
-}
-
-// Runs `answer` on the next modal dialog as soon as it is up.
-void AnswerNextDialog(std::function<void(QWidget *)> answer)
-{
-    auto *poll = new QTimer(Form1);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            answer(dialog);
-        }
-    });
-    poll->start(20);
-}
-
 // The picture of the view as it stands, DefaultViewSize pixels square; null
 // where none can be drawn.
 QImage ViewPicture()

@@ -94,12 +94,12 @@ check_deb() {
     [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "package version is not $version"
     local depends
     depends=$(dpkg-deb --field "$deb" Depends)
-    # Computed from the binary (with the versions its symbols need), and the two
+    # Computed from the binary (with the versions its symbols need), and the three
     # that Qt loads at run time.
     local needed
     for needed in 'libqt6widgets6 \(>= 6' 'libqt6gui6 \(>= 6' 'libqt6core6 \(>= 6' \
         'libglu1-mesa' '(libopengl0|libgl1)' 'libstdc\+\+6 \(>=' 'libc6 \(>=' \
-        'qt6-qpa-plugins' 'fonts-liberation'; do
+        'qt6-qpa-plugins' 'fonts-liberation' 'qt6-translations-l10n'; do
         [[ $depends =~ (^|, )$needed ]] || fail "Depends lacks '$needed': $depends"
     done
 

@@ -43,6 +43,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 // Starts the program's windows as start-up does and waits for the first frames.
@@ -89,6 +90,43 @@ inline void ClickItem(QRadioButton *item)
 inline void ClickLanguage()
 {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+// The program in English or in Polish, switched by the language button.
+inline void SetLanguage(bool english)
+{
+    if (programLanguage().english() != english)
+        ClickLanguage();
+    QCOMPARE(programLanguage().english(), english);
+}
+
+// Runs `answer` on the next modal dialog as soon as it is up.
+inline void AnswerNextDialog(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer(Form1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        }
+    });
+    poll->start(20);
+}
+
+// Runs `answer` on the next modal dialog of the class Dialog as soon as it is
+// up (a dialog that is closing, of another class, is passed over).
+template <typename Dialog> void AnswerNext(std::function<void(Dialog *)> answer)
+{
+    auto *poll = new QTimer(Form1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        }
+    });
+    poll->start(20);
 }
 
 // The radio item of family 1 ({111}), 2 ({110}) or 3 ({100}).
