@@ -191,8 +191,9 @@ struct Options {
     QCommandLineOption right{
         QStringLiteral("right"),
         QStringLiteral("With --centre or --centre-plane: the direction that goes to the "
-                       "figure's right (+x). Without it, the first member of the centred "
-                       "family perpendicular to it does, else any direction."),
+                       "figure's right (+x). Without it, the shortest lattice direction "
+                       "perpendicular to the centre does (least u²+v²+w², then greatest u, v, "
+                       "w), else any direction."),
         QStringLiteral("U,V,W|U,V,T,W")};
     QCommandLineOption family{QStringLiteral("family"),
                               QStringLiteral("The {hkl} family. Start: 111."),

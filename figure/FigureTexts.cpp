@@ -70,7 +70,7 @@ FigureTexts sourceTexts(Language language)
     t.upperHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "upper hemisphere"));
     t.lowerHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "lower hemisphere"));
     t.pole =
-        text(QT_TRANSLATE_NOOP("PoleFigure", "θ = %1°, azimuth = %2°; projection X = %3, Y = %4"));
+        text(QT_TRANSLATE_NOOP("PoleFigure", "θ = %1°, azimuth = %2; projection X = %3, Y = %4"));
     t.noPole = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: the cell is degenerate."));
     t.noPoleNoCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: no cell is drawn."));
     t.cell = text(QT_TRANSLATE_NOOP(
@@ -90,7 +90,7 @@ FigureTexts sourceTexts(Language language)
         text(QT_TRANSLATE_NOOP("PoleFigure", "Angle %1 – %2: %3°; the poles are parallel"));
     t.measureHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Shift+click a second pole to measure the angle and draw the zone."));
-    t.cursor = text(QT_TRANSLATE_NOOP("PoleFigure", "Cursor: θ = %1°, azimuth = %2°"));
+    t.cursor = text(QT_TRANSLATE_NOOP("PoleFigure", "Cursor: θ = %1°, azimuth = %2"));
     t.cursorHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure",
         "Click a pole to select its plane; Esc clears the path and the measurement."));
@@ -117,4 +117,9 @@ QString poleText(const FigurePole &pole)
 {
     const bool plane = pole.kind == PoleKind::Plane;
     return indicesText(pole.indices, pole.four, plane ? '(' : '[', plane ? ')' : ']');
+}
+
+QString azimuthText(Vec3 v)
+{
+    return isVertical(v) ? QStringLiteral("—") : decimalText(azimuth(v)) + QStringLiteral("°");
 }

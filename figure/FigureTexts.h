@@ -29,7 +29,7 @@ struct FigureTexts {
     QString familyPlane, familyDirection; // indices, family, hemisphere
     QString companionAngle;               // plane or direction, the other, angle
     QString upperHemisphere, lowerHemisphere;
-    QString pole; // theta, azimuth, X, Y
+    QString pole; // theta, azimuth (azimuthText), X, Y
     QString noPole, noPoleNoCell;
     QString cell;        // a, b, c, alpha, beta, gamma: the designed construction's cell
     QString exactCell;   // a, b, c, alpha, beta, gamma
@@ -41,7 +41,7 @@ struct FigureTexts {
     QString measured;                   // first indices, second indices, angle, zone axis
     QString parallelPoles;              // first indices, second indices, angle
     QString measureHint;
-    QString cursor; // theta, azimuth
+    QString cursor; // theta, azimuth (azimuthText)
     QString cursorHint;
     QString turnHint; // the figure's tool tip: how to turn the crystal on it
     // Saving.
@@ -55,3 +55,7 @@ const FigureTexts &figureTexts(bool english);
 // A pole of the figure: "(1 0 −1 2)" of a plane or "[1 0 0]" of a direction,
 // with four indices where its family was given with four.
 QString poleText(const FigurePole &pole);
+
+// The azimuth of direction v as the readout writes it: degrees with one decimal
+// and the degree sign, or "—" for a direction along z (isVertical), which has none.
+QString azimuthText(Vec3 v);

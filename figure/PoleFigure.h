@@ -40,7 +40,7 @@ struct FigurePole {
     TVertex pole{};    // on the sphere: 100 times the unit direction, as the model stores it
     Point2 place;      // on the figure
     Indices indices;   // Miller indices (or [u v w]) of this end in the drawn cell
-    bool upper = true; // z >= 0 (-0 included), as the model counts it
+    bool upper = true; // isUpper: z >= -1e-9 of its length, both ends of an equatorial pole
     PoleKind kind = PoleKind::Plane;
     std::optional<FourIndices> four; // shown with four indices, as its family was typed
 };

@@ -28,7 +28,7 @@ QString poleRow(const QString &family, std::size_t number, Indices indices, Vec3
                              fixedText(pole.z, 4),
                              fixedText(polarAngle(pole), 2),
                              azimuthText,
-                             pole.z >= 0 ? QStringLiteral("upper") : QStringLiteral("lower"),
+                             isUpper(pole) ? QStringLiteral("upper") : QStringLiteral("lower"),
                              fixedText(projection.x, 4),
                              fixedText(projection.y, 4)};
     return row.join(QLatin1Char(',')) + QLatin1Char('\n');

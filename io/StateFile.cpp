@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -535,15 +536,104 @@ QByteArray stateJson(const SavedState &state)
            '\n';
 }
 
+namespace
+{
+
+// The line (from 1) that holds byte `offset` of `bytes`.
+int lineAt(const QByteArray &bytes, qsizetype offset)
+{
+    return 1 + int(std::count(bytes.begin(), bytes.begin() + std::min(offset, bytes.size()), '\n'));
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether `token` is a number as JSON writes it:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool jsonNumber(std::string_view token)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i;
+        return i > from;
+    };
+    if (i < token.size() && token[i] == '-')
+        ++i;
+    if (i < token.size() && token[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == token.size();
+}
+
+// The first number outside the strings of `bytes` (a document the JSON reader took)
+// that JSON does not allow ("30.", ".5", "01", "+1": the reader is lenient with
+// them), as its text and its byte offset; nothing when every number is JSON's.
+std::optional<std::pair<QByteArray, qsizetype>> nonJsonNumber(const QByteArray &bytes)
+{
+    const auto numberChar = [](char c) {
+        return isDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (isDigit(c) || c == '-' || c == '+' || c == '.') {
+            qsizetype end = i;
+            while (end < bytes.size() && numberChar(bytes[end]))
+                ++end;
+            const QByteArray token = bytes.mid(i, end - i);
+            if (!jsonNumber(std::string_view(token.constData(), std::size_t(token.size()))))
+                return std::pair(token, i);
+            i = end - 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<SavedState> readState(const QByteArray &bytes, QString &error)
 {
     error.clear();
     QJsonParseError parsed{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
-        error = QStringLiteral("not JSON (%1 at byte %2); a saved state is a JSON object")
+        error = QStringLiteral("not JSON (%1 on line %2, at byte %3); a saved state is a JSON "
+                               "object")
                     .arg(parsed.errorString())
+                    .arg(lineAt(bytes, parsed.offset))
                     .arg(parsed.offset);
+        return std::nullopt;
+    }
+    if (const auto number = nonJsonNumber(bytes)) {
+        error = QStringLiteral("not JSON (the number %1 on line %2: JSON writes digits on both "
+                               "sides of a decimal point, no leading zero or plus); a saved "
+                               "state is a JSON object")
+                    .arg(shownText(QString::fromLatin1(number->first)))
+                    .arg(lineAt(bytes, number->second));
         return std::nullopt;
     }
     if (!document.isObject()) {

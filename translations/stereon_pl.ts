@@ -32,10 +32,6 @@
         <translation>W p&amp;rawo</translation>
     </message>
     <message>
-        <source>A direction [u v w] to put at the figure&apos;s right; empty: the first of the family perpendicular to the centre</source>
-        <translation>Kierunek [u v w] umieszczany po prawej stronie figury; puste: pierwszy z rodziny prostopadły do środka</translation>
-    </message>
-    <message>
         <source>optional</source>
         <translation>opcjonalnie</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>No cell is drawn.</source>
         <translation>Nie narysowano komórki.</translation>
+    </message>
+    <message>
+        <source>A direction [u v w] to put at the figure&apos;s right; empty: the shortest lattice direction perpendicular to the centre</source>
+        <translation>Kierunek [u v w] umieszczany po prawej stronie figury; puste: najkrótszy kierunek sieciowy prostopadły do środka</translation>
     </message>
 </context>
 <context>
@@ -426,10 +426,6 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <translation>Płaszczyzna %1 nr %2: biegun %3, %4</translation>
     </message>
     <message>
-        <source>θ = %1°, azimuth = %2°; projection X = %3, Y = %4</source>
-        <translation>θ = %1°, azymut = %2°; rzut X = %3, Y = %4</translation>
-    </message>
-    <message>
         <source>No pole: the cell is degenerate.</source>
         <translation>Biegun nieokreślony: komórka zdegenerowana.</translation>
     </message>
@@ -448,10 +444,6 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Shift+click a second pole to measure the angle and draw the zone.</source>
         <translation>Shift+klik na drugim biegunie mierzy kąt i wyznacza pas.</translation>
-    </message>
-    <message>
-        <source>Cursor: θ = %1°, azimuth = %2°</source>
-        <translation>Kursor: θ = %1°, azymut = %2°</translation>
     </message>
     <message>
         <source>Click a pole to select its plane; Esc clears the path and the measurement.</source>
@@ -584,6 +576,14 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Ctrl+drag turns the crystal, Alt+drag (or Ctrl+Shift+drag) about the centre</source>
         <translation>Ctrl+przeciągnięcie obraca kryształ, Alt+przeciągnięcie (lub Ctrl+Shift+przeciągnięcie) wokół środka</translation>
+    </message>
+    <message>
+        <source>θ = %1°, azimuth = %2; projection X = %3, Y = %4</source>
+        <translation>θ = %1°, azymut = %2; rzut X = %3, Y = %4</translation>
+    </message>
+    <message>
+        <source>Cursor: θ = %1°, azimuth = %2</source>
+        <translation>Kursor: θ = %1°, azymut = %2</translation>
     </message>
 </context>
 <context>

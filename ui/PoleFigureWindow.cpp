@@ -403,7 +403,7 @@ void PoleFigureWindow::updateReadout()
                     .arg(poleText(*pole),
                          familySpecText(crystal.inputs.families[std::size_t(pole->ref.family)]),
                          hemisphere));
-        poleLabel->setText(t.pole.arg(decimalText(polarAngle(v)), decimalText(azimuth(v)),
+        poleLabel->setText(t.pole.arg(decimalText(polarAngle(v)), azimuthText(v),
                                       decimalText(pole->place.x), decimalText(pole->place.y)));
     } else {
         planeLabel->setText(t.plane.arg(familyText(figureScene.family),
@@ -455,7 +455,7 @@ void PoleFigureWindow::hoverAt(QPointF pixel)
     const std::optional<Vec3> v = canvasWidget->rect().contains(pixel.toPoint())
                                       ? unprojectUpper(figureOptions.net, at, PrimitiveRadius)
                                       : std::nullopt;
-    cursorLabel->setText(v ? t.cursor.arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v)))
+    cursorLabel->setText(v ? t.cursor.arg(decimalText(polarAngle(*v)), azimuthText(*v))
                            : t.cursorHint);
     const bool onPole = !polesAt(figureScene, at, hitTolerance()).empty();
     canvasWidget->setCursor(onPole ? Qt::PointingHandCursor : Qt::ArrowCursor);

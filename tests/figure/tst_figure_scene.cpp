@@ -6,6 +6,7 @@
 // not from the code under test.
 #include "FigureTestSupport.h"
 #include "TestMain.h"
+#include "figure/FigureTexts.h"
 
 #include <QtTest>
 
@@ -40,6 +41,8 @@ private slots:
     void clickSelectsAndSteps();
     void shiftClickTargets();
     void degenerateCellDrawsNoPole();
+    void readoutAzimuth_data();
+    void readoutAzimuth();
 };
 
 void TestFigureScene::startCubePoles_data()
@@ -457,6 +460,29 @@ void TestFigureScene::degenerateCellDrawsNoPole()
     QVERIFY(scene.trace.empty());
     QVERIFY(scene.trail.empty());
     QVERIFY(!scene.measurement);
+}
+
+void TestFigureScene::readoutAzimuth_data()
+{
+    QTest::addColumn<Vec3>("v");
+    QTest::addColumn<QString>("expected");
+    // A pole at theta = 0 or 180 (its (x, y) within 1e-9 of its length) has no azimuth.
+    QTest::newRow("+z") << Vec3{0, 0, 1} << QStringLiteral("—");
+    QTest::newRow("-z, length 100") << Vec3{0, 0, -100} << QStringLiteral("—");
+    QTest::newRow("-0 x and y") << Vec3{-0.0, -0.0, 100} << QStringLiteral("—");
+    QTest::newRow("1e-8 off +z at length 100") << Vec3{0, 1e-8, 100} << QStringLiteral("—");
+    // Any other: from +x towards +y, with one decimal.
+    QTest::newRow("1e-6 off +z, along -y") << Vec3{0, -1e-6, 1} << QStringLiteral("270.0°");
+    QTest::newRow("+x") << Vec3{1, 0, 0} << QStringLiteral("0.0°");
+    QTest::newRow("(1 1 1)") << Vec3{1, 1, 1} << QStringLiteral("45.0°");
+    QTest::newRow("(-1 0 -1)") << Vec3{-1, 0, -1} << QStringLiteral("180.0°");
+}
+
+void TestFigureScene::readoutAzimuth()
+{
+    QFETCH(Vec3, v);
+    QFETCH(QString, expected);
+    QCOMPARE(azimuthText(v), expected);
 }
 
 STEREON_TEST(TestFigureScene, None);
