@@ -59,6 +59,10 @@ FigureTexts sourceTexts(Language language)
         text(QT_TRANSLATE_NOOP("PoleFigure", "%1° anticlockwise about the selected pole"));
     t.menuTurnClockwise =
         text(QT_TRANSLATE_NOOP("PoleFigure", "%1° clockwise about the selected pole"));
+    t.menuHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "Hemisphere"));
+    t.menuBothHemispheres = text(QT_TRANSLATE_NOOP("PoleFigure", "Both hemispheres"));
+    t.menuUpperHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "Upper hemisphere only"));
+    t.menuLowerHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "Lower hemisphere only"));
     t.menuClear = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear path and measurement"));
     t.menuCopy = text(QT_TRANSLATE_NOOP("PoleFigure", "Copy"));
     t.menuSave = text(QT_TRANSLATE_NOOP("PoleFigure", "Save as…"));
@@ -73,6 +77,8 @@ FigureTexts sourceTexts(Language language)
         text(QT_TRANSLATE_NOOP("PoleFigure", "θ = %1°, azimuth = %2; projection X = %3, Y = %4"));
     t.noPole = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: the cell is degenerate."));
     t.noPoleNoCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: no cell is drawn."));
+    t.noPoleFamilyHidden = text(QT_TRANSLATE_NOOP(
+        "PoleFigure", "No pole: the main window's family is hidden (Families and symmetry, F3)."));
     t.cell = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Cell as drawn: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°"));
     t.exactCell = text(QT_TRANSLATE_NOOP(

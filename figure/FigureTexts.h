@@ -21,6 +21,7 @@ struct FigureTexts {
         menuClear, menuClearTraces, menuCopy, menuSave, menuClose;
     QString menuTrace; // the plane's indices
     QString menuOrientation, menuCentre;
+    QString menuHemisphere, menuBothHemispheres, menuUpperHemisphere, menuLowerHemisphere;
     QString menuCentreOn; // the pole's indices
     QString menuTurn;
     QString menuTurnAnticlockwise, menuTurnClockwise; // the angle
@@ -30,7 +31,7 @@ struct FigureTexts {
     QString companionAngle;               // plane or direction, the other, angle
     QString upperHemisphere, lowerHemisphere;
     QString pole; // theta, azimuth (azimuthText), X, Y
-    QString noPole, noPoleNoCell;
+    QString noPole, noPoleNoCell, noPoleFamilyHidden;
     QString cell;        // a, b, c, alpha, beta, gamma: the designed construction's cell
     QString exactCell;   // a, b, c, alpha, beta, gamma
     QString noExactCell; // the exact cell of angles that no real cell has

@@ -249,12 +249,16 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
         return scene;
     const EdgeVectors edges = edgeVectors(crystal.corners);
     scene.cell = cellShape(edges);
-    addPoles(scene, crystal, edges);
+    if (crystal.inputs.familyShown)
+        addPoles(scene, crystal, edges);
     addFamilyPoles(scene, crystal);
     const PoleRef selected =
         crystal.inputs.chosen && crystal.chosen
             ? PoleRef{crystal.inputs.chosen->member, false, crystal.inputs.chosen->family}
             : PoleRef{scene.number, false};
+    std::erase_if(scene.poles, [&](const FigurePole &p) {
+        return !(p.ref == selected) && !shownIn(options.hemisphere, p.upper);
+    });
     if (const FigurePole *pole = findPole(scene, selected)) {
         scene.selected = int(pole - scene.poles.data());
         scene.trace = greatCircleArc(options.net, toVec3(pole->pole), PrimitiveRadius);

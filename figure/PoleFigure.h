@@ -18,11 +18,22 @@
 // The primitive circle's radius in figure units: the 3-D view's sphere radius.
 inline constexpr double PrimitiveRadius = 100.0;
 
+// Which poles the figure shows: all, those that count as upper (isUpper: the
+// equator's too) or the lower ones alone, each where it lies on the net.
+enum class Hemisphere { Both, Upper, Lower };
+
+// Whether a pole in the upper hemisphere (or not) is shown.
+inline bool shownIn(Hemisphere hemisphere, bool upper)
+{
+    return hemisphere == Hemisphere::Both || upper == (hemisphere == Hemisphere::Upper);
+}
+
 struct FigureOptions {
     Net net = Net::EqualAngle;
     bool oppositePoles = true; // also draw the other end of every normal and direction
-    bool caption = false;      // the cell, the point group and the orientation below the figure
-    double scale = 1;          // lines, marks and texts this many times their size for the area
+    Hemisphere hemisphere = Hemisphere::Both; // the poles shown; the selected one always is
+    bool caption = false; // the cell, the point group and the orientation below the figure
+    double scale = 1;     // lines, marks and texts this many times their size for the area
 };
 
 // One end of a pole: of the designed family (family -1), the plane's number

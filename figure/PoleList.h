@@ -2,6 +2,7 @@
 // The poles of a crystal as comma-separated values, as the command line lists them.
 #pragma once
 
+#include "figure/PoleFigure.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
 
@@ -24,4 +25,6 @@ inline constexpr char PoleListHeader[] = "family,plane,h,k,l,x,y,z,theta,azimuth
 // hemisphere, projected from the south pole, any other in the lower, projected
 // from the north pole, on the net `net` (the designed
 // poles on the Wulff net exactly where the model projects them).
-QString poleList(const Crystal &crystal, std::optional<int> family, Net net);
+// Only the rows of the poles `hemisphere` shows (shownIn) are listed.
+QString poleList(const Crystal &crystal, std::optional<int> family, Net net,
+                 Hemisphere hemisphere = Hemisphere::Both);

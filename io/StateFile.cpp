@@ -40,6 +40,8 @@ constexpr Name<int> PlaneFamilies[] = {{"111", 1}, {"110", 2}, {"100", 3}};
 constexpr Name<PoleKind> Kinds[] = {{"plane", PoleKind::Plane}, {"direction", PoleKind::Direction}};
 constexpr Name<Net> Nets[] = {{"wulff", Net::EqualAngle}, {"schmidt", Net::EqualArea}};
 constexpr Name<bool> Languages[] = {{"polish", false}, {"english", true}};
+constexpr Name<Hemisphere> Hemispheres[] = {
+    {"both", Hemisphere::Both}, {"upper", Hemisphere::Upper}, {"lower", Hemisphere::Lower}};
 
 // The name of `value`; empty for a value the field has no name for.
 template <typename T, std::size_t N> const char *nameOf(const Name<T> (&names)[N], T value)
@@ -271,6 +273,11 @@ bool readPlane(const Node &top, CrystalInputs &inputs, QString &error)
     if (!node || !set(inputs.showPlane, boolOf(*node, "shown", error)) ||
         !set(inputs.family, choiceOf(*node, "family", PlaneFamilies, error)))
         return false;
+    // Files written before the family could be hidden show it.
+    inputs.familyShown = true;
+    if (node->object.contains(QLatin1String("familyShown")) &&
+        !set(inputs.familyShown, boolOf(*node, "familyShown", error)))
+        return false;
     const std::optional<Node> kept =
         objectOf(*node, "kept",
                  QStringLiteral("an object of the planes of \"111\", \"110\" and \"100\""), error);
@@ -454,10 +461,17 @@ bool readChosen(const Node &top, CrystalInputs &inputs, QString &error)
 
 bool readFigure(const Node &top, SavedState &state, QString &error)
 {
-    const std::optional<Node> node =
-        objectOf(top, "figure", QStringLiteral("an object of net and oppositeEnds"), error);
-    return node && set(state.net, choiceOf(*node, "net", Nets, error)) &&
-           set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error));
+    const std::optional<Node> node = objectOf(
+        top, "figure", QStringLiteral("an object of net, oppositeEnds and hemisphere"), error);
+    if (!node || !set(state.net, choiceOf(*node, "net", Nets, error)) ||
+        !set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error)))
+        return false;
+    // Files written before the hemisphere was kept show both.
+    if (!node->object.contains(QLatin1String("hemisphere"))) {
+        state.hemisphere = Hemisphere::Both;
+        return true;
+    }
+    return set(state.hemisphere, choiceOf(*node, "hemisphere", Hemispheres, error));
 }
 
 // The format's name and a version this program reads.
@@ -521,15 +535,18 @@ QByteArray stateJson(const SavedState &state)
                                                   1)},
                        {"plane", objectText({{"shown", boolText(in.showPlane)},
                                              {"family", quoted(nameOf(PlaneFamilies, in.family))},
+                                             {"familyShown", boolText(in.familyShown)},
                                              {"kept", objectText(kept, 2)}},
                                             1)},
                        {"families", listText(families, 1)},
                        {"pointGroup", pointGroup},
                        {"chosen", chosen},
                        {"companion", boolText(in.companion)},
-                       {"figure", objectText({{"net", quoted(nameOf(Nets, state.net))},
-                                              {"oppositeEnds", boolText(state.oppositeEnds)}},
-                                             1)},
+                       {"figure",
+                        objectText({{"net", quoted(nameOf(Nets, state.net))},
+                                    {"oppositeEnds", boolText(state.oppositeEnds)},
+                                    {"hemisphere", quoted(nameOf(Hemispheres, state.hemisphere))}},
+                                   1)},
                        {"poleFigure", boolText(state.poleFigure)},
                        {"language", quoted(nameOf(Languages, state.english))}},
                       0) +

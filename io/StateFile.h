@@ -6,6 +6,7 @@
 // is refused with one line naming the field and what it takes.
 #pragma once
 
+#include "figure/PoleFigure.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
 
@@ -22,7 +23,8 @@ struct SavedState {
     Net net = Net::EqualAngle;
     bool oppositeEnds = true; // the pole figure also shows the other end of each pole
     bool english = false;
-    bool poleFigure = false; // the pole-figure window is shown
+    bool poleFigure = false;                  // the pole-figure window is shown
+    Hemisphere hemisphere = Hemisphere::Both; // the poles the figure shows
     bool operator==(const SavedState &) const = default;
 };
 

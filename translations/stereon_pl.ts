@@ -585,6 +585,26 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>Cursor: θ = %1°, azimuth = %2</source>
         <translation>Kursor: θ = %1°, azymut = %2</translation>
     </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Półkula</translation>
+    </message>
+    <message>
+        <source>Both hemispheres</source>
+        <translation>Obie półkule</translation>
+    </message>
+    <message>
+        <source>Upper hemisphere only</source>
+        <translation>Tylko górna półkula</translation>
+    </message>
+    <message>
+        <source>Lower hemisphere only</source>
+        <translation>Tylko dolna półkula</translation>
+    </message>
+    <message>
+        <source>No pole: the main window&apos;s family is hidden (Families and symmetry, F3).</source>
+        <translation>Brak bieguna: rodzina okna głównego jest ukryta (Rodziny i symetria, F3).</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>

@@ -32,6 +32,8 @@ public:
 
     void setNet(Net net);
     void setOppositePoles(bool shown);
+    // The poles the figure shows: both hemispheres, the upper or the lower one.
+    void setHemisphere(Hemisphere hemisphere);
     FigureOptions options() const { return figureOptions; }
 
     // The figure as now drawn.
@@ -87,6 +89,8 @@ signals:
     void companionChosen(bool shown);
     // The families or the point group were changed in the families' dialog.
     void familiesChosen(const std::vector<FamilySpec> &families);
+    // The main window's family was shown or hidden in the families' dialog.
+    void familyShownChosen(bool shown);
     // The crystal was turned on the figure (a drag or a key), centred, or given
     // an orientation in the dialog: its new orientation.
     void orientationChosen(const EulerAngles &euler);
@@ -158,4 +162,6 @@ private:
     CentreDialog *centreDialog;
     QAction *orientationAction, *centreAction;
     QMenu *turnMenu;
+    QMenu *hemisphereMenu;
+    QAction *bothHemispheresAction, *upperHemisphereAction, *lowerHemisphereAction;
 };

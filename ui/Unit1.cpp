@@ -414,8 +414,12 @@ void TForm1::showTexts()
 SavedState TForm1::state() const
 {
     const FigureOptions figure = poleFigure->options();
-    return {crystal->inputs(), figure.net, figure.oppositePoles, programLanguage().english(),
-            poleFigureAction->isChecked()};
+    return {crystal->inputs(),
+            figure.net,
+            figure.oppositePoles,
+            programLanguage().english(),
+            poleFigureAction->isChecked(),
+            figure.hemisphere};
 }
 
 void TForm1::applyState(const SavedState &saved)
@@ -424,6 +428,7 @@ void TForm1::applyState(const SavedState &saved)
     programLanguage().setLanguage(saved.english ? Language::English : Language::Polish);
     poleFigure->setNet(saved.net);
     poleFigure->setOppositePoles(saved.oppositeEnds);
+    poleFigure->setHemisphere(saved.hemisphere);
     setPoleFigureShown(saved.poleFigure);
 }
 
@@ -672,6 +677,8 @@ void TForm1::createPoleFigure()
             &CrystalModel::setConstruction);
     connect(poleFigure, &PoleFigureWindow::familiesChosen, crystal, &CrystalModel::setFamilies);
     connect(poleFigure, &PoleFigureWindow::companionChosen, crystal, &CrystalModel::setCompanion);
+    connect(poleFigure, &PoleFigureWindow::familyShownChosen, crystal,
+            &CrystalModel::setFamilyShown);
     connect(poleFigure, &PoleFigureWindow::pointGroupChosen, crystal, &CrystalModel::setPointGroup);
     connect(poleFigure, &PoleFigureWindow::orientationChosen, crystal, &CrystalModel::setEuler);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);

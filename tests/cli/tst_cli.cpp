@@ -283,6 +283,8 @@ private slots:
     void exactCellPoles();
     void exactCellFamilyPoles_data();
     void exactCellFamilyPoles();
+    void hemispheresListed_data();
+    void hemispheresListed();
     void equatorialPoles_data();
     void equatorialPoles();
     void impossibleCells_data();
@@ -446,6 +448,8 @@ void TestCli::badInput_data()
     row("orientation: a matrix 0.02 off a rotation",
         {"--orientation", "matrix:1,0.02,0,0,1,0,0,0,1"},
         listed("--orientation rotation 0.02 0.005"));
+    row("hemisphere unknown", {"--hemisphere", "south"},
+        listed("--hemisphere 'south' upper lower both"));
     row("orientation: zero axis", {"--orientation", "axis-angle:0,0,0,30"},
         listed("--orientation axis zero"));
     row("orientation: zero quaternion", {"--orientation", "quaternion:0,0,0,0"},
@@ -1135,6 +1139,41 @@ void TestCli::exactCellFamilyPoles()
                                             .arg(row.join(QLatin1Char(',')))
                                             .arg(off)));
     }
+}
+
+void TestCli::hemispheresListed_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("triclinic turned 30, 45, 60") << "--cell 30,45,60,70,100,120 --euler 30,45,60";
+    QTest::newRow("hexagonal, exact, equatorial poles")
+        << "--exact-cell --cell 30,30,50,90,90,120 --hkl 1,0,-1,0";
+}
+
+// --hemisphere upper lists the rows of both hemispheres marked upper, lower the
+// others, together all of them; --no-main-family leaves out the designed family's.
+void TestCli::hemispheresListed()
+{
+    QFETCH(QString, options);
+    const QStringList base = listed(options) << QStringLiteral("--hkl") << QStringLiteral("1,2,3")
+                                             << QStringLiteral("--list-poles");
+    const Run both = runProgram(base);
+    QCOMPARE(both.exitCode, 0);
+    const QList<QStringList> all = rowsOf(both.out);
+    for (const char *hemisphere : {"upper", "lower"}) {
+        const Run run = runProgram(
+            base + QStringList{QStringLiteral("--hemisphere"), QLatin1String(hemisphere)});
+        QCOMPARE(run.exitCode, 0);
+        QList<QStringList> expected = all;
+        expected.removeIf([hemisphere](const QStringList &row) { return row[10] != hemisphere; });
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(rowsOf(run.out), expected);
+    }
+    const Run hidden = runProgram(base + QStringList{QStringLiteral("--no-main-family")});
+    QCOMPARE(hidden.exitCode, 0);
+    QList<QStringList> added = all;
+    added.removeIf([](const QStringList &row) { return !isAdded(row); });
+    QVERIFY(!added.isEmpty() && added.size() < all.size());
+    QCOMPARE(rowsOf(hidden.out), added);
 }
 
 void TestCli::equatorialPoles_data()

@@ -49,6 +49,7 @@ const QByteArray StartJson = R"({
     "plane": {
         "shown": false,
         "family": "111",
+        "familyShown": true,
         "kept": {
             "111": 1,
             "110": 1,
@@ -61,7 +62,8 @@ const QByteArray StartJson = R"({
     "companion": false,
     "figure": {
         "net": "wulff",
-        "oppositeEnds": true
+        "oppositeEnds": true,
+        "hemisphere": "both"
     },
     "poleFigure": false,
     "language": "polish"
@@ -87,6 +89,8 @@ SavedState triclinicState()
     in.companion = true;
     state.net = Net::EqualArea;
     state.oppositeEnds = false;
+    state.hemisphere = Hemisphere::Lower;
+    in.familyShown = false;
     state.english = true;
     state.poleFigure = true;
     return state;
@@ -112,6 +116,7 @@ const QByteArray TriclinicJson = R"({
     "plane": {
         "shown": true,
         "family": "110",
+        "familyShown": false,
         "kept": {
             "111": 8,
             "110": 6,
@@ -138,7 +143,8 @@ const QByteArray TriclinicJson = R"({
     "companion": true,
     "figure": {
         "net": "schmidt",
-        "oppositeEnds": false
+        "oppositeEnds": false,
+        "hemisphere": "lower"
     },
     "poleFigure": true,
     "language": "english"
@@ -182,6 +188,7 @@ const QByteArray HexagonalJson = R"({
     "plane": {
         "shown": false,
         "family": "100",
+        "familyShown": true,
         "kept": {
             "111": 1,
             "110": 1,
@@ -208,7 +215,8 @@ const QByteArray HexagonalJson = R"({
     "companion": false,
     "figure": {
         "net": "wulff",
-        "oppositeEnds": true
+        "oppositeEnds": true,
+        "hemisphere": "both"
     },
     "poleFigure": false,
     "language": "polish"
@@ -387,6 +395,14 @@ void TestStateFile::acceptedAtTheLimits_data()
     json.replace("\"phi1\": 0,", "\"phi1\": 1.5e1,").replace("\"Phi\": 0,", "\"Phi\": 5E-1,");
     json.replace("\"a\": 50,", "\"a\": 50, \"note\": \"30. or .5 or \\\" 01\",");
     QTest::newRow("JSON's numbers, number-like text in strings") << json << written;
+    // Files written before the family could be hidden and the hemisphere chosen.
+    QTest::newRow("no familyShown, no hemisphere")
+        << startEdited({{"plane.familyShown", Missing}, {"figure.hemisphere", Missing}})
+        << SavedState{};
+    SavedState upper;
+    upper.hemisphere = Hemisphere::Upper;
+    QTest::newRow("the upper hemisphere")
+        << startEdited({{"figure.hemisphere", QStringLiteral("upper")}}) << upper;
     QTest::newRow("unknown keys ignored")
         << startEdited({{"note", QStringLiteral("the first lecture")},
                         {"cell.comment", 1},
@@ -602,13 +618,21 @@ void TestStateFile::invalidFilesRefused_data()
         << startEdited({{"companion", QStringLiteral("yes")}}) << "companion: got the text 'yes'"
         << "it takes true or false";
     QTest::newRow("figure missing") << startEdited({{"figure", Missing}}) << "figure: missing"
-                                    << "net and oppositeEnds";
+                                    << "net, oppositeEnds and hemisphere";
     QTest::newRow("net unknown") << startEdited({{"figure.net", QStringLiteral("stereographic")}})
                                  << "figure.net: got the text 'stereographic'"
                                  << "it takes \"wulff\" or \"schmidt\"";
     QTest::newRow("opposite ends null") << startEdited({{"figure.oppositeEnds", QJsonValue::Null}})
                                         << "figure.oppositeEnds: got null"
                                         << "it takes true or false";
+    QTest::newRow("hemisphere unknown")
+        << startEdited({{"figure.hemisphere", QStringLiteral("south")}})
+        << "figure.hemisphere: got the text 'south'"
+        << "it takes \"both\", \"upper\" or \"lower\"";
+    QTest::newRow("family shown as text")
+        << startEdited({{"plane.familyShown", QStringLiteral("yes")}})
+        << "plane.familyShown: got the text 'yes'"
+        << "it takes true or false";
     QTest::newRow("pole figure missing")
         << startEdited({{"poleFigure", Missing}}) << "poleFigure: missing"
         << "it takes true or false";

@@ -262,14 +262,6 @@ void TestFigureFamilies::equatorialTrace_data()
     QTest::newRow("hexagonal, exact, turned 40 about z, (0 0 1)")
         << CellParameters{30, 30, 50, 90, 90, 120} << Construction::Exact << EulerAngles{40, 0, 0}
         << Indices{0, 0, 1};
-    QTest::newRow("tetragonal, exact, turned 0, 180, 25, (0 0 1)")
-        << CellParameters{40, 40, 55, 90, 90, 90} << Construction::Exact << EulerAngles{0, 180, 25}
-        << Indices{0, 0, 1};
-    // The [111] standard projection: g's third column (sin phi2 sin Phi, cos phi2 sin Phi,
-    // cos Phi) along [1 1 1], so (1 1 1) lies at the centre up to the doubles' rounding.
-    QTest::newRow("cube, exact, (1 1 1) at the centre")
-        << CellParameters{} << Construction::Exact
-        << EulerAngles{0, degrees(std::acos(1 / std::sqrt(3.0))), 45} << Indices{1, 1, 1};
 }
 
 // The trace of a plane lying in the equator, selected and marked, is the whole

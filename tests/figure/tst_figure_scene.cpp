@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+Q_DECLARE_METATYPE(Hemisphere)
+
 using namespace figuretest;
 using namespace modeltest;
 
@@ -41,6 +43,9 @@ private slots:
     void clickSelectsAndSteps();
     void shiftClickTargets();
     void degenerateCellDrawsNoPole();
+    void hemisphereShown_data();
+    void hemisphereShown();
+    void mainFamilyHidden();
     void readoutAzimuth_data();
     void readoutAzimuth();
 };
@@ -483,6 +488,57 @@ void TestFigureScene::readoutAzimuth()
     QFETCH(Vec3, v);
     QFETCH(QString, expected);
     QCOMPARE(azimuthText(v), expected);
+}
+
+void TestFigureScene::hemisphereShown_data()
+{
+    QTest::addColumn<Hemisphere>("hemisphere");
+    QTest::newRow("upper") << Hemisphere::Upper;
+    QTest::newRow("lower") << Hemisphere::Lower;
+}
+
+// With one hemisphere shown the figure keeps exactly the poles of both whose
+// direction lies there (z above or below the equator), where they were, and
+// the selected pole wherever it lies.
+void TestFigureScene::hemisphereShown()
+{
+    QFETCH(Hemisphere, hemisphere);
+    CrystalInputs in = inputsOf(Cell{40, 50, 60, 70, 80, 100, 30, 45, 60}, 2, 1);
+    in.families = {{PoleKind::Plane, {1, 2, 3}, std::nullopt, true}};
+    const Crystal crystal = computeCrystal(in);
+    const FigureScene both = buildScene(crystal, {Net::EqualAngle, true});
+    FigureOptions options{Net::EqualAngle, true};
+    options.hemisphere = hemisphere;
+    const FigureScene one = buildScene(crystal, options);
+    const bool upper = hemisphere == Hemisphere::Upper;
+    int kept = 0;
+    for (const FigurePole &p : both.poles) {
+        const FigurePole *found = findPole(one, p.ref);
+        const bool selected = p.ref == PoleRef{1, false};
+        const bool above = p.pole.z > 0;
+        QVERIFY2(bool(found) == (selected || above == upper),
+                 qPrintable(QStringLiteral("pole %1 (z %2)").arg(p.ref.number).arg(p.pole.z)));
+        if (found) {
+            ++kept;
+            QCOMPARE(found->place.x, p.place.x);
+            QCOMPARE(found->place.y, p.place.y);
+        }
+    }
+    QCOMPARE(int(one.poles.size()), kept);
+    QVERIFY(one.selectedPole());
+}
+
+// Hidden, the main window's family leaves the figure; the added families stay.
+void TestFigureScene::mainFamilyHidden()
+{
+    CrystalInputs in;
+    in.families = {{PoleKind::Plane, {1, 0, 0}, std::nullopt, true}};
+    in.familyShown = false;
+    const FigureScene scene = buildScene(computeCrystal(in), {Net::EqualAngle, true});
+    QCOMPARE(int(scene.poles.size()), 6); // {100} of a cube
+    for (const FigurePole &p : scene.poles)
+        QCOMPARE(p.ref.family, 0);
+    QVERIFY(!scene.selectedPole());
 }
 
 STEREON_TEST(TestFigureScene, None);
