@@ -539,7 +539,9 @@ void TestFamiliesDialog::typedIndicesAfterF3()
     figure->show();
     figure->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(figure));
-    QTest::keyClick(figure, Qt::Key_F3);
+    figure->canvas()->setFocus();
+    QTRY_VERIFY(figure->canvas()->hasFocus());
+    Press(Qt::Key_F3);
     FamiliesDialog *opened = figure->families();
     QTRY_VERIFY(opened->isVisible());
     QTRY_VERIFY(QTest::qWaitForWindowActive(opened));
