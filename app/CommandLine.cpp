@@ -130,6 +130,8 @@ QString accepts(const QString &name)
         return indicesAccepted(PoleKind::Direction);
     if (name == QLatin1String("net"))
         return QStringLiteral("wulff or schmidt");
+    if (name == QLatin1String("hemisphere"))
+        return QStringLiteral("upper, lower or both");
     if (name == QLatin1String("centre") || name == QLatin1String("right"))
         return indicesAccepted(PoleKind::Direction);
     if (name == QLatin1String("centre-plane"))
@@ -195,8 +197,9 @@ struct Options {
     QCommandLineOption right{
         QStringLiteral("right"),
         QStringLiteral("With --centre or --centre-plane: the direction that goes to the "
-                       "figure's right (+x). Without it, the first member of the centred "
-                       "family perpendicular to it does, else any direction."),
+                       "figure's right (+x). Without it, the shortest lattice direction "
+                       "perpendicular to the centre does (least u²+v²+w², then greatest u, v, "
+                       "w), else any direction."),
         QStringLiteral("U,V,W|U,V,T,W")};
     QCommandLineOption family{QStringLiteral("family"),
                               QStringLiteral("The {hkl} family. Start: 111."),
@@ -228,10 +231,19 @@ struct Options {
     QCommandLineOption showPlane{
         QStringLiteral("show-plane"),
         QStringLiteral("Show the plane with its normal, pole and projection.")};
+    QCommandLineOption noMainFamily{
+        QStringLiteral("no-main-family"),
+        QStringLiteral("Hide the main window's family (--family) from the pole figure, its "
+                       "exports and --list-poles; the added families stay.")};
     QCommandLineOption english{QStringLiteral("english"),
                                QStringLiteral("English texts (Polish at start).")};
     QCommandLineOption poleFigure{QStringLiteral("pole-figure"),
                                   QStringLiteral("Open the pole-figure window.")};
+    QCommandLineOption hemisphere{
+        QStringLiteral("hemisphere"),
+        QStringLiteral("The poles the pole figure (its window, --export and --list-poles) "
+                       "shows: upper (the equator's too), lower or both. Start: both."),
+        QStringLiteral("upper|lower|both")};
     QCommandLineOption net{
         QStringLiteral("net"),
         QStringLiteral("The pole figure's net: wulff (equal-angle) or schmidt (equal-area)."),
@@ -300,9 +312,10 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell,  euler,      orientation, centre,  centrePlane, right,      family,
-                plane, pointGroup, hkl,         uvw,     net,         exportFile, exportView,
-                size,  state,      saveState,   lecture, slide};
+        return {cell,       euler,      orientation, centre,  centrePlane, right,
+                family,     plane,      pointGroup,  hkl,     uvw,         net,
+                hemisphere, exportFile, exportView,  size,    state,       saveState,
+                lecture,    slide};
     }
 
     // The options that each time they are given add a value.
@@ -317,11 +330,11 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cell,       exactCell, euler,      orientation, centre, centrePlane,
-                           right,      family,    plane,      pointGroup,  hkl,    uvw,
-                           showPlane,  english,   poleFigure, net,         state,  listPoles,
-                           exportFile, caption,   exportView, light,       size,   saveState,
-                           lecture,    slide,     help,       version});
+        parser.addOptions({cell,       exactCell,    euler,      orientation, centre,  centrePlane,
+                           right,      family,       plane,      pointGroup,  hkl,     uvw,
+                           showPlane,  noMainFamily, english,    poleFigure,  net,     hemisphere,
+                           state,      listPoles,    exportFile, caption,     exportView, light,
+                           size,       saveState,    lecture,    slide,       help,    version});
     }
 };
 
@@ -764,6 +777,20 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
             return false;
         }
     }
+    if (parser.isSet(o.hemisphere)) {
+        const QString text = parser.value(o.hemisphere);
+        if (text == QLatin1String("both")) {
+            options.hemisphere = Hemisphere::Both;
+        } else if (text == QLatin1String("upper")) {
+            options.hemisphere = Hemisphere::Upper;
+        } else if (text == QLatin1String("lower")) {
+            options.hemisphere = Hemisphere::Lower;
+        } else {
+            error = say("--hemisphere: %1 is not a hemisphere; it takes %2",
+                        {shownText(text), accepts(QStringLiteral("hemisphere"))});
+            return false;
+        }
+    }
     if (parser.isSet(o.caption) && !parser.isSet(o.exportFile)) {
         error = QStringLiteral("--caption: goes only with --export FILE");
         return false;
@@ -815,6 +842,8 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
     options.lightView = options.lightView || parser.isSet(o.light);
     // Flags only switch on: a saved state's stay as saved without them.
     inputs.showPlane = inputs.showPlane || parser.isSet(o.showPlane);
+    if (parser.isSet(o.noMainFamily))
+        inputs.familyShown = false;
     options.english = options.english || parser.isSet(o.english);
     options.poleFigure = options.poleFigure || parser.isSet(o.poleFigure);
     if (parser.isSet(o.centre) || parser.isSet(o.centrePlane))
@@ -847,6 +876,7 @@ StartOptions startOptionsOf(const SavedState &state)
     options.inputs = state.inputs;
     options.net = state.net;
     options.oppositeEnds = state.oppositeEnds;
+    options.hemisphere = state.hemisphere;
     options.english = state.english;
     options.poleFigure = state.poleFigure;
     options.lightView = state.lightView;
@@ -975,7 +1005,7 @@ SavedState savedState(const StartOptions &options)
 {
     return {options.inputs,       options.net.value_or(Net::EqualAngle),
             options.oppositeEnds, options.english,
-            options.poleFigure,   options.lightView};
+            options.poleFigure,   options.lightView, options.hemisphere};
 }
 
 QString helpText()

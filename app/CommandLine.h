@@ -32,9 +32,10 @@ struct StartOptions {
     CrystalInputs inputs;          // the crystal at start; the start values unless given
     std::optional<int> listFamily; // --family: --list-poles lists that family alone
     bool english = false;
-    bool poleFigure = false;  // the pole-figure window shown at start
-    std::optional<Net> net;   // the pole figure's net, when given
-    bool oppositeEnds = true; // the figure also shows the other end of each pole
+    bool poleFigure = false;                  // the pole-figure window shown at start
+    std::optional<Net> net;                   // the pole figure's net, when given
+    bool oppositeEnds = true;                 // the figure also shows the other end of each pole
+    Hemisphere hemisphere = Hemisphere::Both; // --hemisphere: the poles the figure shows
     // --export, --export-view or --save-state: the file, as fileNameFromNative reads it.
     QString exportPath;
     int exportSize = DefaultExportSize; // --export's or --export-view's size

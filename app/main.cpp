@@ -61,8 +61,8 @@ int listPoles(const StartOptions &options)
 {
     if (const std::optional<QString> warning = cellWarning(options))
         reportError(*warning);
-    const QString list =
-        poleList(crystalOf(options), options.listFamily, options.net.value_or(Net::EqualAngle));
+    const QString list = poleList(crystalOf(options), options.listFamily,
+                                  options.net.value_or(Net::EqualAngle), options.hemisphere);
     return print(list, "the poles") ? ExitSuccess : ExitFailure;
 }
 
@@ -79,6 +79,7 @@ int exportFile(const StartOptions &options, char *program)
     FigureOptions figure;
     figure.net = options.net.value_or(figure.net);
     figure.oppositePoles = options.oppositeEnds;
+    figure.hemisphere = options.hemisphere;
     figure.caption = options.caption;
     const FigureScene scene = buildScene(crystalOf(options), figure);
     QString error;

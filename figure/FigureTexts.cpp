@@ -59,6 +59,10 @@ FigureTexts sourceTexts(Language language)
         text(QT_TRANSLATE_NOOP("PoleFigure", "%1° anticlockwise about the selected pole"));
     t.menuTurnClockwise =
         text(QT_TRANSLATE_NOOP("PoleFigure", "%1° clockwise about the selected pole"));
+    t.menuHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "Hemisphere"));
+    t.menuBothHemispheres = text(QT_TRANSLATE_NOOP("PoleFigure", "Both hemispheres"));
+    t.menuUpperHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "Upper hemisphere only"));
+    t.menuLowerHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "Lower hemisphere only"));
     t.menuClear = text(QT_TRANSLATE_NOOP("PoleFigure", "Clear path and measurement"));
     t.menuCopy = text(QT_TRANSLATE_NOOP("PoleFigure", "Copy"));
     t.menuSave = text(QT_TRANSLATE_NOOP("PoleFigure", "Save as…"));
@@ -70,9 +74,11 @@ FigureTexts sourceTexts(Language language)
     t.upperHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "upper hemisphere"));
     t.lowerHemisphere = text(QT_TRANSLATE_NOOP("PoleFigure", "lower hemisphere"));
     t.pole =
-        text(QT_TRANSLATE_NOOP("PoleFigure", "θ = %1°, azimuth = %2°; projection X = %3, Y = %4"));
+        text(QT_TRANSLATE_NOOP("PoleFigure", "θ = %1°, azimuth = %2; projection X = %3, Y = %4"));
     t.noPole = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: the cell is degenerate."));
     t.noPoleNoCell = text(QT_TRANSLATE_NOOP("PoleFigure", "No pole: no cell is drawn."));
+    t.noPoleFamilyHidden = text(QT_TRANSLATE_NOOP(
+        "PoleFigure", "No pole: the main window's family is hidden (Families and symmetry, F3)."));
     t.cell = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Cell as drawn: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°"));
     t.exactCell = text(QT_TRANSLATE_NOOP(
@@ -90,7 +96,7 @@ FigureTexts sourceTexts(Language language)
         text(QT_TRANSLATE_NOOP("PoleFigure", "Angle %1 – %2: %3°; the poles are parallel"));
     t.measureHint = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Shift+click a second pole to measure the angle and draw the zone."));
-    t.cursor = text(QT_TRANSLATE_NOOP("PoleFigure", "Cursor: θ = %1°, azimuth = %2°"));
+    t.cursor = text(QT_TRANSLATE_NOOP("PoleFigure", "Cursor: θ = %1°, azimuth = %2"));
     t.cursorOnPoles = text(QT_TRANSLATE_NOOP("PoleFigure", "%1; pole %2"));
     t.lowerPoleName = text(QT_TRANSLATE_NOOP("PoleFigure", "%1 below"));
     t.presentationHint = text(QT_TRANSLATE_NOOP(
@@ -140,4 +146,9 @@ BarredText barredText(const QString &text)
         barred.bars.push_back({first, barred.text.size() - first});
     }
     return barred;
+}
+
+QString azimuthText(Vec3 v)
+{
+    return isVertical(v) ? QStringLiteral("—") : decimalText(azimuth(v)) + QStringLiteral("°");
 }

@@ -24,6 +24,7 @@ struct FigureTexts {
         menuClear, menuClearTraces, menuCopy, menuSave, menuClose;
     QString menuTrace; // the plane's indices
     QString menuOrientation, menuCentre;
+    QString menuHemisphere, menuBothHemispheres, menuUpperHemisphere, menuLowerHemisphere;
     QString menuCentreOn; // the pole's indices
     QString menuTurn;
     QString menuTurnAnticlockwise, menuTurnClockwise; // the angle
@@ -32,8 +33,8 @@ struct FigureTexts {
     QString familyPlane, familyDirection; // indices, family, hemisphere
     QString companionAngle;               // plane or direction, the other, angle
     QString upperHemisphere, lowerHemisphere;
-    QString pole; // theta, azimuth, X, Y
-    QString noPole, noPoleNoCell;
+    QString pole; // theta, azimuth (azimuthText), X, Y
+    QString noPole, noPoleNoCell, noPoleFamilyHidden;
     QString cell;        // a, b, c, alpha, beta, gamma: the designed construction's cell
     QString exactCell;   // a, b, c, alpha, beta, gamma
     QString noExactCell; // the exact cell of angles that no real cell has
@@ -44,7 +45,7 @@ struct FigureTexts {
     QString measured;                   // first indices, second indices, angle, zone axis
     QString parallelPoles;              // first indices, second indices, angle
     QString measureHint;
-    QString cursor;        // theta, azimuth
+    QString cursor;        // theta, azimuth (azimuthText)
     QString cursorOnPoles; // the cursor's text, the names of the poles under it
     QString lowerPoleName; // a pole's indices: it lies below the equator
     QString cursorHint;
@@ -76,3 +77,7 @@ struct BarredText {
 // bar over the digits it stood before: "{1 0 −1 0}" is "{1 0 1 0}" with a bar
 // over the third digit.
 BarredText barredText(const QString &text);
+
+// The azimuth of direction v as the readout writes it: degrees with one decimal
+// and the degree sign, or "—" for a direction along z (isVertical), which has none.
+QString azimuthText(Vec3 v);

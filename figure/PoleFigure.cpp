@@ -65,7 +65,7 @@ FigurePole figurePole(Net net, PoleRef ref, TVertex pole, Indices indices)
     p.pole = pole;
     p.place = placeOf(net, pole);
     p.indices = indices;
-    p.upper = pole.z >= 0.0f;
+    p.upper = isUpper(toVec3(pole));
     return p;
 }
 
@@ -111,7 +111,7 @@ void addOppositeEnds(FigureScene &scene, std::size_t first)
         pole.indices = negated(pole.indices);
         if (pole.four)
             pole.four = FourIndices{-pole.four->h, -pole.four->k, -pole.four->i, -pole.four->l};
-        pole.upper = other.z >= 0.0f;
+        pole.upper = isUpper(toVec3(other));
         scene.poles.push_back(pole);
     }
 }
@@ -150,7 +150,7 @@ std::vector<TrailLine> trailLines(const PoleTrail &trail, Net net)
             previous = nullptr;
             continue;
         }
-        const bool upper = pole.z >= 0.0f;
+        const bool upper = isUpper(toVec3(pole));
         const bool jump = previous && angleBetween(toVec3(*previous), toVec3(pole)) > TrailJump;
         if (!previous || jump) {
             lines.push_back({{}, upper});
@@ -249,12 +249,16 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
         return scene;
     const EdgeVectors edges = edgeVectors(crystal.corners);
     scene.cell = cellShape(edges);
-    addPoles(scene, crystal, edges);
+    if (crystal.inputs.familyShown)
+        addPoles(scene, crystal, edges);
     addFamilyPoles(scene, crystal);
     const PoleRef selected =
         crystal.inputs.chosen && crystal.chosen
             ? PoleRef{crystal.inputs.chosen->member, false, crystal.inputs.chosen->family}
             : PoleRef{scene.number, false};
+    std::erase_if(scene.poles, [&](const FigurePole &p) {
+        return !(p.ref == selected) && !shownIn(options.hemisphere, p.upper);
+    });
     if (const FigurePole *pole = findPole(scene, selected)) {
         scene.selected = int(pole - scene.poles.data());
         scene.trace = greatCircleArc(options.net, toVec3(pole->pole), PrimitiveRadius);

@@ -18,11 +18,22 @@
 // The primitive circle's radius in figure units: the 3-D view's sphere radius.
 inline constexpr double PrimitiveRadius = 100.0;
 
+// Which poles the figure shows: all, those that count as upper (isUpper: the
+// equator's too) or the lower ones alone, each where it lies on the net.
+enum class Hemisphere { Both, Upper, Lower };
+
+// Whether a pole in the upper hemisphere (or not) is shown.
+inline bool shownIn(Hemisphere hemisphere, bool upper)
+{
+    return hemisphere == Hemisphere::Both || upper == (hemisphere == Hemisphere::Upper);
+}
+
 struct FigureOptions {
     Net net = Net::EqualAngle;
     bool oppositePoles = true; // also draw the other end of every normal and direction
-    bool caption = false;      // the cell, the point group and the orientation below the figure
-    double scale = 1;          // lines, marks and texts this many times their size for the area
+    Hemisphere hemisphere = Hemisphere::Both; // the poles shown; the selected one always is
+    bool caption = false; // the cell, the point group and the orientation below the figure
+    double scale = 1;     // lines, marks and texts this many times their size for the area
 };
 
 // One end of a pole: of the designed family (family -1), the plane's number
@@ -40,7 +51,7 @@ struct FigurePole {
     TVertex pole{};    // on the sphere: 100 times the unit direction, as the model stores it
     Point2 place;      // on the figure
     Indices indices;   // Miller indices (or [u v w]) of this end in the drawn cell
-    bool upper = true; // z >= 0 (-0 included), as the model counts it
+    bool upper = true; // isUpper: z >= -1e-9 of its length, both ends of an equatorial pole
     PoleKind kind = PoleKind::Plane;
     std::optional<FourIndices> four; // shown with four indices, as its family was typed
 };

@@ -28,7 +28,7 @@ QString poleRow(const QString &family, std::size_t number, Indices indices, Vec3
                              fixedText(pole.z, 4),
                              fixedText(polarAngle(pole), 2),
                              azimuthText,
-                             pole.z >= 0 ? QStringLiteral("upper") : QStringLiteral("lower"),
+                             isUpper(pole) ? QStringLiteral("upper") : QStringLiteral("lower"),
                              fixedText(projection.x, 4),
                              fixedText(projection.y, 4)};
     return row.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -36,16 +36,18 @@ QString poleRow(const QString &family, std::size_t number, Indices indices, Vec3
 
 } // namespace
 
-QString poleList(const Crystal &crystal, std::optional<int> family, Net net)
+QString poleList(const Crystal &crystal, std::optional<int> family, Net net, Hemisphere hemisphere)
 {
+    const auto shown = [hemisphere](Vec3 pole) { return shownIn(hemisphere, isUpper(pole)); };
     const EdgeVectors edges = edgeVectors(crystal.corners);
     QString csv = QLatin1String(PoleListHeader) + QLatin1Char('\n');
-    for (int f = family.value_or(1); f <= family.value_or(3); ++f) {
+    for (int f = family.value_or(1); crystal.inputs.familyShown && f <= family.value_or(3); ++f) {
         const std::vector<PlaneGeometry> planes = familyPlanes(crystal.corners, f);
         for (std::size_t k = 0; k < planes.size(); ++k) {
             const Vec3 pole = toVec3(planes[k].pole);
-            csv += poleRow(QLatin1String(familyIndices(f)), k + 1, millerIndices(pole, edges), pole,
-                           placeOf(net, planes[k].pole));
+            if (shown(pole))
+                csv += poleRow(QLatin1String(familyIndices(f)), k + 1, millerIndices(pole, edges),
+                               pole, placeOf(net, planes[k].pole));
         }
     }
     const std::vector<FamilySpec> &added = crystal.inputs.families;
@@ -54,8 +56,9 @@ QString poleList(const Crystal &crystal, std::optional<int> family, Net net)
         const QString name = familySpecText(added[f]).replace(QChar(0x2212), QLatin1Char('-'));
         const std::vector<FamilyMember> &members = crystal.members[f];
         for (std::size_t m = 0; m < members.size(); ++m)
-            csv += poleRow(name, m + 1, members[m].indices, 100.0 * members[m].unit,
-                           projectDirection(net, members[m].unit, PrimitiveRadius));
+            if (shown(members[m].unit))
+                csv += poleRow(name, m + 1, members[m].indices, 100.0 * members[m].unit,
+                               projectDirection(net, members[m].unit, PrimitiveRadius));
     }
     return csv;
 }

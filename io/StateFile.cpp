@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -36,6 +38,8 @@ constexpr Name<int> PlaneFamilies[] = {{"111", 1}, {"110", 2}, {"100", 3}};
 constexpr Name<PoleKind> Kinds[] = {{"plane", PoleKind::Plane}, {"direction", PoleKind::Direction}};
 constexpr Name<Net> Nets[] = {{"wulff", Net::EqualAngle}, {"schmidt", Net::EqualArea}};
 constexpr Name<bool> Languages[] = {{"polish", false}, {"english", true}};
+constexpr Name<Hemisphere> Hemispheres[] = {
+    {"both", Hemisphere::Both}, {"upper", Hemisphere::Upper}, {"lower", Hemisphere::Lower}};
 
 // The name of `value`; empty for a value the field has no name for.
 template <typename T, std::size_t N> const char *nameOf(const Name<T> (&names)[N], T value)
@@ -310,6 +314,11 @@ bool readPlane(const Node &top, CrystalInputs &inputs, Refusal &error)
     if (!node || !set(inputs.showPlane, boolOf(*node, "shown", error)) ||
         !set(inputs.family, choiceOf(*node, "family", PlaneFamilies, error)))
         return false;
+    // Files written before the family could be hidden show it.
+    inputs.familyShown = true;
+    if (node->object.contains(QLatin1String("familyShown")) &&
+        !set(inputs.familyShown, boolOf(*node, "familyShown", error)))
+        return false;
     const std::optional<Node> kept =
         objectOf(*node, "kept",
                  error.say(QT_TRANSLATE_NOOP(
@@ -516,10 +525,16 @@ bool readChosen(const Node &top, CrystalInputs &inputs, Refusal &error)
 bool readFigure(const Node &top, SavedState &state, Refusal &error)
 {
     const std::optional<Node> node = objectOf(
-        top, "figure",
-        error.say(QT_TRANSLATE_NOOP("StateFile", "an object of net and oppositeEnds")), error);
-    return node && set(state.net, choiceOf(*node, "net", Nets, error)) &&
-           set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error));
+        top, "figure", error.say(QT_TRANSLATE_NOOP("StateFile", "an object of net, oppositeEnds and hemisphere")), error);
+    if (!node || !set(state.net, choiceOf(*node, "net", Nets, error)) ||
+        !set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error)))
+        return false;
+    // Files written before the hemisphere was kept show both.
+    if (!node->object.contains(QLatin1String("hemisphere"))) {
+        state.hemisphere = Hemisphere::Both;
+        return true;
+    }
+    return set(state.hemisphere, choiceOf(*node, "hemisphere", Hemispheres, error));
 }
 
 // A file without the key (written before it was kept) has the view on black.
@@ -560,6 +575,80 @@ bool readVersion(const Node &top, Refusal &error)
     return true;
 }
 
+// The line (from 1) that holds byte `offset` of `bytes`.
+int lineAt(const QByteArray &bytes, qsizetype offset)
+{
+    return 1 + int(std::count(bytes.begin(), bytes.begin() + std::min(offset, bytes.size()), '\n'));
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether `token` is a number as JSON writes it:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool jsonNumber(std::string_view token)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i;
+        return i > from;
+    };
+    if (i < token.size() && token[i] == '-')
+        ++i;
+    if (i < token.size() && token[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == token.size();
+}
+
+// The first number outside the strings of `bytes` (a document the JSON reader took)
+// that JSON does not allow ("30.", ".5", "01", "+1": the reader is lenient with
+// them), as its text and its byte offset; nothing when every number is JSON's.
+std::optional<std::pair<QByteArray, qsizetype>> nonJsonNumber(const QByteArray &bytes)
+{
+    const auto numberChar = [](char c) {
+        return isDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (isDigit(c) || c == '-' || c == '+' || c == '.') {
+            qsizetype end = i;
+            while (end < bytes.size() && numberChar(bytes[end]))
+                ++end;
+            const QByteArray token = bytes.mid(i, end - i);
+            if (!jsonNumber(std::string_view(token.constData(), std::size_t(token.size()))))
+                return std::pair(token, i);
+            i = end - 1;
+        }
+    }
+    return std::nullopt;
+}
+
 // The state an object of the file holds, its fields named after its path.
 std::optional<SavedState> readStateNode(const Node &top, Refusal &error)
 {
@@ -584,12 +673,23 @@ std::optional<SavedState> readWholeState(const QByteArray &bytes, Refusal &error
     QJsonParseError parsed{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
+        error.text = error
+                         .say(QT_TRANSLATE_NOOP("StateFile", "not JSON (%1 on line %2, at byte "
+                                                             "%3); a saved state is a JSON object"))
+                         .arg(parsed.errorString())
+                         .arg(lineAt(bytes, parsed.offset))
+                         .arg(parsed.offset);
+        return std::nullopt;
+    }
+    if (const auto number = nonJsonNumber(bytes)) {
         error.text =
             error
                 .say(QT_TRANSLATE_NOOP("StateFile",
-                                       "not JSON (%1 at byte %2); a saved state is a JSON object"))
-                .arg(parsed.errorString())
-                .arg(parsed.offset);
+                                       "not JSON (the number %1 on line %2: JSON writes digits on "
+                                       "both sides of a decimal point, no leading zero or plus); "
+                                       "a saved state is a JSON object"))
+                .arg(shownText(QString::fromLatin1(number->first)))
+                .arg(lineAt(bytes, number->second));
         return std::nullopt;
     }
     if (!document.isObject()) {
@@ -636,15 +736,18 @@ QByteArray stateJson(const SavedState &state)
                                                   1)},
                        {"plane", objectText({{"shown", boolText(in.showPlane)},
                                              {"family", quoted(nameOf(PlaneFamilies, in.family))},
+                                             {"familyShown", boolText(in.familyShown)},
                                              {"kept", objectText(kept, 2)}},
                                             1)},
                        {"families", listText(families, 1)},
                        {"pointGroup", pointGroup},
                        {"chosen", chosen},
                        {"companion", boolText(in.companion)},
-                       {"figure", objectText({{"net", quoted(nameOf(Nets, state.net))},
-                                              {"oppositeEnds", boolText(state.oppositeEnds)}},
-                                             1)},
+                       {"figure",
+                        objectText({{"net", quoted(nameOf(Nets, state.net))},
+                                    {"oppositeEnds", boolText(state.oppositeEnds)},
+                                    {"hemisphere", quoted(nameOf(Hemispheres, state.hemisphere))}},
+                                   1)},
                        {"poleFigure", boolText(state.poleFigure)},
                        {"lightView", boolText(state.lightView)},
                        {"language", quoted(nameOf(Languages, state.english))}},

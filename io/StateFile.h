@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/Language.h"
+#include "figure/PoleFigure.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
 
@@ -24,8 +25,9 @@ struct SavedState {
     Net net = Net::EqualAngle;
     bool oppositeEnds = true; // the pole figure also shows the other end of each pole
     bool english = false;
-    bool poleFigure = false; // the pole-figure window is shown
-    bool lightView = false;  // the 3-D view is drawn on white, for print
+    bool poleFigure = false;                  // the pole-figure window is shown
+    bool lightView = false;                   // the 3-D view is drawn on white, for print
+    Hemisphere hemisphere = Hemisphere::Both; // the poles the figure shows
     bool operator==(const SavedState &) const = default;
 };
 

@@ -50,6 +50,9 @@ struct CrystalInputs {
     // With the selected plane also the direction of its indices (and with a
     // selected direction the plane of its indices).
     bool companion = false;
+    // The designed family drawn on the pole figure (and listed by --list-poles);
+    // hidden, the 3-D view still shows its selected plane.
+    bool familyShown = true;
 
     // The plane number `family` keeps (0 outside 1..3), and the selected family's.
     int planeOf(int family) const;

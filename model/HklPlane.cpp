@@ -2,6 +2,7 @@
 // The selected {hkl} plane: its corners, centre, normal, pole on the reference
 // sphere (radius 100) and the pole's stereographic projection onto z = 0.
 #include "model/Crystal.h"
+#include "model/Stereogram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,11 +82,11 @@ void CrystalInputs::setPlaneOf(int family, int number)
 
 TPlanePoint projectPole(TVertex pole, float &centreZ)
 {
-    // Project from the opposite pole of the sphere; z = -0 counts as the upper hemisphere,
-    // a NaN z as the lower one.
+    // Project from the opposite pole of the sphere; a pole that isUpper (z = -0 and the
+    // rest of the equator's rounding included) from the south pole, a NaN z from the north.
     const double z = pole.z;
     float t;
-    if (z >= 0.0) {
+    if (isUpper(toVec3(pole))) {
         t = static_cast<float>((200.0 + z) / (z + 100.0));
         centreZ = -100.0f;
     } else {

@@ -79,25 +79,13 @@ FourIndices fourIndexDirection(Indices direction)
 
 // ---------------------------------------------------------------- sections
 
-namespace
-{
-
-// The integer nearest s / 2, a tie going to the one nearer 1.
-int sectionLevel(int s)
-{
-    if (s % 2 == 0)
-        return s / 2;
-    const int below = (s - 1) / 2; // exact: s - 1 is even
-    return below <= 0 ? below + 1 : below;
-}
-
-} // namespace
-
 std::vector<Vec3> cellSection(Indices plane)
 {
     if (plane == Indices{0, 0, 0})
         return {};
-    const int n = sectionLevel(plane.h + plane.k + plane.l);
+    // The plane through the intercepts a/h, b/k, c/l, moved by a cell along each
+    // axis of a negative index: 1 + the sum of the negative indices.
+    const int n = 1 + std::min(plane.h, 0) + std::min(plane.k, 0) + std::min(plane.l, 0);
     // h u + k v + l w - n at a corner, exact in integers.
     const auto offset = [&](const std::array<int, 3> &p) {
         return plane.h * p[0] + plane.k * p[1] + plane.l * p[2] - n;

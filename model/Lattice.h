@@ -55,13 +55,15 @@ FourIndices fourIndexDirection(Indices direction);
 // ---------------------------------------------------------------- sections
 
 // The section of the unit cell by the plane (h k l), unreduced: the plane
-// h u + k v + l w = n, with n the integer nearest (h + k + l) / 2, the middle of
-// the values h u + k v + l w takes on the cell (a tie goes to the n nearer 1,
-// the plane through the intercepts a/h, b/k, c/l). The polygon's vertices in
+// h u + k v + l w = n through its Miller intercepts a/h, b/k, c/l (n = 1), moved
+// by one cell along each axis whose index is negative, so that it meets the cell:
+// n = 1 + the sum of the negative indices; a zero index leaves it parallel to
+// that axis. (1 2 3) gives the triangle through a, b/2, c/3; (1 -1 0) the diagonal
+// u = v; (-1 1 1) the triangle (0,0,0), (1,0,1), (1,1,0). The polygon's vertices in
 // cell coordinates, 3 to 6 of them, in order around its outline so that its
 // area vector, half the sum of p[i] x p[i + 1] in cell coordinates, points
 // along (h, k, l). In space the outline then turns counter-clockwise seen from
 // the end of the normal h a* + k b* + l c* for right-handed edges (V > 0), and
 // clockwise for left-handed ones. (1 1 1) gives the triangle (1,0,0), (0,1,0),
-// (0,0,1); (2 0 0) the square u = 1/2; (0 0 0) nothing.
+// (0,0,1); (2 0 0) the square u = 1/2; (1 0 0) the face u = 1; (0 0 0) nothing.
 std::vector<Vec3> cellSection(Indices plane);

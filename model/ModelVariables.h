@@ -29,7 +29,8 @@ extern TVertex PlaneCentre;        // centroid of the plane's corners
 extern TVertex NormalTip;          // PlaneCentre + 20 * unit normal
 extern TVertex Pole;               // 100 * unit normal
 extern TPlanePoint PoleProjection; // Pole projected from (0, 0, ProjectionCentreZ) onto z = 0
-extern float ProjectionCentreZ;    // -100 for a pole with z >= 0 (or -0), +100 below the equator
+extern float
+    ProjectionCentreZ; // -100 for a pole that isUpper (z >= -1e-9 of its length), else +100
 
 // The inputs the model's variables now hold.
 CrystalInputs currentInputs();

@@ -175,8 +175,9 @@ enum class OrientationForm { Euler, Matrix, AxisAngle, Quaternion };
 enum class OrientationProblem { None, NotRotation, ZeroAxis, ZeroQuaternion };
 
 // A typed matrix this far from a rotation (rotationDefect) or nearer is taken
-// as the nearest rotation: entries rounded to four decimals stay well within it.
-inline constexpr double RotationTolerance = 1e-3;
+// as the nearest rotation: entries rounded to three decimals (0.707, 0.408,
+// 0.577) stay within it, two decimals (0.71) do not.
+inline constexpr double RotationTolerance = 5e-3;
 
 // The Euler angles an orientation is held with: `euler` itself when it lies
 // in [0, 360) x [0, 180] x [0, 360) and names its rotation as Bunge's angles

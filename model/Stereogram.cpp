@@ -117,6 +117,16 @@ Point2 projectDirection(Net net, Vec3 v, double radius)
     return {k * x, k * y};
 }
 
+bool isUpper(Vec3 v)
+{
+    return v.z >= -EquatorTolerance * norm(v);
+}
+
+bool isVertical(Vec3 v)
+{
+    return std::hypot(v.x, v.y) <= EquatorTolerance * norm(v);
+}
+
 std::optional<Vec3> unprojectUpper(Net net, Point2 p, double radius)
 {
     const double X = p.x / radius, Y = p.y / radius;
@@ -168,7 +178,7 @@ Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples)
     if (!m)
         return {};
     const double s = std::hypot(m->x, m->y);
-    if (s == 0.0) // a horizontal plane: its trace is the primitive
+    if (isVertical(*m)) // a horizontal plane: its trace is the primitive
         return projectArc(net, {{}, {1, 0, 0}, {0, 1, 0}, 0, 2 * Pi}, samples, radius, true);
     // From e1 on the equator through the upper hemisphere (e2 = n x e1 has z = s > 0) to -e1.
     const Vec3 e1{-m->y / s, m->x / s, 0};

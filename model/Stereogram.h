@@ -28,6 +28,15 @@ inline Vec3 toVec3(TVertex v)
 
 // ---------------------------------------------------------------- projections
 
+// A direction whose z is at most this fraction of its length from 0 lies on the
+// equator: its rounding must not decide its hemisphere.
+inline constexpr double EquatorTolerance = 1e-9;
+
+// Whether direction v (any non-zero length) counts as upper: z >= -1e-9 |v|, so
+// that both ends of a normal on the equator count as upper. The one rule for the
+// figure's marks, the pole list and the readout. False for a NaN z.
+bool isUpper(Vec3 v);
+
 // Where direction v (any non-zero length) lies on the figure: the upper
 // hemisphere (z >= 0, -0 included) projected from the south pole, the lower
 // from the north pole. Equal-angle: R (x, y) / (1 + |z|), at r = R tan(t / 2);
@@ -40,6 +49,11 @@ Point2 projectDirection(Net net, Vec3 v, double radius);
 // for a point outside the primitive circle (a point within 1e-9 R outside it
 // counts as on it and gives z = 0).
 std::optional<Vec3> unprojectUpper(Net net, Point2 p, double radius);
+
+// Whether direction v (any non-zero length) lies along +z or -z: its (x, y)
+// within 1e-9 of its length (as isUpper's equator, turned by 90 degrees). Such
+// a pole has no azimuth, and its plane's trace is the primitive.
+bool isVertical(Vec3 v);
 
 // Angle of v from +z, degrees in [0, 180].
 double polarAngle(Vec3 v);
@@ -62,7 +76,8 @@ std::optional<Circle> equalAngleGreatCircle(Vec3 n, double radius);
 // The upper half of the great circle normal to n (any non-zero length),
 // projected: `samples` points (at least 2) evenly spaced along the circle, from
 // R (-ny, nx) / sqrt(nx^2 + ny^2) on the primitive to the opposite point. For a
-// horizontal plane (nx = ny = 0) the primitive itself, closed: its last point
+// horizontal plane (isVertical(n): the whole circle lies on the equator) the
+// primitive itself, from (R, 0) round through (0, R), closed: its last point
 // equals its first. Nothing for a zero or non-finite n.
 Polyline greatCircleArc(Net net, Vec3 n, double radius, int samples = 361);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "render/Scene.h"
 
+#include "model/Stereogram.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -252,11 +254,14 @@ void DrawTrace(const TVertex &pole, float pixelRatio, const Rgb &colour)
     if (!(length > 0.0))
         return;
     const double n[3] = {pole.x / length, pole.y / length, pole.z / length};
-    // e1 horizontal (or x for a horizontal plane), e2 = n x e1.
+    // e1 horizontal, e2 = n x e1; for a horizontal plane (isVertical) x and y, so the
+    // whole circle lies on the equator and is drawn solid and projected whole.
     const double h = std::hypot(n[0], n[1]);
-    const double e1[3] = {h > 1e-9 ? -n[1] / h : 1.0, h > 1e-9 ? n[0] / h : 0.0, 0.0};
-    const double e2[3] = {n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2],
-                          n[0] * e1[1] - n[1] * e1[0]};
+    const bool horizontal = isVertical(toVec3(pole));
+    const double e1[3] = {horizontal ? 1.0 : -n[1] / h, horizontal ? 0.0 : n[0] / h, 0.0};
+    const double e2[3] = {horizontal ? 0.0 : n[1] * e1[2] - n[2] * e1[1],
+                          horizontal ? 1.0 : n[2] * e1[0] - n[0] * e1[2],
+                          horizontal ? 0.0 : n[0] * e1[1] - n[1] * e1[0]};
     constexpr int Steps = 180;
     Colour(colour);
     glLineWidth(1.5f * pixelRatio);

@@ -32,10 +32,6 @@
         <translation>W p&amp;rawo</translation>
     </message>
     <message>
-        <source>A direction [u v w] to put at the figure&apos;s right; empty: the first of the family perpendicular to the centre</source>
-        <translation>Kierunek [u v w] umieszczany po prawej stronie figury; puste: pierwszy z rodziny prostopadły do środka</translation>
-    </message>
-    <message>
         <source>optional</source>
         <translation>opcjonalnie</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>No cell is drawn.</source>
         <translation>Nie narysowano komórki.</translation>
+    </message>
+    <message>
+        <source>A direction [u v w] to put at the figure&apos;s right; empty: the shortest lattice direction perpendicular to the centre</source>
+        <translation>Kierunek [u v w] umieszczany po prawej stronie figury; puste: najkrótszy kierunek sieciowy prostopadły do środka</translation>
     </message>
 </context>
 <context>
@@ -634,7 +634,8 @@ i płaszczyznę wybranego kierunku</translation>
         <source>What it does</source>
         <translation>Działanie</translation>
     </message>
-    <message>
+</context>
+<context>
     <name>FigureFile</name>
     <message>
         <source>not enough memory for %1 x %1 pixels</source>
@@ -839,10 +840,6 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <translation>Płaszczyzna %1 nr %2: biegun %3, %4</translation>
     </message>
     <message>
-        <source>θ = %1°, azimuth = %2°; projection X = %3, Y = %4</source>
-        <translation>θ = %1°, azymut = %2°; rzut X = %3, Y = %4</translation>
-    </message>
-    <message>
         <source>No pole: the cell is degenerate.</source>
         <translation>Biegun nieokreślony: komórka zdegenerowana.</translation>
     </message>
@@ -861,10 +858,6 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Shift+click a second pole to measure the angle and draw the zone.</source>
         <translation>Shift+klik na drugim biegunie mierzy kąt i wyznacza pas.</translation>
-    </message>
-    <message>
-        <source>Cursor: θ = %1°, azimuth = %2°</source>
-        <translation>Kursor: θ = %1°, azymut = %2°</translation>
     </message>
     <message>
         <source>Click a pole to select its plane; Esc clears the path and the measurement.</source>
@@ -1013,6 +1006,34 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>F11: presentation, both views side by side on the whole screen</source>
         <translation>F11: prezentacja, oba widoki obok siebie na całym ekranie</translation>
+    </message>
+    <message>
+        <source>θ = %1°, azimuth = %2; projection X = %3, Y = %4</source>
+        <translation>θ = %1°, azymut = %2; rzut X = %3, Y = %4</translation>
+    </message>
+    <message>
+        <source>Cursor: θ = %1°, azimuth = %2</source>
+        <translation>Kursor: θ = %1°, azymut = %2</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Półkula</translation>
+    </message>
+    <message>
+        <source>Both hemispheres</source>
+        <translation>Obie półkule</translation>
+    </message>
+    <message>
+        <source>Upper hemisphere only</source>
+        <translation>Tylko górna półkula</translation>
+    </message>
+    <message>
+        <source>Lower hemisphere only</source>
+        <translation>Tylko dolna półkula</translation>
+    </message>
+    <message>
+        <source>No pole: the main window&apos;s family is hidden (Families and symmetry, F3).</source>
+        <translation>Brak bieguna: rodzina okna głównego jest ukryta (Rodziny i symetria, F3).</translation>
     </message>
 </context>
 <context>

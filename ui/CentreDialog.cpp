@@ -87,7 +87,7 @@ void CentreDialog::retranslate()
     indicesEdit->setToolTip(tr("Three indices, or four on a hexagonal cell, −9 to 9"));
     rightLabel->setText(tr("&Right"));
     rightEdit->setToolTip(tr("A direction [u v w] to put at the figure's right; empty: the "
-                             "first of the family perpendicular to the centre"));
+                             "shortest lattice direction perpendicular to the centre"));
     rightEdit->setPlaceholderText(tr("optional"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("C&entre"));
     buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));

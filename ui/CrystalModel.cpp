@@ -92,6 +92,13 @@ void CrystalModel::setChosen(std::optional<PoleChoice> chosen)
     setInputs(in);
 }
 
+void CrystalModel::setFamilyShown(bool shown)
+{
+    CrystalInputs in = current.inputs;
+    in.familyShown = shown;
+    setInputs(in);
+}
+
 void CrystalModel::setCompanion(bool shown)
 {
     CrystalInputs in = current.inputs;

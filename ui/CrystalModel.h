@@ -39,6 +39,8 @@ public:
     void setChosen(std::optional<PoleChoice> chosen);
     // With the selected plane also the direction of its indices, and the other way round.
     void setCompanion(bool shown);
+    // The designed family on the pole figure, or hidden from it.
+    void setFamilyShown(bool shown);
 
 signals:
     // The crystal has changed; `crystal` is the new one.

@@ -322,6 +322,12 @@ void FamiliesDialog::setShowDirection(bool shown)
     showDirectionBox->setChecked(shown);
 }
 
+void FamiliesDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    indicesEdit->setFocus(Qt::OtherFocusReason);
+}
+
 void FamiliesDialog::chooseGroup(int entry)
 {
     const std::optional<PointGroup> group =
@@ -362,12 +368,14 @@ void FamiliesDialog::showFamilies()
     while (familyList->topLevelItemCount() < rows) {
         auto *item = new QTreeWidgetItem(familyList);
         item->setFlags(familyList->topLevelItemCount() == 1
-                           ? Qt::ItemIsEnabled
+                           ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     familyList->topLevelItem(0)->setText(
         0, tr("%1 — main window").arg(familyText(crystal.inputs.family)));
+    familyList->topLevelItem(0)->setCheckState(0, crystal.inputs.familyShown ? Qt::Checked
+                                                                             : Qt::Unchecked);
     const qreal ratio = devicePixelRatioF();
     for (int k = 0; k < int(families.size()); ++k) {
         const FamilySpec &family = families[std::size_t(k)];
@@ -383,8 +391,14 @@ void FamiliesDialog::showFamilies()
 void FamiliesDialog::shownTicked(QTreeWidgetItem *item, int column)
 {
     const int row = familyList->indexOfTopLevelItem(item);
-    if (row < 1 || column != 0)
+    if (row < 0 || column != 0)
         return;
+    if (row == 0) {
+        const bool shown = item->checkState(0) == Qt::Checked;
+        if (shown != crystal.inputs.familyShown)
+            emit familyShownChanged(shown);
+        return;
+    }
     std::vector<FamilySpec> families = crystal.inputs.families;
     families[std::size_t(row - 1)].shown = item->checkState(0) == Qt::Checked;
     if (families != crystal.inputs.families)

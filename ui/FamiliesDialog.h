@@ -43,6 +43,8 @@ public:
 signals:
     // The user added, removed, showed or hid a family: the whole new list.
     void familiesChanged(const std::vector<FamilySpec> &families);
+    // The user ticked or cleared the main window's family (shown on the figure).
+    void familyShownChanged(bool shown);
     // The user chose a group that fits the cell (none: the holohedry of its lattice).
     void pointGroupChosen(std::optional<PointGroup> group);
     // The user ticked or cleared "Show the direction of a selected plane".
@@ -50,6 +52,8 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Opens with the focus in the indices, so that typed indices and Enter add a family.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void chooseGroup(int entry);

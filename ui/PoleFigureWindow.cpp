@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace
 {
@@ -169,6 +170,22 @@ void PoleFigureWindow::createActions()
     action(&schmidtAction, "schmidtAction");
     menu->addSeparator();
     action(&oppositeAction, "oppositeAction");
+    hemisphereMenu = menu->addMenu(QString());
+    hemisphereMenu->setObjectName(QStringLiteral("hemisphereMenu"));
+    auto *hemispheres = new QActionGroup(this);
+    const std::tuple<QAction **, const char *, Hemisphere> shownHemispheres[] = {
+        {&bothHemispheresAction, "bothHemispheresAction", Hemisphere::Both},
+        {&upperHemisphereAction, "upperHemisphereAction", Hemisphere::Upper},
+        {&lowerHemisphereAction, "lowerHemisphereAction", Hemisphere::Lower}};
+    for (const auto &[to, name, hemisphere] : shownHemispheres) {
+        *to = hemisphereMenu->addAction(QString());
+        (*to)->setObjectName(QLatin1String(name));
+        (*to)->setCheckable(true);
+        (*to)->setChecked(hemisphere == figureOptions.hemisphere);
+        hemispheres->addAction(*to);
+        connect(*to, &QAction::triggered, this,
+                [this, hemisphere = hemisphere] { setHemisphere(hemisphere); });
+    }
     action(&companionAction, "companionAction");
     action(&exactAction, "exactCellAction");
     action(&familiesAction, "familiesAction", Qt::Key_F3);
@@ -228,6 +245,8 @@ void PoleFigureWindow::createActions()
     });
     connect(familiesDialog, &FamiliesDialog::familiesChanged, this,
             &PoleFigureWindow::familiesChosen);
+    connect(familiesDialog, &FamiliesDialog::familyShownChanged, this,
+            &PoleFigureWindow::familyShownChosen);
     connect(familiesDialog, &FamiliesDialog::pointGroupChosen, this,
             &PoleFigureWindow::pointGroupChosen);
     connect(familiesDialog, &FamiliesDialog::showDirectionChanged, this,
@@ -255,6 +274,10 @@ void PoleFigureWindow::retranslate()
     orientationAction->setText(t.menuOrientation);
     centreAction->setText(t.menuCentre);
     turnMenu->setTitle(t.menuTurn);
+    hemisphereMenu->setTitle(t.menuHemisphere);
+    bothHemispheresAction->setText(t.menuBothHemispheres);
+    upperHemisphereAction->setText(t.menuUpperHemisphere);
+    lowerHemisphereAction->setText(t.menuLowerHemisphere);
     const QList<QAction *> turns = turnMenu->actions();
     for (int k = 0; k < turns.size(); ++k)
         turns[k]->setText((k % 2 == 0 ? t.menuTurnAnticlockwise : t.menuTurnClockwise)
@@ -295,6 +318,16 @@ void PoleFigureWindow::setOppositePoles(bool shown)
     oppositeAction->setChecked(shown);
     if (measureTo && measureTo->opposite && !shown)
         measureTo.reset();
+    rebuild();
+}
+
+void PoleFigureWindow::setHemisphere(Hemisphere hemisphere)
+{
+    figureOptions.hemisphere = hemisphere;
+    (hemisphere == Hemisphere::Both    ? bothHemispheresAction
+     : hemisphere == Hemisphere::Upper ? upperHemisphereAction
+                                       : lowerHemisphereAction)
+        ->setChecked(true);
     rebuild();
 }
 
@@ -434,13 +467,15 @@ void PoleFigureWindow::updateReadout()
                     .arg(poleText(*pole),
                          familySpecText(crystal.inputs.families[std::size_t(pole->ref.family)]),
                          hemisphere));
-        poleLabel->setText(t.pole.arg(decimalText(polarAngle(v)), decimalText(azimuth(v)),
+        poleLabel->setText(t.pole.arg(decimalText(polarAngle(v)), azimuthText(v),
                                       decimalText(pole->place.x), decimalText(pole->place.y)));
     } else {
         planeLabel->setText(t.plane.arg(familyText(figureScene.family),
                                         QString::number(figureScene.number), QStringLiteral("—"),
                                         QStringLiteral("—")));
-        poleLabel->setText(figureScene.hasCell() ? t.noPole : t.noPoleNoCell);
+        poleLabel->setText(!figureScene.hasCell()        ? t.noPoleNoCell
+                           : !crystal.inputs.familyShown ? t.noPoleFamilyHidden
+                                                         : t.noPole);
     }
     companionLabel->setVisible(bool(figureScene.companion));
     if (const auto &c = figureScene.companion; c && pole)
@@ -501,7 +536,7 @@ void PoleFigureWindow::hoverAt(QPointF pixel)
                 names << name;
         }
     const QString where =
-        v ? t.cursor.arg(decimalText(polarAngle(*v)), decimalText(azimuth(*v))) : t.cursorHint;
+        v ? t.cursor.arg(decimalText(polarAngle(*v)), azimuthText(*v)) : t.cursorHint;
     cursorLabel->setText(
         names.isEmpty() ? where : t.cursorOnPoles.arg(where, names.join(QStringLiteral(", "))));
     canvasWidget->setCursor(here.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);

@@ -36,6 +36,8 @@ public:
 
     void setNet(Net net);
     void setOppositePoles(bool shown);
+    // The poles the figure shows: both hemispheres, the upper or the lower one.
+    void setHemisphere(Hemisphere hemisphere);
     FigureOptions options() const { return figureOptions; }
 
     // The figure as now drawn.
@@ -97,6 +99,8 @@ signals:
     void companionChosen(bool shown);
     // The families or the point group were changed in the families' dialog.
     void familiesChosen(const std::vector<FamilySpec> &families);
+    // The main window's family was shown or hidden in the families' dialog.
+    void familyShownChosen(bool shown);
     // The crystal was turned on the figure (a drag or a key), centred, or given
     // an orientation in the dialog: its new orientation.
     void orientationChosen(const EulerAngles &euler);
@@ -173,4 +177,6 @@ private:
     QMenu *turnMenu;
     QLabel *noticeLabel; // over the canvas' corner while a notice is shown
     QTimer *noticeTimer;
+    QMenu *hemisphereMenu;
+    QAction *bothHemispheresAction, *upperHemisphereAction, *lowerHemisphereAction;
 };

@@ -436,7 +436,8 @@ SavedState TForm1::state() const
             figure.oppositePoles,
             programLanguage().english(),
             poleFigureAction->isChecked(),
-            crystalView->lightBackground()};
+            crystalView->lightBackground(),
+            figure.hemisphere};
 }
 
 void TForm1::applyState(const SavedState &saved)
@@ -445,6 +446,7 @@ void TForm1::applyState(const SavedState &saved)
     programLanguage().setLanguage(saved.english ? Language::English : Language::Polish);
     poleFigure->setNet(saved.net);
     poleFigure->setOppositePoles(saved.oppositeEnds);
+    poleFigure->setHemisphere(saved.hemisphere);
     if (presentationWindow) {
         // Inside the presentation the figure stays; it is shown or not when it is left.
         const QSignalBlocker blocker(poleFigureAction);
@@ -809,6 +811,8 @@ void TForm1::createPoleFigure()
             &CrystalModel::setConstruction);
     connect(poleFigure, &PoleFigureWindow::familiesChosen, crystal, &CrystalModel::setFamilies);
     connect(poleFigure, &PoleFigureWindow::companionChosen, crystal, &CrystalModel::setCompanion);
+    connect(poleFigure, &PoleFigureWindow::familyShownChosen, crystal,
+            &CrystalModel::setFamilyShown);
     connect(poleFigure, &PoleFigureWindow::pointGroupChosen, crystal, &CrystalModel::setPointGroup);
     connect(poleFigure, &PoleFigureWindow::orientationChosen, crystal, &CrystalModel::setEuler);
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);

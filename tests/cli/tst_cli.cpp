@@ -283,6 +283,10 @@ private slots:
     void exactCellPoles();
     void exactCellFamilyPoles_data();
     void exactCellFamilyPoles();
+    void hemispheresListed_data();
+    void hemispheresListed();
+    void equatorialPoles_data();
+    void equatorialPoles();
     void impossibleCells_data();
     void impossibleCells();
 
@@ -302,6 +306,8 @@ private slots:
     void centredPoles();
     void orientationForms_data();
     void orientationForms();
+    void roundedMatrices_data();
+    void roundedMatrices();
     void statesReopened_data();
     void statesReopened();
     void stateChangedByLaterOptions();
@@ -439,6 +445,11 @@ void TestCli::badInput_data()
         listed("--orientation 8 values"));
     row("orientation: a mirror", {"--orientation", "matrix:1,0,0,0,1,0,0,0,-1"},
         listed("--orientation rotation det"));
+    row("orientation: a matrix 0.02 off a rotation",
+        {"--orientation", "matrix:1,0.02,0,0,1,0,0,0,1"},
+        listed("--orientation rotation 0.02 0.005"));
+    row("hemisphere unknown", {"--hemisphere", "south"},
+        listed("--hemisphere 'south' upper lower both"));
     row("orientation: zero axis", {"--orientation", "axis-angle:0,0,0,30"},
         listed("--orientation axis zero"));
     row("orientation: zero quaternion", {"--orientation", "quaternion:0,0,0,0"},
@@ -1130,6 +1141,88 @@ void TestCli::exactCellFamilyPoles()
     }
 }
 
+void TestCli::hemispheresListed_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("triclinic turned 30, 45, 60") << "--cell 30,45,60,70,100,120 --euler 30,45,60";
+    QTest::newRow("hexagonal, exact, equatorial poles")
+        << "--exact-cell --cell 30,30,50,90,90,120 --hkl 1,0,-1,0";
+}
+
+// --hemisphere upper lists the rows of both hemispheres marked upper, lower the
+// others, together all of them; --no-main-family leaves out the designed family's.
+void TestCli::hemispheresListed()
+{
+    QFETCH(QString, options);
+    const QStringList base = listed(options) << QStringLiteral("--hkl") << QStringLiteral("1,2,3")
+                                             << QStringLiteral("--list-poles");
+    const Run both = runProgram(base);
+    QCOMPARE(both.exitCode, 0);
+    const QList<QStringList> all = rowsOf(both.out);
+    for (const char *hemisphere : {"upper", "lower"}) {
+        const Run run = runProgram(
+            base + QStringList{QStringLiteral("--hemisphere"), QLatin1String(hemisphere)});
+        QCOMPARE(run.exitCode, 0);
+        QList<QStringList> expected = all;
+        expected.removeIf([hemisphere](const QStringList &row) { return row[10] != hemisphere; });
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(rowsOf(run.out), expected);
+    }
+    const Run hidden = runProgram(base + QStringList{QStringLiteral("--no-main-family")});
+    QCOMPARE(hidden.exitCode, 0);
+    QList<QStringList> added = all;
+    added.removeIf([](const QStringList &row) { return !isAdded(row); });
+    QVERIFY(!added.isEmpty() && added.size() < all.size());
+    QCOMPARE(rowsOf(hidden.out), added);
+}
+
+void TestCli::equatorialPoles_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("rows");
+    // Cells with alpha = beta = 90 degrees, not turned: c* lies along z, so a pole
+    // with l = 0 lies on the equator and one with l < 0 below it.
+    QTest::newRow("hexagonal, exact, {10-10}")
+        << "--exact-cell --cell 30,30,50,90,90,120 --hkl 1,0,-1,0" << 6;
+    QTest::newRow("hexagonal, exact, {11-20} and <2-1-10>")
+        << "--exact-cell --cell 30,30,50,90,90,120 --hkl 1,1,-2,0 --uvw 2,-1,-1,0" << 12;
+    QTest::newRow("cube, exact, {100} and {110}") << "--exact-cell --hkl 1,0,0 --hkl 1,1,0" << 18;
+    QTest::newRow("cube, designed, {110}") << "--family 110" << 6;
+    QTest::newRow("monoclinic, exact, {100} and {110}")
+        << "--exact-cell --cell 40,50,60,90,90,100 --hkl 1,0,0 --hkl 1,1,0" << 2 + 2;
+}
+
+// A pole on the equator is listed with z = 0.0000 in the upper hemisphere, and
+// so is the other end of its normal: the hemisphere follows the geometry, not
+// the rounding of z.
+void TestCli::equatorialPoles()
+{
+    QFETCH(QString, options);
+    QFETCH(int, rows);
+    QStringList arguments = listed(options) << QStringLiteral("--list-poles");
+    if (!options.contains(QLatin1String("--family")))
+        arguments << QStringLiteral("--family") << QStringLiteral("100");
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QList<QStringList> listedRows = rowsOf(run.out);
+    if (!options.contains(QLatin1String("--family")))
+        listedRows.removeIf([](const QStringList &row) { return !isAdded(row); });
+    QCOMPARE(listedRows.size(), rows);
+    int onEquator = 0;
+    for (const QStringList &row : listedRows) {
+        const int l = indicesOf(row).l;
+        const QString where = row.join(QLatin1Char(','));
+        // A direction [u v w] of these cells lies on the equator when w = 0, as a plane when l = 0.
+        QVERIFY2(row[10] == QLatin1String(l < 0 ? "lower" : "upper"), qPrintable(where));
+        if (l == 0) {
+            ++onEquator;
+            QVERIFY2(row[7] == QLatin1String("0.0000"), qPrintable(where));
+            QVERIFY2(row[8] == QLatin1String("90.00"), qPrintable(where));
+        }
+    }
+    QVERIFY(onEquator > 0);
+}
+
 void TestCli::impossibleCells_data()
 {
     QTest::addColumn<QString>("cell");
@@ -1389,6 +1482,11 @@ void TestCli::centredPoles_data()
 
     QTest::newRow("[111] of a cube") << "--centre 1,1,1 --uvw 1,1,1"
                                      << "<1 1 1>" << Indices{1, 1, 1} << QString() << Indices{};
+    // Nothing asked for: the shortest lattice direction perpendicular to [111], of
+    // u^2 + v^2 + w^2 = 2, the greatest u, then v, then w.
+    QTest::newRow("[111] of a cube, nothing asked for: [1 0 -1] right")
+        << "--centre 1,1,1 --uvw 1,1,1 --uvw 1,1,0"
+        << "<1 1 1>" << Indices{1, 1, 1} << "<1 1 0>" << Indices{1, 0, -1};
     QTest::newRow("[0001] of a hexagonal cell, [2 -1 -1 0] right")
         << "--cell 30,30,50,90,90,120 --centre 0,0,0,1 --right 2,-1,-1,0 --uvw 0,0,0,1 "
            "--uvw 2,-1,-1,0"
@@ -1448,6 +1546,46 @@ void TestCli::orientationForms_data()
     QTest::newRow("axis and angle, the other way") << "axis-angle:-2,-2,-2,-120";
     QTest::newRow("quaternion") << "quaternion:0.5,0.5,0.5,0.5";
     QTest::newRow("quaternion, negated and not unit") << "quaternion:-1,-1,-1,-1";
+}
+
+void TestCli::roundedMatrices_data()
+{
+    QTest::addColumn<QString>("matrix");
+    // Rows of g: the crystal's axes in sample coordinates, typed with three decimals
+    // (within 0.005 of a rotation, though not within 0.001).
+    QTest::newRow("[001] along [111], [100] along [1-10]")
+        << "0.707,-0.707,0,0.408,0.408,-0.816,0.577,0.577,0.577";
+    QTest::newRow("Euler 30, 40, 50 to three decimals")
+        << "0.263,0.830,0.492,-0.910,0.043,0.413,0.321,-0.557,0.766";
+}
+
+// A matrix typed with a few decimals is taken as the nearest rotation: the
+// cube's (1 0 0) and (0 0 1) poles lie along g's first and third rows.
+void TestCli::roundedMatrices()
+{
+    QFETCH(QString, matrix);
+    const Run run = runProgram(
+        QStringList{QStringLiteral("--orientation"), QStringLiteral("matrix:") + matrix} +
+        listed("--hkl 1,0,0 --family 100 --list-poles"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    std::vector<double> g;
+    for (const QString &entry : matrix.split(QLatin1Char(',')))
+        g.push_back(entry.toDouble());
+    const QList<QStringList> rows = rowsOf(run.out);
+    for (const auto &[indices, row] :
+         {std::pair{Indices{1, 0, 0}, 0}, std::pair{Indices{0, 0, 1}, 2}}) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [indices](const QStringList &r) {
+            return isAdded(r) && indicesOf(r) == indices;
+        });
+        QVERIFY(found != rows.end());
+        const Vec3 expected{g[3 * row], g[3 * row + 1], g[3 * row + 2]};
+        const double off = angleDeg(poleOf(*found), expected);
+        QVERIFY2(off < 0.1, qPrintable(QStringLiteral("%1: %2 degrees from g's row %3")
+                                           .arg(found->join(QLatin1Char(',')))
+                                           .arg(off)
+                                           .arg(row + 1)));
+    }
 }
 
 void TestCli::orientationForms()

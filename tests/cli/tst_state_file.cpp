@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <initializer_list>
 #include <sys/resource.h>
 #include <utility>
@@ -48,6 +49,7 @@ const QByteArray StartJson = R"({
     "plane": {
         "shown": false,
         "family": "111",
+        "familyShown": true,
         "kept": {
             "111": 1,
             "110": 1,
@@ -60,7 +62,8 @@ const QByteArray StartJson = R"({
     "companion": false,
     "figure": {
         "net": "wulff",
-        "oppositeEnds": true
+        "oppositeEnds": true,
+        "hemisphere": "both"
     },
     "poleFigure": false,
     "lightView": false,
@@ -87,6 +90,8 @@ SavedState triclinicState()
     in.companion = true;
     state.net = Net::EqualArea;
     state.oppositeEnds = false;
+    state.hemisphere = Hemisphere::Lower;
+    in.familyShown = false;
     state.english = true;
     state.poleFigure = true;
     state.lightView = true;
@@ -113,6 +118,7 @@ const QByteArray TriclinicJson = R"({
     "plane": {
         "shown": true,
         "family": "110",
+        "familyShown": false,
         "kept": {
             "111": 8,
             "110": 6,
@@ -139,7 +145,8 @@ const QByteArray TriclinicJson = R"({
     "companion": true,
     "figure": {
         "net": "schmidt",
-        "oppositeEnds": false
+        "oppositeEnds": false,
+        "hemisphere": "lower"
     },
     "poleFigure": true,
     "lightView": true,
@@ -184,6 +191,7 @@ const QByteArray HexagonalJson = R"({
     "plane": {
         "shown": false,
         "family": "100",
+        "familyShown": true,
         "kept": {
             "111": 1,
             "110": 1,
@@ -210,7 +218,8 @@ const QByteArray HexagonalJson = R"({
     "companion": false,
     "figure": {
         "net": "wulff",
-        "oppositeEnds": true
+        "oppositeEnds": true,
+        "hemisphere": "both"
     },
     "poleFigure": false,
     "lightView": false,
@@ -385,6 +394,21 @@ void TestStateFile::acceptedAtTheLimits_data()
     extraFamily[QStringLiteral("colour")] = QStringLiteral("red");
     SavedState extra;
     extra.inputs.families = {{PoleKind::Direction, {1, 1, 1}, std::nullopt, true}};
+    // Numbers as JSON writes them, and number-like text inside strings.
+    SavedState written;
+    written.inputs.euler = {15, 0.5, 0};
+    QByteArray json = StartJson;
+    json.replace("\"phi1\": 0,", "\"phi1\": 1.5e1,").replace("\"Phi\": 0,", "\"Phi\": 5E-1,");
+    json.replace("\"a\": 50,", "\"a\": 50, \"note\": \"30. or .5 or \\\" 01\",");
+    QTest::newRow("JSON's numbers, number-like text in strings") << json << written;
+    // Files written before the family could be hidden and the hemisphere chosen.
+    QTest::newRow("no familyShown, no hemisphere")
+        << startEdited({{"plane.familyShown", Missing}, {"figure.hemisphere", Missing}})
+        << SavedState{};
+    SavedState upper;
+    upper.hemisphere = Hemisphere::Upper;
+    QTest::newRow("the upper hemisphere")
+        << startEdited({{"figure.hemisphere", QStringLiteral("upper")}}) << upper;
     QTest::newRow("unknown keys ignored")
         << startEdited({{"note", QStringLiteral("the first lecture")},
                         {"cell.comment", 1},
@@ -443,6 +467,38 @@ void TestStateFile::invalidFilesRefused_data()
     QTest::newRow("empty") << QByteArray() << "not JSON (" << notJson;
     QTest::newRow("text") << QByteArray("stereon") << "not JSON (" << notJson;
     QTest::newRow("an array") << QByteArray("[1, 2]\n") << "a JSON array" << notJson;
+    // Numbers JSON does not allow, though lenient readers take them: refused as not
+    // JSON, naming the number and its line (counted here in the text).
+    const auto edited = [](const char *from, const char *to) {
+        QByteArray json = StartJson;
+        const qsizetype at = json.indexOf(from);
+        json.replace(at, qsizetype(std::strlen(from)), to);
+        return std::pair(json, QString::number(json.left(at).count('\n') + 1));
+    };
+    const auto numberRow = [&](const char *name, const char *from, const char *to,
+                               const char *number) {
+        const auto [json, line] = edited(from, to);
+        QTest::newRow(name) << json
+                            << QStringLiteral("not JSON (the number '%1' on line %2:")
+                                   .arg(QLatin1String(number), line)
+                            << notJson;
+    };
+    numberRow("a point with no digit after it", "\"a\": 50,", "\"a\": 30.,", "30.");
+    numberRow("a point with no digit before it", "\"phi1\": 0,", "\"phi1\": .5,", ".5");
+    numberRow("a minus and a point", "\"phi2\": 0\n", "\"phi2\": -.5\n", "-.5");
+    numberRow("a point before the exponent", "\"Phi\": 0,", "\"Phi\": 1.e1,", "1.e1");
+    // Numbers the reader refuses itself: still one line naming the line.
+    const auto refusedRow = [&](const char *name, const char *from, const char *to) {
+        const auto [json, line] = edited(from, to);
+        QTest::newRow(name) << json << QStringLiteral("not JSON (")
+                            << QStringLiteral("on line %1, at byte").arg(line);
+    };
+    refusedRow("a leading zero", "\"gamma\": 90", "\"gamma\": 090");
+    refusedRow("a leading plus", "\"version\": 1,", "\"version\": +1,");
+    numberRow("in a family's indices", "\"families\": []",
+              "\"families\": [{\"kind\": \"plane\", "
+              "\"indices\": [1, 0., 0], \"shown\": true}]",
+              "0.");
 
     const QString format = QStringLiteral("\"stereon-state\"");
     QTest::newRow("format missing")
@@ -596,13 +652,21 @@ void TestStateFile::invalidFilesRefused_data()
         << startEdited({{"companion", QStringLiteral("yes")}}) << "companion: got the text 'yes'"
         << "it takes true or false";
     QTest::newRow("figure missing") << startEdited({{"figure", Missing}}) << "figure: missing"
-                                    << "net and oppositeEnds";
+                                    << "net, oppositeEnds and hemisphere";
     QTest::newRow("net unknown") << startEdited({{"figure.net", QStringLiteral("stereographic")}})
                                  << "figure.net: got the text 'stereographic'"
                                  << "it takes \"wulff\" or \"schmidt\"";
     QTest::newRow("opposite ends null") << startEdited({{"figure.oppositeEnds", QJsonValue::Null}})
                                         << "figure.oppositeEnds: got null"
                                         << "it takes true or false";
+    QTest::newRow("hemisphere unknown")
+        << startEdited({{"figure.hemisphere", QStringLiteral("south")}})
+        << "figure.hemisphere: got the text 'south'"
+        << "it takes \"both\", \"upper\" or \"lower\"";
+    QTest::newRow("family shown as text")
+        << startEdited({{"plane.familyShown", QStringLiteral("yes")}})
+        << "plane.familyShown: got the text 'yes'"
+        << "it takes true or false";
     QTest::newRow("pole figure missing")
         << startEdited({{"poleFigure", Missing}}) << "poleFigure: missing"
         << "it takes true or false";

@@ -104,9 +104,13 @@ private slots:
     void planeAndDirectionAngle_data();
     void planeAndDirectionAngle();
     void markedTraces();
+    void equatorialTrace_data();
+    void equatorialTrace();
     void clickStepsThroughOnePlace();
     void markersByKind_data();
     void markersByKind();
+    void equatorialPolesFilled_data();
+    void equatorialPolesFilled();
     void legendListsWhatIsDrawn();
     void barredIndices_data();
     void barredIndices();
@@ -256,6 +260,65 @@ void TestFigureFamilies::markedTraces()
                 0.05);
 }
 
+void TestFigureFamilies::equatorialTrace_data()
+{
+    QTest::addColumn<CellParameters>("cell");
+    QTest::addColumn<Construction>("construction");
+    QTest::addColumn<EulerAngles>("euler");
+    QTest::addColumn<Indices>("member");
+    // Planes whose pole lies at theta = 0 or 180: the plane lies in the equator.
+    QTest::newRow("cube, designed, (0 0 1)")
+        << CellParameters{} << Construction::Designed << EulerAngles{} << Indices{0, 0, 1};
+    QTest::newRow("cube, exact, (0 0 -1)")
+        << CellParameters{} << Construction::Exact << EulerAngles{} << Indices{0, 0, -1};
+    QTest::newRow("hexagonal, exact, turned 40 about z, (0 0 1)")
+        << CellParameters{30, 30, 50, 90, 90, 120} << Construction::Exact << EulerAngles{40, 0, 0}
+        << Indices{0, 0, 1};
+}
+
+// The trace of a plane lying in the equator, selected and marked, is the whole
+// primitive: every point at radius 100, all round it.
+void TestFigureFamilies::equatorialTrace()
+{
+    QFETCH(CellParameters, cell);
+    QFETCH(Construction, construction);
+    QFETCH(EulerAngles, euler);
+    QFETCH(Indices, member);
+    CrystalInputs in;
+    in.cell = cell;
+    in.construction = construction;
+    in.euler = euler;
+    in.families = {plane(std::abs(member.h), std::abs(member.k), std::abs(member.l))};
+    in.showPlane = true;
+    const std::vector<FamilyMember> members = computeCrystal(in).members.at(0);
+    const auto found =
+        std::find_if(members.begin(), members.end(),
+                     [member](const FamilyMember &m) { return m.indices == member; });
+    QVERIFY(found != members.end());
+    in.chosen = PoleChoice{0, int(found - members.begin())};
+    for (Net net : {Net::EqualAngle, Net::EqualArea}) {
+        const FigureScene scene = buildScene(computeCrystal(in), {net, true}, PoleTrail(),
+                                             std::nullopt, {PoleRef{in.chosen->member, false, 0}});
+        QVERIFY(scene.selectedPole());
+        QCOMPARE(int(scene.traces.size()), 1);
+        for (const Polyline &trace : {scene.trace, scene.traces.front()}) {
+            QVERIFY(trace.size() >= 3);
+            std::vector<double> azimuths;
+            for (const Point2 &p : trace) {
+                QVERIFY2(
+                    std::abs(std::hypot(p.x, p.y) - PrimitiveRadius) < 1e-6,
+                    qPrintable(QStringLiteral("(%1, %2) off the primitive").arg(p.x).arg(p.y)));
+                azimuths.push_back(std::atan2(p.y, p.x) * 180 / M_PI);
+            }
+            std::sort(azimuths.begin(), azimuths.end());
+            double gap = azimuths.front() + 360 - azimuths.back();
+            for (std::size_t i = 1; i < azimuths.size(); ++i)
+                gap = std::max(gap, azimuths[i] - azimuths[i - 1]);
+            QVERIFY2(gap < 5, qPrintable(QStringLiteral("a gap of %1 degrees").arg(gap)));
+        }
+    }
+}
+
 // Where the designed planes' poles and an added family's lie on one place,
 // clicks step through all of them and come back: at (R, R) of the cube, (1 1 1)
 // and (1 1 -1) of each.
@@ -345,6 +408,54 @@ void TestFigureFamilies::markersByKind()
 
 // The legend names only what the figure draws: no path, measurement or
 // companion entry without them; an entry for each shown family.
+void TestFigureFamilies::equatorialPolesFilled_data()
+{
+    QTest::addColumn<CellParameters>("cell");
+    QTest::addColumn<FamilySpec>("family");
+    // Exact cells with alpha = beta = 90 degrees, not turned: c* lies along z, so
+    // the planes (h k 0) and the directions [u v 0] lie on the equator.
+    const CellParameters hexagonal{30, 30, 50, 90, 90, 120};
+    QTest::newRow("hexagonal {10-10}") << hexagonal << plane(1, 0, 0);
+    QTest::newRow("hexagonal {11-20}") << hexagonal << plane(1, 1, 0);
+    QTest::newRow("hexagonal <2-1-10>") << hexagonal << direction(1, 0, 0);
+    QTest::newRow("cubic {100}") << CellParameters{} << plane(1, 0, 0);
+    QTest::newRow("cubic {110}") << CellParameters{} << plane(1, 1, 0);
+}
+
+// A pole on the equator, and the other end of its normal, count as upper: drawn
+// filled, its mark's middle in the family's colour where a lower pole's open
+// ring would leave the primitive's ink.
+void TestFigureFamilies::equatorialPolesFilled()
+{
+    QFETCH(CellParameters, cell);
+    QFETCH(FamilySpec, family);
+    CrystalInputs in;
+    in.cell = cell;
+    in.construction = Construction::Exact;
+    in.families = {family};
+    const FigureScene scene = buildScene(computeCrystal(in), {Net::EqualAngle, true});
+    const QSize size(1600, 1600);
+    const QImage image = paintImage(scene, size);
+    const FigureLayout layout = figureLayout(QSizeF(size), scene, false);
+    int onEquator = 0;
+    for (const FigurePole &p : scene.poles) {
+        if (p.ref.family != 0)
+            continue;
+        const QString where = QStringLiteral("%1 %2").arg(p.ref.number).arg(p.ref.opposite);
+        const bool equatorial = p.indices.l == 0;
+        QVERIFY2(p.upper == (p.indices.l >= 0), qPrintable(where));
+        if (!equatorial)
+            continue;
+        ++onEquator;
+        QVERIFY2(std::abs(std::hypot(p.place.x, p.place.y) - PrimitiveRadius) < 1e-4,
+                 qPrintable(where));
+        const QColor middle(pixelAt(image, layout.toPixel(p.place)));
+        QVERIFY2(nearColour(middle, familyColour(0), 40),
+                 qPrintable(where + QStringLiteral(": not filled, ") + middle.name()));
+    }
+    QVERIFY(onEquator >= 4);
+}
+
 void TestFigureFamilies::legendListsWhatIsDrawn()
 {
     FamilySpec hidden = plane(1, 1, 0);

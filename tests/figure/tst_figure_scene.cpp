@@ -6,11 +6,14 @@
 // not from the code under test.
 #include "FigureTestSupport.h"
 #include "TestMain.h"
+#include "figure/FigureTexts.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+
+Q_DECLARE_METATYPE(Hemisphere)
 
 using namespace figuretest;
 using namespace modeltest;
@@ -40,6 +43,11 @@ private slots:
     void clickSelectsAndSteps();
     void shiftClickTargets();
     void degenerateCellDrawsNoPole();
+    void hemisphereShown_data();
+    void hemisphereShown();
+    void mainFamilyHidden();
+    void readoutAzimuth_data();
+    void readoutAzimuth();
 };
 
 void TestFigureScene::startCubePoles_data()
@@ -457,6 +465,80 @@ void TestFigureScene::degenerateCellDrawsNoPole()
     QVERIFY(scene.trace.empty());
     QVERIFY(scene.trail.empty());
     QVERIFY(!scene.measurement);
+}
+
+void TestFigureScene::readoutAzimuth_data()
+{
+    QTest::addColumn<Vec3>("v");
+    QTest::addColumn<QString>("expected");
+    // A pole at theta = 0 or 180 (its (x, y) within 1e-9 of its length) has no azimuth.
+    QTest::newRow("+z") << Vec3{0, 0, 1} << QStringLiteral("—");
+    QTest::newRow("-z, length 100") << Vec3{0, 0, -100} << QStringLiteral("—");
+    QTest::newRow("-0 x and y") << Vec3{-0.0, -0.0, 100} << QStringLiteral("—");
+    QTest::newRow("1e-8 off +z at length 100") << Vec3{0, 1e-8, 100} << QStringLiteral("—");
+    // Any other: from +x towards +y, with one decimal.
+    QTest::newRow("1e-6 off +z, along -y") << Vec3{0, -1e-6, 1} << QStringLiteral("270.0°");
+    QTest::newRow("+x") << Vec3{1, 0, 0} << QStringLiteral("0.0°");
+    QTest::newRow("(1 1 1)") << Vec3{1, 1, 1} << QStringLiteral("45.0°");
+    QTest::newRow("(-1 0 -1)") << Vec3{-1, 0, -1} << QStringLiteral("180.0°");
+}
+
+void TestFigureScene::readoutAzimuth()
+{
+    QFETCH(Vec3, v);
+    QFETCH(QString, expected);
+    QCOMPARE(azimuthText(v), expected);
+}
+
+void TestFigureScene::hemisphereShown_data()
+{
+    QTest::addColumn<Hemisphere>("hemisphere");
+    QTest::newRow("upper") << Hemisphere::Upper;
+    QTest::newRow("lower") << Hemisphere::Lower;
+}
+
+// With one hemisphere shown the figure keeps exactly the poles of both whose
+// direction lies there (z above or below the equator), where they were, and
+// the selected pole wherever it lies.
+void TestFigureScene::hemisphereShown()
+{
+    QFETCH(Hemisphere, hemisphere);
+    CrystalInputs in = inputsOf(Cell{40, 50, 60, 70, 80, 100, 30, 45, 60}, 2, 1);
+    in.families = {{PoleKind::Plane, {1, 2, 3}, std::nullopt, true}};
+    const Crystal crystal = computeCrystal(in);
+    const FigureScene both = buildScene(crystal, {Net::EqualAngle, true});
+    FigureOptions options{Net::EqualAngle, true};
+    options.hemisphere = hemisphere;
+    const FigureScene one = buildScene(crystal, options);
+    const bool upper = hemisphere == Hemisphere::Upper;
+    int kept = 0;
+    for (const FigurePole &p : both.poles) {
+        const FigurePole *found = findPole(one, p.ref);
+        const bool selected = p.ref == PoleRef{1, false};
+        const bool above = p.pole.z > 0;
+        QVERIFY2(bool(found) == (selected || above == upper),
+                 qPrintable(QStringLiteral("pole %1 (z %2)").arg(p.ref.number).arg(p.pole.z)));
+        if (found) {
+            ++kept;
+            QCOMPARE(found->place.x, p.place.x);
+            QCOMPARE(found->place.y, p.place.y);
+        }
+    }
+    QCOMPARE(int(one.poles.size()), kept);
+    QVERIFY(one.selectedPole());
+}
+
+// Hidden, the main window's family leaves the figure; the added families stay.
+void TestFigureScene::mainFamilyHidden()
+{
+    CrystalInputs in;
+    in.families = {{PoleKind::Plane, {1, 0, 0}, std::nullopt, true}};
+    in.familyShown = false;
+    const FigureScene scene = buildScene(computeCrystal(in), {Net::EqualAngle, true});
+    QCOMPARE(int(scene.poles.size()), 6); // {100} of a cube
+    for (const FigurePole &p : scene.poles)
+        QCOMPARE(p.ref.family, 0);
+    QVERIFY(!scene.selectedPole());
 }
 
 STEREON_TEST(TestFigureScene, None);

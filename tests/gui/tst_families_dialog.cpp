@@ -147,6 +147,8 @@ private slots:
     void removesFamilies_data();
     void removesFamilies();
     void keepsTheDesignedFamily();
+    void hidesTheDesignedFamily();
+    void typedIndicesAfterF3();
     void showsAndHides_data();
     void showsAndHides();
     void addsTheStandardProjection_data();
@@ -504,10 +506,53 @@ void TestFamiliesDialog::keepsTheDesignedFamily()
     QVERIFY(!list->topLevelItem(0)->isSelected());
     QVERIFY(!removeButton->isEnabled());
     QTest::keyClick(list, Qt::Key_Delete);
-    QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(list->topLevelItem(0)->data(0, Qt::CheckStateRole), QVariant()); // no box to clear
     QCOMPARE(rows().size(), 2);
+}
+
+// The main window's family has a box on its row: cleared, the family leaves the
+// figure (the owner's input says so); ticked again, it comes back.
+void TestFamiliesDialog::hidesTheDesignedFamily()
+{
+    connect(dialog, &FamiliesDialog::familyShownChanged, model, &CrystalModel::setFamilyShown);
+    QSignalSpy changes(dialog, &FamiliesDialog::familiesChanged);
+    QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CheckBoxOf(list, 0));
+    QCOMPARE(model->inputs().familyShown, false);
+    QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CheckBoxOf(list, 0));
+    QCOMPARE(model->inputs().familyShown, true);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(rows().value(0), DesignedRow);
+}
+
+// F3 on the figure opens its dialog with the focus in the indices: typed indices
+// and Enter add the family, and the point group stays as it was.
+void TestFamiliesDialog::typedIndicesAfterF3()
+{
+    dialog->hide();
+    connect(figure, &PoleFigureWindow::familiesChosen, model, &CrystalModel::setFamilies);
+    connect(figure, &PoleFigureWindow::pointGroupChosen, model, &CrystalModel::setPointGroup);
+    connect(model, &CrystalModel::changed, figure, &PoleFigureWindow::setCrystal);
+    model->setCell(CubicCell);
+    model->setPointGroup(PointGroup::Oh);
+    figure->show();
+    figure->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(figure));
+    figure->canvas()->setFocus();
+    QTRY_VERIFY(figure->canvas()->hasFocus());
+    Press(Qt::Key_F3);
+    FamiliesDialog *opened = figure->families();
+    QTRY_VERIFY(opened->isVisible());
+    QTRY_VERIFY(QTest::qWaitForWindowActive(opened));
+    QTRY_COMPARE(FocusName(), QStringLiteral("indicesEdit"));
+    Type(QApplication::focusWidget(), QStringLiteral("2 1 0"));
+    Press(Qt::Key_Return);
+    QCOMPARE(ChosenGroup(model->inputs()), QStringLiteral("m-3m"));
+    const std::vector<FamilySpec> added{Family(Plane, {2, 1, 0})};
+    QVERIFY2(model->inputs().families == added,
+             qPrintable(QStringLiteral("expected the families %1, found %2")
+                            .arg(Describe(added), Describe(model->inputs().families))));
 }
 
 void TestFamiliesDialog::showsAndHides_data()
@@ -764,12 +809,8 @@ void TestFamiliesDialog::worksFromTheKeyboardAlone()
 {
     model->setCell(CubicCell);
     QSignalSpy shown(dialog, &FamiliesDialog::showDirectionChanged);
-    QCOMPARE(FocusName(), QStringLiteral("groupCombo"));
-    // Tab goes down the dialog; Remove, with nothing selected, is passed over.
-    for (const char *next : {"familyList", "presetButton", "indicesEdit"}) {
-        Press(Qt::Key_Tab);
-        QCOMPARE(FocusName(), QLatin1String(next));
-    }
+    // It opens with the focus in the indices.
+    QCOMPARE(FocusName(), QStringLiteral("indicesEdit"));
     Type(QApplication::focusWidget(), QStringLiteral("1 1 0"));
     Press(Qt::Key_Return);
     QCOMPARE(rows(), QStringList({DesignedRow, QStringLiteral("{1 1 0}")}));

@@ -464,7 +464,7 @@ void TestOrientationDialog::takesARoundedMatrix_data()
         << EulerAngles{90, 45, 0};
 }
 
-// A matrix typed with four decimals (within 0.001 of a rotation) is taken as
+// A matrix typed with four decimals (well within 0.005 of a rotation) is taken as
 // the nearest rotation, and shown as that rotation.
 void TestOrientationDialog::takesARoundedMatrix()
 {
@@ -517,7 +517,7 @@ void TestOrientationDialog::refusesAMatrixThatIsNoRotation_data()
         << QStringList{"0", "1", "0", "-0.71", "0", "0.71", "0.71", "0", "0.71"} << "0.0082";
 }
 
-// A matrix further than 0.001 from a rotation is refused with one line;
+// A matrix further than 0.005 from a rotation is refused with one line;
 // nothing is asked for and the typed entries stay to be corrected.
 void TestOrientationDialog::refusesAMatrixThatIsNoRotation()
 {
@@ -529,7 +529,7 @@ void TestOrientationDialog::refusesAMatrixThatIsNoRotation()
 
     type(QStringLiteral("matrix"), typed);
     QCOMPARE(message(), QStringLiteral("Not a rotation: gᵀg differs from I, or det g from 1, by "
-                                       "%1; at most 0.001 is allowed.")
+                                       "%1; at most 0.005 is allowed.")
                             .arg(defect));
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(changes.count(), 0);

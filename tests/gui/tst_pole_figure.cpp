@@ -77,6 +77,8 @@ private slots:
     void viewMenuEntryFirst();
     void figureMenuEntries_data();
     void figureMenuEntries();
+    void hemisphereFromTheMenu_data();
+    void hemisphereFromTheMenu();
     void titleAndReadoutInBothLanguages_data();
     void titleAndReadoutInBothLanguages();
     void clickSelectsAPlane_data();
@@ -245,6 +247,45 @@ void TestPoleFigure::figureMenuEntries()
     QCOMPARE(a->shortcut(), keys);
     ClickLanguage();
     QCOMPARE(a->text(), english);
+}
+
+void TestPoleFigure::hemisphereFromTheMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("hemisphere"); // Hemisphere
+    QTest::addColumn<int>("upper");      // poles above the equator drawn
+    QTest::addColumn<int>("lower");      // and below
+    // The start cube's {111} poles with their opposite ends: four at z = 1/sqrt 3, four
+    // at -1/sqrt 3; the selected (1 1 1) lies above.
+    QTest::newRow("upper") << "upperHemisphereAction" << int(Hemisphere::Upper) << 4 << 0;
+    QTest::newRow("lower, with the selected pole")
+        << "lowerHemisphereAction" << int(Hemisphere::Lower) << 1 << 4;
+    QTest::newRow("both") << "bothHemispheresAction" << int(Hemisphere::Both) << 4 << 4;
+}
+
+// The figure's menu shows one hemisphere or both: the figure keeps the poles of
+// that hemisphere and the selected one, and the lecture's state keeps the choice.
+void TestPoleFigure::hemisphereFromTheMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(int, hemisphere);
+    QFETCH(int, upper);
+    QFETCH(int, lower);
+    ShowFigure();
+    auto *a = Figure()->findChild<QAction *>(action);
+    QVERIFY(a);
+    a->trigger();
+    QVERIFY(a->isChecked());
+    QCOMPARE(int(Figure()->options().hemisphere), hemisphere);
+    QCOMPARE(int(Form1->state().hemisphere), hemisphere);
+    const std::vector<FigurePole> &poles = Figure()->scene().poles;
+    QCOMPARE(int(std::count_if(poles.begin(), poles.end(),
+                               [](const FigurePole &p) { return p.pole.z > 0; })),
+             upper);
+    QCOMPARE(int(std::count_if(poles.begin(), poles.end(),
+                               [](const FigurePole &p) { return p.pole.z < 0; })),
+             lower);
+    Figure()->setHemisphere(Hemisphere::Both);
 }
 
 void TestPoleFigure::titleAndReadoutInBothLanguages_data()

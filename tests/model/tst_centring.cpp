@@ -9,7 +9,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 using namespace modeltest;
 
@@ -69,6 +72,8 @@ class TestCentring : public QObject
 private slots:
     void centredAndRight_data();
     void centredAndRight();
+    void shortestDirectionRight_data();
+    void shortestDirectionRight();
     void standardProjectionOf111();
     void rightAlongTheCentreRefused();
 };
@@ -102,10 +107,9 @@ void TestCentring::centredAndRight_data()
         Indices{0, 0, 1}, D, {0, 0, 1});
     row("(110) of a cube, exact, [001] right", Cube, exact, PointGroup::Oh, P, {1, 1, 0},
         Indices{0, 0, 1}, D, {0, 0, 1});
-    // The first member of {110} perpendicular to (110) in m-3m order goes right:
-    // (1 -1 0) or (-1 1 0), both normal to (110); either is a {110} plane.
-    row("(110) of a cube, its family right", Cube, designed, PointGroup::Oh, P, {1, 1, 0},
-        std::nullopt, P, {1, -1, 0});
+    // Without a direction asked for, the shortest lattice direction in (110) goes right.
+    row("(110) of a cube, nothing asked for", Cube, designed, PointGroup::Oh, P, {1, 1, 0},
+        std::nullopt, D, {0, 0, 1});
     row("(1 3 0) of a triclinic cell, exact, [001] right", Triclinic, exact, PointGroup::Ci, P,
         {1, 3, 0}, Indices{0, 0, 1}, D, {0, 0, 1});
     row("(1 3 0) of a triclinic cell, designed, [001] right", Triclinic, designed, PointGroup::Ci,
@@ -141,14 +145,115 @@ void TestCentring::centredAndRight()
                                           .arg(eulerText(*euler))));
     // The part of the right direction perpendicular to the centre lies along +x:
     // its azimuth about z is 0.
-    Vec3 r = turnedVector(cell, construction, *euler, rightKind, expectedRight);
-    if (!right && r.x < 0) // the family's member may be either of a pair
-        r = -1 * r;
+    const Vec3 r = turnedVector(cell, construction, *euler, rightKind, expectedRight);
     const double azimuth = degrees(std::atan2(r.y, r.x));
     QVERIFY2(std::fabs(azimuth) <= Exact,
              qPrintable(QStringLiteral("expected %1 at +x, found it at azimuth %2 degrees")
                             .arg(indicesText(expectedRight))
                             .arg(azimuth)));
+}
+
+void TestCentring::shortestDirectionRight_data()
+{
+    QTest::addColumn<CellParameters>("cell");
+    QTest::addColumn<Construction>("construction");
+    QTest::addColumn<PointGroup>("group");
+    QTest::addColumn<PoleKind>("kind");
+    QTest::addColumn<Indices>("centre");
+    QTest::addColumn<int>("squares"); // u^2 + v^2 + w^2 of the direction that goes right
+
+    const auto row = [](const char *name, CellParameters cell, Construction construction,
+                        PointGroup group, PoleKind kind, Indices centre, int squares) {
+        QTest::newRow(name) << cell << construction << group << kind << centre << squares;
+    };
+    const auto P = PoleKind::Plane, D = PoleKind::Direction;
+    const auto designed = Construction::Designed, exact = Construction::Exact;
+    // Cells whose designed construction draws the angles set, or built exactly.
+    row("cubic [111]", Cube, designed, PointGroup::Oh, D, {1, 1, 1}, 2);
+    row("cubic [001]", Cube, exact, PointGroup::Oh, D, {0, 0, 1}, 1);
+    row("cubic (1 2 3)", Cube, designed, PointGroup::Oh, P, {1, 2, 3}, 3);
+    row("hexagonal [0001]", Hexagonal, exact, PointGroup::D6h, D, {0, 0, 1}, 1);
+    row("hexagonal (1 0 -1 2)", Hexagonal, exact, PointGroup::D6h, P, {1, 0, 2}, 1);
+    row("hexagonal [2 -1 -1 0]", Hexagonal, designed, PointGroup::D6h, D, {1, 0, 0}, 1);
+    row("trigonal, rhombohedral axes, [111]", CellParameters{40, 40, 40, 70, 70, 70}, exact,
+        PointGroup::D3d, D, {1, 1, 1}, 2);
+    row("tetragonal [1 0 1]", CellParameters{40, 40, 55, 90, 90, 90}, designed, PointGroup::D4h, D,
+        {1, 0, 1}, 1);
+    row("orthorhombic (1 2 3)", CellParameters{30, 45, 60, 90, 90, 90}, exact, PointGroup::D2h, P,
+        {1, 2, 3}, 3);
+    row("monoclinic [0 1 0]", Monoclinic, exact, PointGroup::C2h, D, {0, 1, 0}, 1);
+    row("monoclinic (1 1 1)", Monoclinic, designed, PointGroup::C2h, P, {1, 1, 1}, 2);
+    row("triclinic (1 3 0)", Triclinic, exact, PointGroup::Ci, P, {1, 3, 0}, 1);
+    row("triclinic (2 1 -1)", Triclinic, exact, PointGroup::Ci, P, {2, 1, -1}, 2);
+}
+
+// Centred with no direction asked for, the lattice direction at the figure's
+// right is perpendicular to the centre in the cell's metric, has the least
+// u^2 + v^2 + w^2 of all lattice directions perpendicular to it (found here by
+// brute force in the metric of the angles set) and, of those, is the first in
+// the order of u, then v, then w, the greatest first.
+void TestCentring::shortestDirectionRight()
+{
+    QFETCH(CellParameters, cell);
+    QFETCH(Construction, construction);
+    QFETCH(PointGroup, group);
+    QFETCH(PoleKind, kind);
+    QFETCH(Indices, centre);
+    QFETCH(int, squares);
+
+    // The metric G of the cell set; a direction's vector d, a plane's normal G^-1 h.
+    const double ca = std::cos(radians(cell.alfa)), cb = std::cos(radians(cell.beta)),
+                 cg = std::cos(radians(cell.gamma));
+    const double e[3] = {cell.edgeA, cell.edgeB, cell.edgeC};
+    const double cosines[3][3] = {{1, cg, cb}, {cg, 1, ca}, {cb, ca, 1}};
+    const auto metric = [&](Indices u, Indices v) {
+        const int x[3] = {u.h, u.k, u.l}, y[3] = {v.h, v.k, v.l};
+        double sum = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                sum += x[i] * y[j] * e[i] * e[j] * cosines[i][j];
+        return sum;
+    };
+    // Perpendicular to a plane's normal: lying in the plane, h u + k v + l w = 0.
+    const auto perpendicular = [&](Indices d) {
+        if (kind == PoleKind::Plane)
+            return centre.h * d.h + centre.k * d.k + centre.l * d.l == 0;
+        return std::fabs(metric(d, centre)) <=
+               1e-9 * std::sqrt(metric(d, d) * metric(centre, centre));
+    };
+    std::vector<Indices> shortest;
+    int least = 1000;
+    for (int u = -3; u <= 3; ++u)
+        for (int v = -3; v <= 3; ++v)
+            for (int w = -3; w <= 3; ++w) {
+                const int n = u * u + v * v + w * w;
+                if (n == 0 || n > least || !perpendicular({u, v, w}))
+                    continue;
+                if (n < least)
+                    shortest.clear();
+                least = n;
+                shortest.push_back({u, v, w});
+            }
+    QCOMPARE(least, squares);
+    const Indices expected =
+        *std::max_element(shortest.begin(), shortest.end(), [](Indices a, Indices b) {
+            return std::tuple(a.h, a.k, a.l) < std::tuple(b.h, b.k, b.l);
+        });
+
+    CentringProblem problem = CentringProblem::RightParallel;
+    const std::optional<EulerAngles> euler = centredOrientation(
+        cell, construction, group, {kind, centre, std::nullopt, true}, std::nullopt, problem);
+    QVERIFY(euler);
+    QCOMPARE(problem, CentringProblem::None);
+    const double off = angleApart(turnedVector(cell, construction, *euler, kind, centre), Z);
+    QVERIFY2(off <= Exact, qPrintable(QStringLiteral("the centre %1 degrees away").arg(off)));
+    const Vec3 r = turnedVector(cell, construction, *euler, PoleKind::Direction, expected);
+    const double apart = angleApart(r, X);
+    QVERIFY2(apart <= Exact, qPrintable(QStringLiteral("expected %1 at +x, found it %2 degrees "
+                                                       "away, with Euler angles %3")
+                                            .arg(indicesText(expected))
+                                            .arg(apart)
+                                            .arg(eulerText(*euler))));
 }
 
 // The [111] standard projection of a cube needs Phi = arccos(1 / sqrt 3) = 54.7356 degrees.

@@ -426,14 +426,15 @@ void TestLattice::sectionsOfPlanes_data()
     // Each outline counter-clockwise seen from (h, k, l) in cell coordinates.
     QTest::addRow("(1 1 1)") << Indices{1, 1, 1} << 1
                              << std::vector<Vec3>{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    QTest::addRow("(1 1 -1)") << Indices{1, 1, -1} << 1
-                              << std::vector<Vec3>{{1, 0, 0}, {0, 1, 0}, {1, 1, 1}};
-    QTest::addRow("(-1 1 1)") << Indices{-1, 1, 1} << 1
-                              << std::vector<Vec3>{{0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    // A negative index moves the plane through the intercepts by a cell along its axis.
+    QTest::addRow("(1 1 -1): intercepts a, b, -c, moved by c")
+        << Indices{1, 1, -1} << 0 << std::vector<Vec3>{{0, 0, 0}, {0, 1, 1}, {1, 0, 1}};
+    QTest::addRow("(-1 1 1): intercepts -a, b, c, moved by a")
+        << Indices{-1, 1, 1} << 0 << std::vector<Vec3>{{0, 0, 0}, {1, 0, 1}, {1, 1, 0}};
     QTest::addRow("(1 1 0)") << Indices{1, 1, 0} << 1
                              << std::vector<Vec3>{{0, 1, 1}, {1, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-    QTest::addRow("(1 -1 0)") << Indices{1, -1, 0} << 0
-                              << std::vector<Vec3>{{0, 0, 0}, {1, 1, 0}, {1, 1, 1}, {0, 0, 1}};
+    QTest::addRow("(1 -1 0): the diagonal u = v")
+        << Indices{1, -1, 0} << 0 << std::vector<Vec3>{{0, 0, 0}, {1, 1, 0}, {1, 1, 1}, {0, 0, 1}};
     QTest::addRow("(1 0 -1)") << Indices{1, 0, -1} << 0
                               << std::vector<Vec3>{{0, 0, 0}, {0, 1, 0}, {1, 1, 1}, {1, 0, 1}};
     QTest::addRow("(0 1 -1)") << Indices{0, 1, -1} << 0
@@ -450,17 +451,15 @@ void TestLattice::sectionsOfPlanes_data()
     QTest::addRow("(3 0 0): u = 1/3")
         << Indices{3, 0, 0} << 1
         << std::vector<Vec3>{{third, 0, 0}, {third, 1, 0}, {third, 1, 1}, {third, 0, 1}};
-    const std::vector<Vec3> hexagon{{1, half, 0}, {half, 1, 0}, {0, 1, half},
-                                    {0, half, 1}, {half, 0, 1}, {1, 0, half}};
-    QTest::addRow("(2 2 2): the hexagon u + v + w = 3/2") << Indices{2, 2, 2} << 3 << hexagon;
-    QTest::addRow("(-2 -2 -2): the hexagon turned round")
-        << Indices{-2, -2, -2} << -3 << std::vector<Vec3>(hexagon.rbegin(), hexagon.rend());
-    QTest::addRow("(1 -2 0)") << Indices{1, -2, 0} << 0
-                              << std::vector<Vec3>{
-                                     {0, 0, 0}, {1, half, 0}, {1, half, 1}, {0, 0, 1}};
-    QTest::addRow("(1 2 3)") << Indices{1, 2, 3} << 3
-                             << std::vector<Vec3>{
-                                    {0, 0, 1}, {1, 0, 2 * third}, {1, 1, 0}, {0, 1, third}};
+    QTest::addRow("(2 2 2): intercepts a/2, b/2, c/2")
+        << Indices{2, 2, 2} << 1 << std::vector<Vec3>{{half, 0, 0}, {0, half, 0}, {0, 0, half}};
+    QTest::addRow("(-2 -2 -2): intercepts -a/2, -b/2, -c/2, moved by a + b + c")
+        << Indices{-2, -2, -2} << -5 << std::vector<Vec3>{{1, 1, half}, {1, half, 1}, {half, 1, 1}};
+    QTest::addRow("(1 -2 0): intercepts a, -b/2, moved by b")
+        << Indices{1, -2, 0} << -1
+        << std::vector<Vec3>{{0, half, 0}, {1, 1, 0}, {1, 1, 1}, {0, half, 1}};
+    QTest::addRow("(1 2 3): the triangle through a, b/2, c/3")
+        << Indices{1, 2, 3} << 1 << std::vector<Vec3>{{1, 0, 0}, {0, half, 0}, {0, 0, third}};
     QTest::addRow("(0 0 0)") << Indices{0, 0, 0} << 0 << std::vector<Vec3>{};
 }
 
@@ -517,16 +516,10 @@ void TestLattice::everySectionIsAConvexPolygonOnItsPlane()
     QVERIFY2(found.size() >= 3 && found.size() <= 6,
              qPrintable("expected 3 to 6 vertices, found " + outline));
 
-    // Every vertex in the cell and on one plane h u + k v + l w = n, n a whole
-    // number within 1/2 of the middle (h + k + l) / 2 of the cell's values.
+    // Every vertex in the cell and on the plane through the Miller intercepts
+    // (h u + k v + l w = 1) moved by a cell along each axis of a negative index.
     const Vec3 n = toVec(plane);
-    const double level = dot(n, found.front());
-    QVERIFY2(
-        std::fabs(level - std::round(level)) < 1e-12,
-        qPrintable(QString("expected a whole level, found %1 for %2").arg(num(level), outline)));
-    QVERIFY2(std::fabs(level - (plane.h + plane.k + plane.l) / 2.0) <= 0.5,
-             qPrintable(QString("expected a level within 1/2 of %1, found %2")
-                            .arg(num((plane.h + plane.k + plane.l) / 2.0), num(level))));
+    const double level = 1 + std::min(plane.h, 0) + std::min(plane.k, 0) + std::min(plane.l, 0);
     for (Vec3 p : found) {
         QVERIFY2(std::min({p.x, p.y, p.z}) >= -1e-12 && std::max({p.x, p.y, p.z}) <= 1 + 1e-12,
                  qPrintable("expected every vertex in the cell, found " + vecText(p)));

@@ -212,6 +212,11 @@ void TestStereogramCircles::horizontalPlaneIsThePrimitive_data()
     QTest::addRow("Wulff +z") << Net::EqualAngle << Vec3{0, 0, 1};
     QTest::addRow("Schmidt -z, length 5") << Net::EqualArea << Vec3{0, 0, -5};
     QTest::addRow("Wulff +z, -0 x and y") << Net::EqualAngle << Vec3{-0.0, -0.0, 1};
+    // Within 1e-9 of vertical (a pole at theta = 0 up to rounding): the plane lies in the equator.
+    QTest::addRow("Wulff, 1e-10 off +z") << Net::EqualAngle << Vec3{1e-10, 0, 1};
+    QTest::addRow("Schmidt, a pole of length 100, 6e-8 off +z")
+        << Net::EqualArea << Vec3{6e-8, -3e-8, 100};
+    QTest::addRow("Wulff, 9e-10 off -z") << Net::EqualAngle << Vec3{0, 9e-10, -1};
 }
 
 void TestStereogramCircles::horizontalPlaneIsThePrimitive()

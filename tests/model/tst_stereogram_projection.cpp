@@ -41,6 +41,8 @@ private slots:
     void outsideThePrimitive();
     void polarAngleAndAzimuth_data();
     void polarAngleAndAzimuth();
+    void hemisphere_data();
+    void hemisphere();
 };
 
 void TestStereogramProjection::projectDirection_data()
@@ -311,6 +313,43 @@ void TestStereogramProjection::polarAngleAndAzimuth()
                             .arg(vecText(v))
                             .arg(psi, 0, 'g', 15)
                             .arg(foundPsi, 0, 'g', 17)));
+}
+
+void TestStereogramProjection::hemisphere_data()
+{
+    QTest::addColumn<Vec3>("v");
+    QTest::addColumn<bool>("upper");
+    // On the equator means within 1e-9 of the direction's length; both ends of a
+    // normal there count as upper. Lengths 1 and 100 (the model's poles).
+    for (double length : {1.0, 100.0}) {
+        const auto row = [length](const char *name, double x, double zPerLength, bool upper) {
+            QTest::addRow("length %g, %s", length, name)
+                << Vec3{length * x, 0, length * zPerLength} << upper;
+        };
+        row("z = 0", 1, 0.0, true);
+        row("z = -0", 1, -0.0, true);
+        row("1e-10 above the equator", 1, 1e-10, true);
+        row("1e-10 below the equator", 1, -1e-10, true);
+        row("0.9e-9 below the equator", 1, -0.9e-9, true);
+        row("1.1e-9 below the equator", 1, -1.1e-9, false);
+        row("1e-6 below the equator", 1, -1e-6, false);
+        row("the north pole", 0, 1, true);
+        row("the south pole", 0, -1, false);
+        row("45 degrees below", std::sqrt(0.5), -std::sqrt(0.5), false);
+    }
+    QTest::newRow("a NaN z") << Vec3{1, 0, std::nan("")} << false;
+}
+
+void TestStereogramProjection::hemisphere()
+{
+    QFETCH(Vec3, v);
+    QFETCH(bool, upper);
+    QCOMPARE(isUpper(v), upper);
+    // Its opposite end: upper too when v lies on the equator, else the other hemisphere.
+    if (std::isfinite(v.z) && std::fabs(v.z) > 1e-9 * norm(v))
+        QCOMPARE(isUpper(-1.0 * v), !upper);
+    else if (std::isfinite(v.z))
+        QVERIFY(isUpper(-1.0 * v));
 }
 
 STEREON_TEST(TestStereogramProjection, None);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Invariants.h"
 
+#include <cmath>
+
 namespace modeltest
 {
 
@@ -91,8 +93,11 @@ QString checkPlane(int family, int number)
                      rightHanded ? "right" : "left");
     }
 
-    // The projection centre is the pole of the other hemisphere; z = -0 counts as above.
-    const double expectedCentreZ = Pole.z >= 0.0f ? -100.0 : 100.0;
+    // The projection centre is the pole of the other hemisphere; a pole within 1e-9 of
+    // its length of the equator (z = -0 too) counts as above.
+    const double poleLength =
+        std::sqrt(double(Pole.x) * Pole.x + double(Pole.y) * Pole.y + double(Pole.z) * Pole.z);
+    const double expectedCentreZ = Pole.z >= -1e-9 * poleLength ? -100.0 : 100.0;
     if (ProjectionCentreZ != expectedCentreZ)
         return QString("Pole z %1: expected ProjectionCentreZ %2, found %3")
             .arg(num(Pole.z), num(expectedCentreZ), num(ProjectionCentreZ));
