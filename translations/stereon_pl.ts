@@ -253,6 +253,37 @@ i płaszczyznę wybranego kierunku</translation>
     </message>
 </context>
 <context>
+    <name>FigureFile</name>
+    <message>
+        <source>not enough memory for %1 x %1 pixels</source>
+        <translation>za mało pamięci na %1 x %1 pikseli</translation>
+    </message>
+    <message>
+        <source>cannot start the SVG document</source>
+        <translation>nie można rozpocząć dokumentu SVG</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF document</source>
+        <translation>nie można rozpocząć dokumentu PDF</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>nieznany format</translation>
+    </message>
+    <message>
+        <source>%1: unknown file type; use .png, .svg or .pdf</source>
+        <translation>%1: nieznany typ pliku; użyj .png, .svg lub .pdf</translation>
+    </message>
+    <message>
+        <source>size %1 is out of range; use %2 to %3 pixels</source>
+        <translation>rozmiar %1 jest poza zakresem; użyj od %2 do %3 pikseli</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The 3-D view</source>
@@ -633,37 +664,6 @@ i płaszczyznę wybranego kierunku</translation>
     <message>
         <source>What it does</source>
         <translation>Działanie</translation>
-    </message>
-</context>
-<context>
-    <name>FigureFile</name>
-    <message>
-        <source>not enough memory for %1 x %1 pixels</source>
-        <translation>za mało pamięci na %1 x %1 pikseli</translation>
-    </message>
-    <message>
-        <source>cannot start the SVG document</source>
-        <translation>nie można rozpocząć dokumentu SVG</translation>
-    </message>
-    <message>
-        <source>cannot start the PDF document</source>
-        <translation>nie można rozpocząć dokumentu PDF</translation>
-    </message>
-    <message>
-        <source>unknown format</source>
-        <translation>nieznany format</translation>
-    </message>
-    <message>
-        <source>%1: unknown file type; use .png, .svg or .pdf</source>
-        <translation>%1: nieznany typ pliku; użyj .png, .svg lub .pdf</translation>
-    </message>
-    <message>
-        <source>size %1 is out of range; use %2 to %3 pixels</source>
-        <translation>rozmiar %1 jest poza zakresem; użyj od %2 do %3 pikseli</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1218,18 +1218,6 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <translation>pozycję wśród %1 elementów families[%2], 0..%3</translation>
     </message>
     <message>
-        <source>an object of net and oppositeEnds</source>
-        <translation>obiekt z net i oppositeEnds</translation>
-    </message>
-    <message>
-        <source>version: %1 is written by a later version of Stereon; this one reads version %2</source>
-        <translation>version: %1 zapisała późniejsza wersja programu Stereon; ta wczytuje wersję %2</translation>
-    </message>
-    <message>
-        <source>not JSON (%1 at byte %2); a saved state is a JSON object</source>
-        <translation>to nie jest JSON (%1 w bajcie %2); zapisany stan jest obiektem JSON</translation>
-    </message>
-    <message>
         <source>a JSON array, not an object; a saved state is a JSON object</source>
         <translation>tablica JSON, nie obiekt; zapisany stan jest obiektem JSON</translation>
     </message>
@@ -1272,6 +1260,22 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>cubic</source>
         <translation>regularnej</translation>
+    </message>
+    <message>
+        <source>an object of net, oppositeEnds and hemisphere</source>
+        <translation>obiekt z net, oppositeEnds i hemisphere</translation>
+    </message>
+    <message>
+        <source>%1: %2 is written by a later version of Stereon; this one reads version %3</source>
+        <translation>%1: %2 zapisała późniejsza wersja programu Stereon; ta wczytuje wersję %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 on line %2, at byte %3); a saved state is a JSON object</source>
+        <translation>to nie jest JSON (%1 w wierszu %2, w bajcie %3); zapisany stan jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>not JSON (the number %1 on line %2: JSON writes digits on both sides of a decimal point, no leading zero or plus); a saved state is a JSON object</source>
+        <translation>to nie jest JSON (liczba %1 w wierszu %2: JSON pisze cyfry po obu stronach kropki dziesiętnej, bez zera na początku i bez plusa); zapisany stan jest obiektem JSON</translation>
     </message>
 </context>
 <context>

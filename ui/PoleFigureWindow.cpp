@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -331,14 +332,19 @@ void PoleFigureWindow::setHemisphere(Hemisphere hemisphere)
     rebuild();
 }
 
-void PoleFigureWindow::setFigureScale(double scale)
+void PoleFigureWindow::setFigureScale(double scale, double readoutRoom)
 {
     figureOptions.scale = scale;
-    // The readout grows with the figure; larger, it keeps to the selected pole.
+    // The readout grows with the figure; larger, it keeps to the selected pole,
+    // each line as high as at `readoutRoom`, so that the canvas keeps its height.
     const QFont font = programFont(ReadoutPixels * scale);
+    const int least =
+        QFontMetrics(programFont(ReadoutPixels * std::max(scale, readoutRoom))).height();
     for (QLabel *label : {planeLabel, poleLabel, companionLabel, conditionLabel, cellLabel,
-                          orientationLabel, measureLabel, cursorLabel})
+                          orientationLabel, measureLabel, cursorLabel}) {
         label->setFont(font);
+        label->setMinimumHeight(scale > 1 ? least : 0);
+    }
     rebuild();
 }
 

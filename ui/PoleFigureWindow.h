@@ -65,7 +65,9 @@ public:
 
     // Lines, marks and texts this many times their size (options().scale, 1 at
     // first), on screen and in the figure saved or copied.
-    void setFigureScale(double scale);
+    // Above 1, each line of the readout keeps the height it has at
+    // `readoutRoom` times its size, so that the canvas is as high at every size.
+    void setFigureScale(double scale, double readoutRoom = 1);
     // The canvas' width at which, `height` high, the disk takes its whole
     // height and the legend stands beside it.
     int canvasWidthBeside(int height) const;

@@ -155,7 +155,7 @@ void PresentationWindow::setScaleStep(std::size_t step)
     scaleStep = step;
     crystalView->setLineScale(scale());
     if (figureHome)
-        figure->setFigureScale(scale());
+        figure->setFigureScale(scale(), Scales.back());
     largerAction->setEnabled(step + 1 < Scales.size());
     smallerAction->setEnabled(step > 0);
     originalAction->setEnabled(step > 0);
@@ -187,7 +187,7 @@ void PresentationWindow::borrowFigure()
                             figure->isVisible(), figure->options().scale};
     figure->setEmbedded(true);
     figure->setParent(this, Qt::Widget);
-    figure->setFigureScale(scale());
+    figure->setFigureScale(scale(), Scales.back());
     figure->show();
     arrange();
 }

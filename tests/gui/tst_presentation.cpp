@@ -444,13 +444,14 @@ void TestPresentation::figureDrawnAtTheSize()
         qPrintable(QStringLiteral("primitive %1 px thick, expected %2").arg(found).arg(expected)));
 }
 
-// Each size step makes the readout larger and never the disk smaller, and
+// Each size step makes the readout larger and never the disk smaller (to
+// within a pixel), at 3 times at least as large as at 1, and
 // the figure shows no tool tip over the projected figure.
 void TestPresentation::diskAndReadoutGrow()
 {
     Present();
     QVERIFY(Figure()->canvas()->toolTip().isEmpty());
-    double radius = 0;
+    double radius = 0, first = 0;
     int readout = 0;
     for (int step = 0; step < 4; ++step) {
         if (step > 0)
@@ -467,14 +468,19 @@ void TestPresentation::diskAndReadoutGrow()
                                .arg(radius)
                                .arg(pixels)
                                .arg(readout);
-        QVERIFY2(r >= radius, qPrintable(at));
+        QVERIFY2(r >= radius - 1, qPrintable(at)); // to within a pixel's rounding
         QVERIFY2(pixels > readout, qPrintable(at));
         // The readout stays wholly inside the figure, on the screen.
         const QRect label(plane->mapTo(Presentation(), QPoint(0, 0)), plane->size());
         QVERIFY2(Presentation()->rect().contains(label), qPrintable(at));
+        if (step == 0)
+            first = r;
         radius = r;
         readout = pixels;
     }
+    QVERIFY2(
+        radius >= first,
+        qPrintable(QStringLiteral("disk radius %1 at 3 times, %2 at 1").arg(radius).arg(first)));
     Presentation()->close();
     QVERIFY(!Figure()->canvas()->toolTip().isEmpty());
 }
