@@ -817,12 +817,21 @@ std::vector<LabelLine> placeLines(const FigureScene &scene, const std::vector<st
 {
     const bool anyUpper = scene.poles[group.front()].upper;
     std::vector<LabelLine> lines;
+    // Whether the pole's family has its labels switched off (never the selected pole's).
+    const auto unlabelled = [&scene](const FigurePole &pole) {
+        return std::any_of(scene.families.begin(), scene.families.end(),
+                           [&pole](const FigureFamily &f) {
+                               return f.index == pole.ref.family && !f.spec.labelled;
+                           });
+    };
     for (std::size_t j : group) {
         const FigurePole &pole = scene.poles[j];
         const bool selected = int(j) == scene.selected;
+        if (!selected && unlabelled(pole))
+            continue;
         if (pole.upper != anyUpper) {
             // A lower pole under an upper one: its place's first line stands for it.
-            if (selected)
+            if (selected && !lines.empty())
                 lines.front().selected = true;
             continue;
         }
@@ -871,7 +880,10 @@ std::vector<LaidLabel> layOutLabels(const FigureLayout &layout, const FigureScen
             radius = std::max(radius, markRadius(scene, j) * u + std::hypot(d.x(), d.y()));
         }
         marks.push_back({toPoint(at), radius});
-        blocks.push_back({placeLines(scene, group), marks.size() - 1, false});
+        std::vector<LabelLine> lines = placeLines(scene, group);
+        if (lines.empty())
+            continue; // its families' labels are switched off; its mark stays clear
+        blocks.push_back({std::move(lines), marks.size() - 1, false});
         for (const LabelLine &line : blocks.back().lines)
             blocks.back().first = blocks.back().first || line.selected;
     }
@@ -883,11 +895,15 @@ std::vector<LaidLabel> layOutLabels(const FigureLayout &layout, const FigureScen
             return std::hypot(mark.centre.x - at.x(), mark.centre.y - at.y()) < OnePlace * u;
         });
         if (shared != marks.end()) {
-            LabelBlockOf &block = blocks[std::size_t(shared - marks.begin())];
-            if (std::none_of(block.lines.begin(), block.lines.end(),
+            const std::size_t mark = std::size_t(shared - marks.begin());
+            auto block = std::find_if(blocks.begin(), blocks.end(),
+                                      [mark](const LabelBlockOf &b) { return b.mark == mark; });
+            if (block == blocks.end())
+                block = blocks.insert(blocks.end(), {{}, mark, true});
+            if (std::none_of(block->lines.begin(), block->lines.end(),
                              [&line](const LabelLine &l) { return l.text == line.text; }))
-                block.lines.push_back(line);
-            block.first = true;
+                block->lines.push_back(line);
+            block->first = true;
         } else {
             marks.push_back({toPoint(at), (SelectedDot * 1.3 + 0.6) * u});
             blocks.push_back({{line}, marks.size() - 1, true});

@@ -432,6 +432,10 @@ bool readFamilies(const Node &top, const CellParameters &cell, std::vector<Famil
             !set(family, familyIndicesOf(node, kind, cell, error)) ||
             !set(family.shown, boolOf(node, "shown", error)))
             return false;
+        // Files written before labels could be switched off label every family.
+        if (node.object.contains(QLatin1String("labels")) &&
+            !set(family.labelled, boolOf(node, "labels", error)))
+            return false;
         families.push_back(family);
     }
     return true;
@@ -525,7 +529,9 @@ bool readChosen(const Node &top, CrystalInputs &inputs, Refusal &error)
 bool readFigure(const Node &top, SavedState &state, Refusal &error)
 {
     const std::optional<Node> node = objectOf(
-        top, "figure", error.say(QT_TRANSLATE_NOOP("StateFile", "an object of net, oppositeEnds and hemisphere")), error);
+        top, "figure",
+        error.say(QT_TRANSLATE_NOOP("StateFile", "an object of net, oppositeEnds and hemisphere")),
+        error);
     if (!node || !set(state.net, choiceOf(*node, "net", Nets, error)) ||
         !set(state.oppositeEnds, boolOf(*node, "oppositeEnds", error)))
         return false;
@@ -559,9 +565,9 @@ bool readVersion(const Node &top, Refusal &error)
     if (isWhole(version) && version.toDouble() > StateVersion) {
         error.text =
             error
-                .say(QT_TRANSLATE_NOOP(
-                    "StateFile", "%1: %2 is written by a later version of Stereon; this one "
-                                 "reads version %3"))
+                .say(QT_TRANSLATE_NOOP("StateFile",
+                                       "%1: %2 is written by a later version of Stereon; this one "
+                                       "reads version %3"))
                 .arg(pathOf(top, "version"))
                 .arg(version.toDouble())
                 .arg(StateVersion);
@@ -710,7 +716,8 @@ QByteArray stateJson(const SavedState &state)
     for (const FamilySpec &family : in.families)
         families.push_back(objectText({{"kind", quoted(nameOf(Kinds, family.kind))},
                                        {"indices", indexList(family)},
-                                       {"shown", boolText(family.shown)}},
+                                       {"shown", boolText(family.shown)},
+                                       {"labels", boolText(family.labelled)}},
                                       2));
     Members kept;
     for (const auto &[key, family] : PlaneFamilies)

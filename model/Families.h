@@ -21,6 +21,7 @@ struct FamilySpec {
     Indices indices;                 // (h k l), or [u v w] reduced from [U V T W]
     std::optional<FourIndices> four; // as typed, with four indices
     bool shown = true;
+    bool labelled = true; // its poles carry their indices in the figure
     bool operator==(const FamilySpec &) const = default;
 };
 

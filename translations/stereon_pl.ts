@@ -251,6 +251,10 @@ i płaszczyznę wybranego kierunku</translation>
         <source>%1 is listed already.</source>
         <translation>%1 jest już na liście.</translation>
     </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etykiety</translation>
+    </message>
 </context>
 <context>
     <name>FigureFile</name>

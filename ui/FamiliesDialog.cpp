@@ -193,7 +193,7 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     familiesLabel = new QLabel(this);
     familyList = new QTreeWidget(this);
     familyList->setObjectName(QStringLiteral("familyList"));
-    familyList->setColumnCount(2);
+    familyList->setColumnCount(3);
     familyList->setRootIsDecorated(false);
     familyList->setUniformRowHeights(true);
     familyList->setAllColumnsShowFocus(true);
@@ -203,6 +203,7 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     familyList->header()->setSectionsMovable(false);
     familyList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     familyList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    familyList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     familiesLabel->setBuddy(familyList);
     auto *removeAction = new QAction(familyList);
     removeAction->setShortcut(QKeySequence::Delete);
@@ -285,7 +286,7 @@ void FamiliesDialog::retranslate()
     groupLabel->setText(tr("Point &group:"));
     familiesLabel->setText(tr("&Families:"));
     familyList->setAccessibleName(tr("Families"));
-    familyList->setHeaderLabels({tr("Family"), tr("Members")});
+    familyList->setHeaderLabels({tr("Family"), tr("Members"), tr("Labels")});
     removeButton->setText(tr("&Remove"));
     presetButton->setText(tr("&Standard projection"));
     presetButton->setToolTip(tr("Add the standard families of the cell's lattice"));
@@ -383,6 +384,7 @@ void FamiliesDialog::showFamilies()
         item->setText(0, familySpecText(family));
         item->setIcon(0, swatch(familyMarker(family.kind, k), familyColour(k), ratio));
         item->setCheckState(0, family.shown ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(2, family.labelled ? Qt::Checked : Qt::Unchecked);
         item->setText(1, QString::number(crystal.members[std::size_t(k)].size()));
     }
     updateRemoveButton();
@@ -391,7 +393,7 @@ void FamiliesDialog::showFamilies()
 void FamiliesDialog::shownTicked(QTreeWidgetItem *item, int column)
 {
     const int row = familyList->indexOfTopLevelItem(item);
-    if (row < 0 || column != 0)
+    if (row < 0 || (column != 0 && column != 2) || (row == 0 && column == 2))
         return;
     if (row == 0) {
         const bool shown = item->checkState(0) == Qt::Checked;
@@ -400,7 +402,8 @@ void FamiliesDialog::shownTicked(QTreeWidgetItem *item, int column)
         return;
     }
     std::vector<FamilySpec> families = crystal.inputs.families;
-    families[std::size_t(row - 1)].shown = item->checkState(0) == Qt::Checked;
+    FamilySpec &family = families[std::size_t(row - 1)];
+    (column == 0 ? family.shown : family.labelled) = item->checkState(column) == Qt::Checked;
     if (families != crystal.inputs.families)
         emit familiesChanged(families);
 }

@@ -84,7 +84,7 @@ SavedState triclinicState()
     in.family = 2;
     in.numbers = {8, 6, 3};
     in.families = {{PoleKind::Plane, {1, -2, 3}, std::nullopt, true},
-                   {PoleKind::Direction, {0, 1, -1}, std::nullopt, false}};
+                   {PoleKind::Direction, {0, 1, -1}, std::nullopt, false, false}};
     in.pointGroup = PointGroup::Ci;
     in.chosen = PoleChoice{0, 1};
     in.companion = true;
@@ -129,12 +129,14 @@ const QByteArray TriclinicJson = R"({
         {
             "kind": "plane",
             "indices": [1, -2, 3],
-            "shown": true
+            "shown": true,
+            "labels": true
         },
         {
             "kind": "direction",
             "indices": [0, 1, -1],
-            "shown": false
+            "shown": false,
+            "labels": false
         }
     ],
     "pointGroup": "-1",
@@ -202,12 +204,14 @@ const QByteArray HexagonalJson = R"({
         {
             "kind": "plane",
             "indices": [1, 0, -1, 2],
-            "shown": true
+            "shown": true,
+            "labels": true
         },
         {
             "kind": "direction",
             "indices": [2, -1, -1, 0],
-            "shown": true
+            "shown": true,
+            "labels": true
         }
     ],
     "pointGroup": "-6m2",
@@ -289,6 +293,8 @@ private slots:
     void statesReadBackExactly();
     void acceptedAtTheLimits_data();
     void acceptedAtTheLimits();
+    void familyLabelsMissingAreShown_data();
+    void familyLabelsMissingAreShown();
     void lightViewMissingIsDark_data();
     void lightViewMissingIsDark();
     void invalidFilesRefused_data();
@@ -428,6 +434,33 @@ void TestStateFile::acceptedAtTheLimits()
     const std::optional<SavedState> read = readState(json, error);
     QVERIFY2(read, qPrintable(error));
     QVERIFY2(*read == state, mismatch(state, read).constData());
+}
+
+void TestStateFile::familyLabelsMissingAreShown_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("labelled");
+    QJsonObject withLabels = family("plane", {1, 0, 0});
+    withLabels.remove(QStringLiteral("labels"));
+    QTest::newRow("missing: a file written before the key")
+        << startEdited({{"families", QJsonArray{withLabels}}}) << true;
+    withLabels.insert(QStringLiteral("labels"), false);
+    QTest::newRow("false") << startEdited({{"families", QJsonArray{withLabels}}}) << false;
+    withLabels.insert(QStringLiteral("labels"), true);
+    QTest::newRow("true") << startEdited({{"families", QJsonArray{withLabels}}}) << true;
+}
+
+// A family's labels are kept under "labels"; a family without the key, in a
+// file of the same version, has its labels.
+void TestStateFile::familyLabelsMissingAreShown()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, labelled);
+    QString error;
+    const std::optional<SavedState> read = readState(json, error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->inputs.families.size(), std::size_t(1));
+    QCOMPARE(read->inputs.families[0].labelled, labelled);
 }
 
 void TestStateFile::lightViewMissingIsDark_data()

@@ -11,6 +11,7 @@
 #include "FigureTestSupport.h"
 #include "TestMain.h"
 
+#include <QSet>
 #include <QtTest>
 
 #include <cmath>
@@ -89,6 +90,7 @@ class TestFigureLabels : public QObject
 private slots:
     void labelsBesideTheirPoles_data();
     void labelsBesideTheirPoles();
+    void familyLabelsSwitchedOff();
 };
 
 void TestFigureLabels::labelsBesideTheirPoles_data()
@@ -226,6 +228,42 @@ void TestFigureLabels::labelsBesideTheirPoles()
                 QFAIL(qPrintable(QStringLiteral("the pole %1 at %2 has no label")
                                      .arg(texts[p], pointText(places[p]))));
     }
+}
+
+// A family whose labels are switched off keeps its marks, clear of every
+// label, and writes none of its indices; the others keep theirs.
+void TestFigureLabels::familyLabelsSwitchedOff()
+{
+    CrystalInputs inputs;
+    inputs.families = {plane(1, 0, 0), plane(1, 1, 2)};
+    inputs.families[1].labelled = false;
+    const FigureScene scene = buildScene(computeCrystal(inputs), FigureOptions{});
+    const QSizeF area(800, 800);
+    const FigureLayout layout = figureLayout(area, scene, true);
+    int leftOut = -1;
+    const std::vector<FigureLabel> labels = figureLabels(area, scene, true, &leftOut);
+    QCOMPARE(leftOut, 0);
+    QSet<QString> written;
+    for (const FigureLabel &label : labels)
+        for (const FigureLabel::Line &line : label.lines)
+            written.insert(indicesText(line.values, line.direction));
+    int silent = 0, named = 0;
+    for (const FigurePole &pole : scene.poles) {
+        const QPointF at = layout.toPixel(pole.place);
+        for (const FigureLabel &label : labels)
+            QVERIFY2(distanceTo(at, label.box) > 2 * layout.unit,
+                     qPrintable(QStringLiteral("a label covers the pole %1").arg(poleText(pole))));
+        if (pole.ref.family == 1) {
+            ++silent;
+            QVERIFY2(!written.contains(poleText(pole)),
+                     qPrintable(QStringLiteral("{1 1 2} labelled: %1").arg(poleText(pole))));
+        } else if (pole.ref.family == 0 && pole.upper) {
+            ++named;
+            QVERIFY2(written.contains(poleText(pole)),
+                     qPrintable(QStringLiteral("{1 0 0} not labelled: %1").arg(poleText(pole))));
+        }
+    }
+    QVERIFY(silent > 0 && named > 0);
 }
 
 STEREON_TEST(TestFigureLabels, Gui);
