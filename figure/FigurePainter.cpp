@@ -1171,6 +1171,8 @@ FigureLayout layOutFigure(QSizeF size, const FigureScene &scene, bool english, b
     // The legend grows with the marks as far as the disk keeps the size it
     // has in this area with the legend at its own size.
     placeLegend(layout, scene, english, trailShown, u, bottom);
+    if (layout.unit == u)
+        return layout;
     const double least = layout.scale;
     placeLegend(layout, scene, english, trailShown, layout.unit, bottom);
     if (layout.scale < least) {

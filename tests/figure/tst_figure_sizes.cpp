@@ -592,24 +592,17 @@ void TestFigureSizes::scaleEnlargesMarksAndTexts()
     std::map<QString, double> fonts1 = fontByText(once), fonts2 = fontByText(twice);
     int compared = 0, larger = 0;
     for (const DrawnText &drawn : twice.texts) {
-        if (inFrame(drawn) || drawn.baseline.y() < disk2 || !fonts1.count(drawn.text))
+        const bool title = inFrame(drawn), legend = !title && drawn.baseline.y() >= disk2;
+        if (!(title || legend) || !fonts1.count(drawn.text))
             continue;
-        QVERIFY2(drawn.pixels >= fonts1[drawn.text] && drawn.pixels <= 2 * fonts1[drawn.text] + 1,
-                 qPrintable(QStringLiteral("'%1' in the legend drawn at %2 px at scale 1, "
-                                           "expected that to twice that at scale 2, found %3")
-                                .arg(drawn.text)
-                                .arg(fonts1[drawn.text])
-                                .arg(drawn.pixels)));
-        fonts1.erase(drawn.text);
-    }
-    for (const DrawnText &drawn : twice.texts) {
-        if (!inFrame(drawn) || !fonts1.count(drawn.text))
-            continue;
-        QVERIFY2(drawn.pixels == fonts1[drawn.text],
-                 qPrintable(QStringLiteral("'%1' around the disk drawn at %2 px at scale 1, "
-                                           "expected the same at scale 2, found %3")
-                                .arg(drawn.text)
-                                .arg(fonts1[drawn.text])
+        const double pixels1 = fonts1[drawn.text];
+        const double high = title ? pixels1 : 2 * pixels1 + 1;
+        QVERIFY2(drawn.pixels >= pixels1 && drawn.pixels <= high,
+                 qPrintable(QStringLiteral("'%1' %2 drawn at %3 px at scale 1, expected %3 to "
+                                           "%4 px at scale 2, found %5")
+                                .arg(drawn.text, title ? "in the title" : "in the legend")
+                                .arg(pixels1)
+                                .arg(high)
                                 .arg(drawn.pixels)));
         fonts1.erase(drawn.text);
     }
