@@ -147,6 +147,8 @@ QString accepts(const QString &name)
         return QStringLiteral("FILE: a state file that --save-state or \"Save state\" wrote");
     if (name == QLatin1String("save-state"))
         return QStringLiteral("FILE: a file name in a writable folder");
+    if (name == QLatin1String("cif"))
+        return QStringLiteral("FILE: a CIF file with a cell and a space group");
     if (name == QLatin1String("lecture"))
         return QStringLiteral("FILE: a lecture file (see docs/lecture-file.md)");
     if (name == QLatin1String("slide"))
@@ -165,6 +167,19 @@ struct Options {
             "gamma between a and b). Start: 50,50,50,90,90,90.",
             {range(MinEdge, MaxEdge), range(MinAngle, MaxAngle)}),
         QStringLiteral("A,B,C,ALPHA,BETA,GAMMA")};
+    QCommandLineOption cif{
+        QStringLiteral("cif"),
+        QStringLiteral("The crystal of a CIF file: its cell in ångströms (drawn exactly, with its "
+                       "true axial ratios), its space group (which gives the point group and "
+                       "the planes that are absent) and its name. Instead of --cell and "
+                       "--point-group."),
+        QStringLiteral("FILE")};
+    QCommandLineOption info{
+        QStringLiteral("info"),
+        QStringLiteral("Print the crystal of the state the other options give as one JSON "
+                       "object (cell, spaceGroup, pointGroup, laueGroup, crystalSystem, name, "
+                       "and each --hkl and --uvw family with its members and, for planes of a "
+                       "space group, whether it is absent) and exit. Needs no display.")};
     QCommandLineOption exactCell{
         QStringLiteral("exact-cell"),
         QStringLiteral("Build the cell exactly, by the textbook formulas, in the frame of the "
@@ -315,7 +330,7 @@ struct Options {
         return {cell,       euler,      orientation, centre,  centrePlane, right,
                 family,     plane,      pointGroup,  hkl,     uvw,         net,
                 hemisphere, exportFile, exportView,  size,    state,       saveState,
-                lecture,    slide};
+                lecture,    slide,      cif};
     }
 
     // The options that each time they are given add a value.
@@ -330,10 +345,10 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cell,       exactCell,    euler,      orientation, centre,  centrePlane,
+        parser.addOptions({cif,        cell,       exactCell,    euler,      orientation, centre,  centrePlane,
                            right,      family,       plane,      pointGroup,  hkl,     uvw,
                            showPlane,  noMainFamily, english,    poleFigure,  net,     hemisphere,
-                           state,      listPoles,    exportFile, caption,     exportView, light,
+                           state,      listPoles,    info,       exportFile, caption,     exportView, light,
                            size,       saveState,    lecture,    slide,       help,    version});
     }
 };
@@ -695,9 +710,22 @@ bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInp
 
 // The options' values, checked; false with `error` set at the first bad one.
 bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions &options,
-                QString &error)
+                const CrystalReader &readCrystal, QString &error)
 {
     CrystalInputs &inputs = options.inputs;
+    // A typed cell or point group leaves a saved state's crystal.
+    if (parser.isSet(o.cell) || parser.isSet(o.pointGroup))
+        dropMaterial(inputs);
+    if (parser.isSet(o.cif)) {
+        QString why;
+        const std::optional<Material> material = readCrystal(parser.value(o.cif), why);
+        if (!material) {
+            error = QStringLiteral("--cif: ") + why;
+            return false;
+        }
+        inputs.material = *material;
+        applyMaterial(inputs);
+    }
     if (parser.isSet(o.cell)) {
         const std::optional<std::vector<int>> v =
             wholeNumbers(QStringLiteral("cell"), parser.value(o.cell),
@@ -855,7 +883,9 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
 std::optional<QString> exclusiveOptions(const QCommandLineParser &parser, const Options &o)
 {
     const QList<QList<QCommandLineOption>> groups{
-        {o.listPoles, o.exportFile, o.exportView, o.saveState},
+        {o.listPoles, o.info, o.exportFile, o.exportView, o.saveState},
+        {o.cif, o.cell},
+        {o.cif, o.pointGroup},
         {o.orientation, o.euler, o.centre, o.centrePlane},
         {o.state, o.lecture}};
     for (const QList<QCommandLineOption> &group : groups) {
@@ -899,7 +929,8 @@ std::optional<QString> exactCellProblem(const StartOptions &options)
 
 std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
                                              const StateReader &readState,
-                                             const LectureReader &readLecture)
+                                             const LectureReader &readLecture,
+                                             const CrystalReader &readCrystal)
 {
     error.clear();
     QCommandLineParser parser;
@@ -974,10 +1005,12 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         options.lecture = std::move(lecture);
         options.slide = int(number - 1);
     }
-    if (!readValues(parser, o, options, error))
+    if (!readValues(parser, o, options, readCrystal, error))
         return std::nullopt;
     if (parser.isSet(o.listPoles))
         options.mode = StartOptions::Mode::ListPoles;
+    else if (parser.isSet(o.info))
+        options.mode = StartOptions::Mode::Info;
     else if (parser.isSet(o.exportFile))
         options.mode = StartOptions::Mode::Export;
     else if (parser.isSet(o.exportView))

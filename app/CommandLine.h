@@ -6,6 +6,7 @@
 // with --state; it touches no other file and no display.
 #pragma once
 
+#include "io/CrystalFile.h"
 #include "io/LectureFile.h"
 #include "io/StateFile.h"
 #include "model/Crystal.h"
@@ -26,7 +27,7 @@ inline constexpr int DefaultExportSize = 800;
 
 // What the command line asks for.
 struct StartOptions {
-    enum class Mode { Window, ListPoles, Export, ExportView, SaveState, Help, Version };
+    enum class Mode { Window, ListPoles, Info, Export, ExportView, SaveState, Help, Version };
 
     Mode mode = Mode::Window;
     CrystalInputs inputs;          // the crystal at start; the start values unless given
@@ -52,17 +53,21 @@ using StateReader = std::function<std::optional<SavedState>(const QString &path,
 // Reads the lecture file at a path, as loadLecture does.
 using LectureReader = std::function<std::optional<Lecture>(const QString &path, QString &error)>;
 
+// Reads the crystal of the CIF file at a path, as loadCrystal does.
+using CrystalReader = std::function<std::optional<Material>(const QString &path, QString &error)>;
+
 // Reads `arguments` (the program's name first; each argument as
 // fileNameFromNative reads it). With --state, the state `readState` gives is
 // the start and the other options change it; with --lecture, the state of the
 // slide --slide names (the first without it) in the lecture `readLecture`
-// gives; no other file is read. On bad
+// gives; with --cif, the crystal `readCrystal` gives; no other file is read. On bad
 // input returns nothing and sets `error` to one line naming the option and
 // what it accepts, whatever the arguments hold (no control character, no
 // format is taken from them).
 std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
                                              const StateReader &readState = loadState,
-                                             const LectureReader &readLecture = loadLecture);
+                                             const LectureReader &readLecture = loadLecture,
+                                             const CrystalReader &readCrystal = loadCrystal);
 
 // The state the options give, as --save-state writes it.
 SavedState savedState(const StartOptions &options);

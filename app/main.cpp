@@ -2,6 +2,7 @@
 // Stereon: how one point of a pole figure arises.
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/CrystalInfo.h"
 #include "app/DisplayGuard.h"
 #include "base/Texts.h"
 #include "figure/PoleFigure.h"
@@ -61,6 +62,8 @@ int listPoles(const StartOptions &options)
 {
     if (const std::optional<QString> warning = cellWarning(options))
         reportError(*warning);
+    for (const QString &note : absenceNotes(crystalOf(options)))
+        reportError(note);
     const QString list = poleList(crystalOf(options), options.listFamily,
                                   options.net.value_or(Net::EqualAngle), options.hemisphere);
     return print(list, "the poles") ? ExitSuccess : ExitFailure;
@@ -179,6 +182,8 @@ int main(int argc, char *argv[])
         return print(versionText(), "the version") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::ListPoles:
         return listPoles(*options);
+    case StartOptions::Mode::Info:
+        return print(crystalInfo(crystalOf(*options)), "the crystal") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::Export:
         return exportFile(*options, argv[0]);
     case StartOptions::Mode::ExportView:

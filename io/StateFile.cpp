@@ -3,6 +3,7 @@
 
 #include "base/Language.h"
 #include "base/Texts.h"
+#include "io/CrystalFile.h"
 #include "io/WholeFile.h"
 
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -87,10 +89,32 @@ QByteArray quoted(std::string_view text)
     return '"' + QByteArray(text.data(), qsizetype(text.size())) + '"';
 }
 
+// `text` (UTF-8) as a JSON string, quoted and escaped.
+QByteArray jsonText(const std::string &text)
+{
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 // The shortest digits that read back as the same double.
 QByteArray numberText(double value)
 {
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A space group: its number and symbol, and its operations where they are no
+// setting of the tables.
+QByteArray spaceGroupText(const SpaceGroup &group)
+{
+    Members members{{"number", numberText(group.number)}, {"symbol", jsonText(group.symbol)}};
+    if (spaceGroupFromSymbol(group.symbol) != group) {
+        std::vector<QByteArray> triplets;
+        for (const std::string &triplet : operationTriplets(group))
+            triplets.push_back(jsonText(triplet));
+        members.push_back({"operations", '[' + QByteArrayList(triplets.begin(), triplets.end()).join(", ") + ']'});
+    }
+    return objectText(members, 2);
 }
 
 QByteArray boolText(bool value)
@@ -474,12 +498,10 @@ bool readPointGroup(const Node &top, const CellParameters &cell,
     return false;
 }
 
-// How many members `family` has under the group the families use on `cell`.
-int memberCount(const FamilySpec &family, std::optional<PointGroup> pointGroup,
-                const CellParameters &cell)
+// How many members `family` has under the operations the families use.
+int memberCount(const FamilySpec &family, const CrystalInputs &inputs)
 {
-    const PointGroup group = familyGroup(pointGroup, cell);
-    const std::vector<SymmetryMatrix> ops = operations(group, settingOn(group, cell));
+    const std::vector<SymmetryMatrix> ops = familyOperations(inputs);
     return int(family.kind == PoleKind::Plane ? planeFamily(family.indices, ops).size()
                                               : directionFamily(family.indices, ops).size());
 }
@@ -511,7 +533,7 @@ bool readChosen(const Node &top, CrystalInputs &inputs, Refusal &error)
                  error)))
         return false;
     const int count =
-        memberCount(inputs.families[std::size_t(choice.family)], inputs.pointGroup, inputs.cell);
+        memberCount(inputs.families[std::size_t(choice.family)], inputs);
     if (!set(choice.member,
              wholeOf(node, "member", 0, count - 1,
                      error
@@ -573,11 +595,127 @@ bool readVersion(const Node &top, Refusal &error)
                 .arg(StateVersion);
         return false;
     }
-    if (version != QJsonValue(StateVersion)) {
+    if (!isWhole(version) || version.toDouble() < 1) {
         error.text = refusal(pathOf(top, "version"), foundText(version, error),
-                             QString::number(StateVersion), error);
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "a version 1..%1"))
+                                 .arg(StateVersion),
+                             error);
         return false;
     }
+    return true;
+}
+
+// A positive number (a length in ångströms or an angle in degrees below `below`).
+std::optional<double> positiveOf(const Node &node, const char *key, double below,
+                                 const QString &accepted, Refusal &error)
+{
+    const QJsonValue value = node.object.value(QLatin1String(key));
+    if (value.isDouble() && value.toDouble() > 0 && value.toDouble() < below)
+        return value.toDouble();
+    error.text = refusal(pathOf(node, key), foundText(value, error), accepted, error);
+    return std::nullopt;
+}
+
+// The crystal of a structure file: its name, its cell in ångströms and its
+// space group (its number and its symbol in the tables). Files written before
+// it was kept, and null, have none.
+bool readCrystal(const Node &top, CrystalInputs &inputs, Refusal &error)
+{
+    inputs.material.reset();
+    const QJsonValue value = top.object.value(QLatin1String("crystal"));
+    if (!top.object.contains(QLatin1String("crystal")) || value.isNull())
+        return true;
+    const QString whole = error.say(
+        QT_TRANSLATE_NOOP("StateFile", "null or an object of name, cell and spaceGroup"));
+    const std::optional<Node> node = objectOf(top, "crystal", whole, error);
+    if (!node)
+        return false;
+    Material material;
+    const QJsonValue name = node->object.value(QLatin1String("name"));
+    if (!name.isString()) {
+        error.text = refusal(pathOf(*node, "name"), foundText(name, error),
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "a text")), error);
+        return false;
+    }
+    material.name = name.toString().toStdString();
+    const std::optional<Node> cell = objectOf(
+        *node, "cell",
+        error.say(QT_TRANSLATE_NOOP("StateFile",
+                                    "an object of the lengths a, b, c in ångströms and the "
+                                    "angles alpha, beta, gamma")),
+        error);
+    if (!cell)
+        return false;
+    const QString length =
+        error.say(QT_TRANSLATE_NOOP("StateFile", "a length in ångströms greater than 0"));
+    const QString angle =
+        error.say(QT_TRANSLATE_NOOP("StateFile", "a number of degrees between 0 and 180"));
+    constexpr double Far = std::numeric_limits<double>::max();
+    if (!set(material.lengths[0], positiveOf(*cell, "a", Far, length, error)) ||
+        !set(material.lengths[1], positiveOf(*cell, "b", Far, length, error)) ||
+        !set(material.lengths[2], positiveOf(*cell, "c", Far, length, error)) ||
+        !set(material.angles[0], positiveOf(*cell, "alpha", 180, angle, error)) ||
+        !set(material.angles[1], positiveOf(*cell, "beta", 180, angle, error)) ||
+        !set(material.angles[2], positiveOf(*cell, "gamma", 180, angle, error)))
+        return false;
+    const std::optional<Node> group = objectOf(
+        *node, "spaceGroup",
+        error.say(QT_TRANSLATE_NOOP("StateFile", "an object of number and symbol")), error);
+    if (!group)
+        return false;
+    const QJsonValue symbol = group->object.value(QLatin1String("symbol"));
+    if (!symbol.isString()) {
+        error.text = refusal(pathOf(*group, "symbol"), foundText(symbol, error),
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "a text")), error);
+        return false;
+    }
+    const std::string symbolText = symbol.toString().toStdString();
+    std::optional<SpaceGroup> spaceGroup;
+    if (group->object.contains(QLatin1String("operations"))) {
+        // A group that is no setting of the tables: its number as declared, 0 where none was.
+        int number = 0;
+        if (!set(number, wholeOf(*group, "number", 0, 230,
+                                 error.say(QT_TRANSLATE_NOOP("StateFile", "0..230")), error)))
+            return false;
+        const QJsonValue list = group->object.value(QLatin1String("operations"));
+        std::vector<std::string> triplets;
+        for (const QJsonValue &item : list.toArray())
+            triplets.push_back(item.toString().toStdString());
+        if (list.isArray())
+            spaceGroup = spaceGroupFromTriplets(triplets, number, symbolText);
+        if (!spaceGroup) {
+            error.text =
+                refusal(pathOf(*group, "operations"), foundText(list, error),
+                        error.say(QT_TRANSLATE_NOOP(
+                            "StateFile",
+                            "an array of the operations of a space group such as \"-x,-y,z\"")),
+                        error);
+            return false;
+        }
+    } else {
+        spaceGroup = spaceGroupFromSymbol(symbolText);
+        if (!spaceGroup) {
+            error.text = refusal(pathOf(*group, "symbol"), foundText(symbol, error),
+                                 error.say(QT_TRANSLATE_NOOP(
+                                     "StateFile", "a space group's symbol such as \"F m -3 m\"")),
+                                 error);
+            return false;
+        }
+        if (!set(material.spaceGroup.number,
+                 wholeOf(*group, "number", spaceGroup->number, spaceGroup->number,
+                         QString::number(spaceGroup->number), error)))
+            return false;
+    }
+    material.spaceGroup = *spaceGroup;
+    if (cellCondition(drawingCell(material)) != CellCondition::Real) {
+        error.text = refusal(pathOf(*node, "cell"),
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "angles of no real cell")),
+                             error.say(QT_TRANSLATE_NOOP("StateFile", "the angles of a real cell")),
+                             error);
+        return false;
+    }
+    inputs.material = material;
+    applyMaterial(inputs);
     return true;
 }
 
@@ -662,9 +800,10 @@ std::optional<SavedState> readStateNode(const Node &top, Refusal &error)
     CrystalInputs &in = state.inputs;
     if (readVersion(top, error) && readCell(top, in.cell, error) &&
         set(in.construction, choiceOf(top, "construction", Constructions, error)) &&
-        readOrientation(top, in.euler, error) && readPlane(top, in, error) &&
-        readFamilies(top, in.cell, in.families, error) &&
-        readPointGroup(top, in.cell, in.pointGroup, error) && readChosen(top, in, error) &&
+        readCrystal(top, in, error) && readOrientation(top, in.euler, error) &&
+        readPlane(top, in, error) && readFamilies(top, in.cell, in.families, error) &&
+        (in.material || readPointGroup(top, in.cell, in.pointGroup, error)) &&
+        readChosen(top, in, error) &&
         set(in.companion, boolOf(top, "companion", error)) && readFigure(top, state, error) &&
         set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
         readLightView(top, state.lightView, error) &&
@@ -711,7 +850,6 @@ std::optional<SavedState> readWholeState(const QByteArray &bytes, Refusal &error
 QByteArray stateJson(const SavedState &state)
 {
     const CrystalInputs &in = state.inputs;
-    const CellParameters &cell = in.cell;
     std::vector<QByteArray> families;
     for (const FamilySpec &family : in.families)
         families.push_back(objectText({{"kind", quoted(nameOf(Kinds, family.kind))},
@@ -722,7 +860,24 @@ QByteArray stateJson(const SavedState &state)
     Members kept;
     for (const auto &[key, family] : PlaneFamilies)
         kept.push_back({key, numberText(in.planeOf(family))});
-    const QByteArray pointGroup = in.pointGroup ? quoted(pointGroupSymbol(*in.pointGroup)) : "null";
+    // A crystal's point group is its space group's.
+    const QByteArray pointGroup =
+        in.pointGroup && !in.material ? quoted(pointGroupSymbol(*in.pointGroup)) : "null";
+    QByteArray crystal = "null";
+    if (const std::optional<Material> &m = in.material)
+        crystal = objectText(
+            {{"name", jsonText(m->name)},
+             {"cell", objectText({{"a", numberText(m->lengths[0])},
+                                  {"b", numberText(m->lengths[1])},
+                                  {"c", numberText(m->lengths[2])},
+                                  {"alpha", numberText(m->angles[0])},
+                                  {"beta", numberText(m->angles[1])},
+                                  {"gamma", numberText(m->angles[2])}},
+                                 2)},
+             {"spaceGroup", spaceGroupText(m->spaceGroup)}},
+            1);
+    // With a crystal, the cell its scroll bars show: the nearest whole values in their range.
+    const CellParameters cell = in.material ? typedCell(in.cell) : in.cell;
     const QByteArray chosen = in.chosen ? objectText({{"family", numberText(in.chosen->family)},
                                                       {"member", numberText(in.chosen->member)}},
                                                      1)
@@ -737,6 +892,7 @@ QByteArray stateJson(const SavedState &state)
                                             {"gamma", numberText(cell.gamma)}},
                                            1)},
                        {"construction", quoted(nameOf(Constructions, in.construction))},
+                       {"crystal", crystal},
                        {"orientation", objectText({{"phi1", numberText(in.euler.phi1)},
                                                    {"Phi", numberText(in.euler.Phi)},
                                                    {"phi2", numberText(in.euler.phi2)}},

@@ -17,8 +17,9 @@
 
 #include <optional>
 
-// The version this program writes, and the latest it reads.
-inline constexpr int StateVersion = 1;
+// The version this program writes, and the latest it reads (version 2 keeps
+// the crystal of a structure file; version 1 files read as before).
+inline constexpr int StateVersion = 2;
 
 struct SavedState {
     CrystalInputs inputs;

@@ -55,6 +55,10 @@ using CellCorners = std::array<TVertex, 8>; // numbered as CellVertex
 // set once two differ from 90 degrees, or exactly, by the textbook formulas.
 enum class Construction { Designed, Exact };
 
+// The nearest cell the controls can set: each edge and angle the nearest whole
+// number in its range.
+CellParameters typedCell(const CellParameters &cell);
+
 // Whether the six parameters describe a real cell, or which condition they break
 // (the first, in this order): the three angles sum to less than 360 degrees, and
 // each is less than the sum of the other two.

@@ -7,6 +7,7 @@
 
 #include "model/Cell.h"
 #include "model/Families.h"
+#include "model/Material.h"
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,10 @@ struct CrystalInputs {
     // The designed family drawn on the pole figure (and listed by --list-poles);
     // hidden, the 3-D view still shows its selected plane.
     bool familyShown = true;
+    // The crystal of a structure file: where there is one, it sets the cell
+    // (drawingCell), the exact construction and the point group, and its own
+    // operations make the families' members.
+    std::optional<Material> material;
 
     // The plane number `family` keeps (0 outside 1..3), and the selected family's.
     int planeOf(int family) const;
@@ -76,6 +81,19 @@ struct Crystal {
     bool hasCell() const { return drawsCell(inputs.construction, condition); }
 };
 
+// With a material, sets the cell, construction and point group it gives
+// (drawingCell, exact, materialPointGroup); nothing otherwise.
+void applyMaterial(CrystalInputs &inputs);
+// Leaves the material, if any, for the typed cell nearest its drawn one.
+void dropMaterial(CrystalInputs &inputs);
+// The operations that make the families' members: the material's point
+// operations, else those of the group the families use on the cell.
+std::vector<SymmetryMatrix> familyOperations(const CrystalInputs &inputs);
+
+// Whether the planes of `family` are absent in the material's space group;
+// nothing for directions or without a material.
+std::optional<bool> familyAbsent(const CrystalInputs &inputs, const FamilySpec &family);
+
 // The corners BuildCell builds for these parameters and Euler angles (degrees).
 CellCorners constructCell(const CellParameters &cell, double phi1, double Phi, double phi2);
 // The textbook cell in the frame of the crystallographic libraries, turned by the
@@ -94,7 +112,9 @@ std::vector<PlaneGeometry> familyPlanes(const CellCorners &cell, int family);
 // The projection of a pole onto z = 0 from the opposite pole of the sphere, as
 // UpdateHklPlane computes it; `centreZ` receives -100 or +100.
 TPlanePoint projectPole(TVertex pole, float &centreZ);
-// The whole model for these inputs, bit for bit what the handlers compute.
+// The whole model for these inputs, bit for bit what the handlers compute;
+// with a material, its inputs hold the cell, construction and point group the
+// material sets.
 Crystal computeCrystal(const CrystalInputs &inputs);
 
 // The point turned by `angle` degrees about the line through `centre` parallel

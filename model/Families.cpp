@@ -49,6 +49,15 @@ std::optional<FamilySpec> familyFromIndices(PoleKind kind, const std::vector<int
     return family;
 }
 
+FamilySpec multipleOf(const FamilySpec &family, int n)
+{
+    FamilySpec multiple = family;
+    multiple.indices = {n * family.indices.h, n * family.indices.k, n * family.indices.l};
+    if (const std::optional<FourIndices> &four = family.four)
+        multiple.four = FourIndices{n * four->h, n * four->k, n * four->i, n * four->l};
+    return multiple;
+}
+
 std::vector<FamilySpec> standardFamilies(const CellParameters &cell)
 {
     using enum PoleKind;
@@ -81,14 +90,25 @@ PointGroup familyGroup(std::optional<PointGroup> chosen, const CellParameters &c
     return holohedry(latticeSystem(cell));
 }
 
+std::vector<SymmetryMatrix> familyOperations(PointGroup group, const CellParameters &cell)
+{
+    return operations(group, settingOn(group, cell));
+}
+
 std::vector<FamilyMember> familyMembers(const FamilySpec &family, PointGroup group,
                                         const CellParameters &cell, Vec3 a, Vec3 b, Vec3 c)
+{
+    return familyMembers(family, familyOperations(group, cell), a, b, c);
+}
+
+std::vector<FamilyMember> familyMembers(const FamilySpec &family,
+                                        const std::vector<SymmetryMatrix> &ops, Vec3 a, Vec3 b,
+                                        Vec3 c)
 {
     const EdgeVectors edges{a, b, c};
     const std::optional<ReciprocalVectors> reciprocal = reciprocalVectors(edges);
     if (family.indices == Indices{} || !reciprocal)
         return {};
-    const std::vector<SymmetryMatrix> ops = operations(group, settingOn(group, cell));
     const bool plane = family.kind == PoleKind::Plane;
     const std::vector<Indices> indices =
         plane ? planeFamily(family.indices, ops) : directionFamily(family.indices, ops);

@@ -28,6 +28,9 @@ struct FamilySpec {
 // The indices allowed in each place: -9..9.
 inline constexpr int MaxIndex = 9;
 
+// The family of n times the indices (four as well as three), shown and labelled as `family`.
+FamilySpec multipleOf(const FamilySpec &family, int n);
+
 // What is wrong with indices given for a family, if anything.
 enum class FamilyProblem {
     None,
@@ -75,6 +78,12 @@ PointGroup familyGroup(std::optional<PointGroup> chosen, const CellParameters &c
 // directions u a + v b + w c). Nothing for indices 0 0 0 or a flat cell.
 std::vector<FamilyMember> familyMembers(const FamilySpec &family, PointGroup group,
                                         const CellParameters &cell, Vec3 a, Vec3 b, Vec3 c);
+// The same under the given operations, in the axes of a, b, c.
+std::vector<FamilyMember> familyMembers(const FamilySpec &family,
+                                        const std::vector<SymmetryMatrix> &operations, Vec3 a,
+                                        Vec3 b, Vec3 c);
+// The operations of `group` in its setting on `cell`.
+std::vector<SymmetryMatrix> familyOperations(PointGroup group, const CellParameters &cell);
 
 // The chosen pole drawn in the 3-D view: a plane's section of the cell
 // through its Miller intercepts (shifted by whole cells to pass through it),
