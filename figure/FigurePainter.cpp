@@ -441,8 +441,10 @@ std::vector<LegendItem> legendEntries(const FigureScene &scene, bool english, bo
     if (scene.measurement)
         items.push_back({Mark::Measurement, t.measurement});
     for (const FigureFamily &family : scene.families)
-        items.push_back(
-            {Mark::Family, familySpecText(family.spec), family.index, family.spec.kind});
+        items.push_back({Mark::Family,
+                         family.absent ? t.absentFamily.arg(familySpecText(family.spec))
+                                       : familySpecText(family.spec),
+                         family.index, family.spec.kind});
     items.push_back({Mark::LeftOut, t.labelsLeftOut.arg(QStringLiteral("999"))});
     for (LegendItem &item : items) {
         BarredText barred = barredText(item.text);
@@ -617,16 +619,27 @@ void paintBackground(QPainter &painter, const FigureLayout &layout, const NetLin
 
 // ---------------------------------------------------------------- the crystal's marks
 
-// Where the title block stands: the family and the net, top left.
+// The title block's lines below the family: a file's crystal, then the net.
+QStringList titleLines(const FigureScene &scene, bool english)
+{
+    const FigureTexts &t = figureTexts(english);
+    QStringList lines;
+    if (scene.material)
+        lines << crystalTitle(*scene.material, english);
+    lines << (scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet);
+    return lines;
+}
+
+// Where the title block stands: the family, the crystal and the net, top left.
 QRectF titleBox(const FigureLayout &layout, const FigureScene &scene, bool english)
 {
     const double u = layout.frameUnit;
     const QFontMetricsF title(figureFont(TitlePixels, u, true)), small(figureFont(SmallPixels, u));
-    const FigureTexts &t = figureTexts(english);
-    const QString net = scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet;
-    const double width =
-        std::max(title.horizontalAdvance(familyText(scene.family)), small.horizontalAdvance(net));
-    return {8 * u, 6 * u, width, title.height() + small.height() + u};
+    const QStringList lines = titleLines(scene, english);
+    double width = title.horizontalAdvance(familyText(scene.family));
+    for (const QString &line : lines)
+        width = std::max(width, small.horizontalAdvance(line));
+    return {8 * u, 6 * u, width, title.height() + double(lines.size()) * small.height() + u};
 }
 
 void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
@@ -636,15 +649,18 @@ void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene
     const QFont title = figureFont(TitlePixels, u, true);
     const QFont small = figureFont(SmallPixels, u);
     const QFontMetricsF titleMetrics(title), smallMetrics(small);
-    const FigureTexts &t = figureTexts(english);
     QPointF at(8 * u, 6 * u + titleMetrics.ascent());
     painter.setPen(Ink);
     painter.setFont(title);
     painter.drawText(at, familyText(scene.family));
-    at.ry() += titleMetrics.descent() + smallMetrics.ascent() + u;
+    at.ry() += titleMetrics.descent() + u;
     painter.setPen(Grey);
     painter.setFont(small);
-    painter.drawText(at, scene.options.net == Net::EqualAngle ? t.wulffNet : t.schmidtNet);
+    for (const QString &line : titleLines(scene, english)) {
+        at.ry() += smallMetrics.ascent();
+        painter.drawText(at, line);
+        at.ry() += smallMetrics.descent();
+    }
 }
 
 // The steps of a run of the path from its point `from` on: solid above the
@@ -1029,15 +1045,19 @@ void paintMeasurement(QPainter &painter, const FigureLayout &layout, const Figur
     painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
 }
 
-// The caption: the cell as set (and whether exactly), the point group and the orientation.
+// The caption: the cell as set (and whether exactly) or the file's crystal, the point
+// group and the orientation.
 QString captionText(const FigureScene &scene, bool english)
 {
     const FigureTexts &t = figureTexts(english);
     const CellParameters &p = scene.parameters;
     QString cell =
-        t.captionCell.arg(decimalText(p.edgeA, 0), decimalText(p.edgeB, 0), decimalText(p.edgeC, 0),
-                          decimalText(p.alfa, 0), decimalText(p.beta, 0), decimalText(p.gamma, 0));
-    if (scene.construction == Construction::Exact)
+        scene.material
+            ? crystalCellText(*scene.material, english)
+            : t.captionCell.arg(decimalText(p.edgeA, 0), decimalText(p.edgeB, 0),
+                                decimalText(p.edgeC, 0), decimalText(p.alfa, 0),
+                                decimalText(p.beta, 0), decimalText(p.gamma, 0));
+    if (scene.construction == Construction::Exact && !scene.material)
         cell += QStringLiteral(" (") + t.captionExact + QLatin1Char(')');
     const QString group = t.captionGroup.arg(QString::fromUtf8(
         pointGroupSymbol(scene.group).data(), qsizetype(pointGroupSymbol(scene.group).size())));

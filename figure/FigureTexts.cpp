@@ -67,6 +67,7 @@ FigureTexts sourceTexts(Language language)
     t.menuCopy = text(QT_TRANSLATE_NOOP("PoleFigure", "Copy"));
     t.menuSave = text(QT_TRANSLATE_NOOP("PoleFigure", "Save as…"));
     t.menuClose = text(QT_TRANSLATE_NOOP("PoleFigure", "Close"));
+    t.menuOpenCrystal = text(QT_TRANSLATE_NOOP("PoleFigure", "Open crystal…"));
     t.plane = text(QT_TRANSLATE_NOOP("PoleFigure", "Plane %1 no. %2: pole %3, %4"));
     t.familyPlane = text(QT_TRANSLATE_NOOP("PoleFigure", "Plane %1 of %2: %3"));
     t.familyDirection = text(QT_TRANSLATE_NOOP("PoleFigure", "Direction %1 of %2: %3"));
@@ -84,6 +85,10 @@ FigureTexts sourceTexts(Language language)
     t.exactCell = text(QT_TRANSLATE_NOOP(
         "PoleFigure", "Exact cell: a = %1, b = %2, c = %3; α = %4°, β = %5°, γ = %6°"));
     t.noExactCell = text(QT_TRANSLATE_NOOP("PoleFigure", "Exact cell: none is drawn."));
+    t.crystalName = text(QT_TRANSLATE_NOOP("PoleFigure", "%1, %2"));
+    t.crystalCell = text(QT_TRANSLATE_NOOP(
+        "PoleFigure", "%1: a = %2 Å, b = %3 Å, c = %4 Å; α = %5°, β = %6°, γ = %7°"));
+    t.absentFamily = text(QT_TRANSLATE_NOOP("PoleFigure", "%1 absent"));
     t.orientation =
         text(QT_TRANSLATE_NOOP("PoleFigure", "Euler angles: φ1 = %1°, Φ = %2°, φ2 = %3°"));
     t.captionCell = text(
@@ -151,4 +156,31 @@ BarredText barredText(const QString &text)
 QString azimuthText(Vec3 v)
 {
     return isVertical(v) ? QStringLiteral("—") : decimalText(azimuth(v)) + QStringLiteral("°");
+}
+
+QString crystalTitle(const Material &material, bool english)
+{
+    const QString group = utf8(material.spaceGroup.symbol);
+    return material.name.empty() ? group
+                                 : figureTexts(english).crystalName.arg(utf8(material.name), group);
+}
+
+QString crystalCellText(const Material &material, bool english)
+{
+    // Lengths with the digits a file gives them (up to 5 decimals), angles with up to 3.
+    const auto number = [](double value, int decimals) {
+        QString text = decimalText(value, decimals);
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+        return text;
+    };
+    const auto &l = material.lengths;
+    const auto &a = material.angles;
+    return figureTexts(english).crystalCell.arg(crystalTitle(material, english), number(l[0], 5),
+                                                number(l[1], 5), number(l[2], 5), number(a[0], 3),
+                                                number(a[1], 3), number(a[2], 3));
 }

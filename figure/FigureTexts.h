@@ -22,6 +22,7 @@ struct FigureTexts {
     // The context menu (the exact cell is also the 3-D view's).
     QString menuWulff, menuSchmidt, menuOpposite, menuCompanion, menuExactCell, menuFamilies,
         menuClear, menuClearTraces, menuCopy, menuSave, menuClose;
+    QString menuOpenCrystal;
     QString menuTrace; // the plane's indices
     QString menuOrientation, menuCentre;
     QString menuHemisphere, menuBothHemispheres, menuUpperHemisphere, menuLowerHemisphere;
@@ -38,6 +39,11 @@ struct FigureTexts {
     QString cell;        // a, b, c, alpha, beta, gamma: the designed construction's cell
     QString exactCell;   // a, b, c, alpha, beta, gamma
     QString noExactCell; // the exact cell of angles that no real cell has
+    // A file's crystal: its name and space group; the readout's and the
+    // caption's cell (crystal, a, b, c in ångströms, alpha, beta, gamma).
+    QString crystalName;  // name, space group
+    QString crystalCell;  // the crystal (crystalName or the group alone), a, b, c, alpha, beta, gamma
+    QString absentFamily; // a family's indices: its planes are systematically absent
     QString orientation; // phi1, Phi, phi2
     QString captionCell; // a, b, c, alpha, beta, gamma: the cell as set
     QString captionExact, captionGroup; // the group's symbol
@@ -59,6 +65,12 @@ struct FigureTexts {
 
 // The texts in English or in Polish.
 const FigureTexts &figureTexts(bool english);
+
+// A file's crystal as the title names it: "Copper, F m -3 m", or the space
+// group alone for a crystal without a name.
+QString crystalTitle(const Material &material, bool english);
+// Its cell as the readout and the caption write it, the lengths in ångströms.
+QString crystalCellText(const Material &material, bool english);
 
 // A pole of the figure: "(1 0 −1 2)" of a plane or "[1 0 0]" of a direction,
 // with four indices where its family was given with four.

@@ -124,7 +124,7 @@ void addFamilyPoles(FigureScene &scene, const Crystal &crystal)
         const FamilySpec &spec = specs[f];
         if (!spec.shown)
             continue;
-        scene.families.push_back({spec, int(f)});
+        scene.families.push_back({spec, int(f), familyAbsent(crystal.inputs, spec) == true});
         const std::size_t first = scene.poles.size();
         const std::vector<FamilyMember> &members = crystal.members[f];
         for (std::size_t m = 0; m < members.size(); ++m) {
@@ -245,6 +245,7 @@ FigureScene buildScene(const Crystal &crystal, const FigureOptions &options, con
     scene.euler = crystal.inputs.euler;
     scene.parameters = crystal.inputs.cell;
     scene.group = crystal.group;
+    scene.material = crystal.inputs.material;
     if (!crystal.hasCell())
         return scene;
     const EdgeVectors edges = edgeVectors(crystal.corners);

@@ -59,7 +59,8 @@ struct FigurePole {
 // An added family as drawn.
 struct FigureFamily {
     FamilySpec spec;
-    int index = 0; // among the added families: its colour and marker
+    int index = 0;       // among the added families: its colour and marker
+    bool absent = false; // planes the crystal's space group makes absent
 };
 
 // The crystal's companion of the selected pole (the direction of a plane's
@@ -114,6 +115,7 @@ struct FigureScene {
     CellParameters parameters;         // the cell as set
     EulerAngles euler;                 // the orientation, as held
     PointGroup group = PointGroup::Oh; // the group of the added families
+    std::optional<Material> material;  // the crystal of a structure file, if any
 
     bool hasCell() const { return drawsCell(construction, condition); }
     const FigurePole *selectedPole() const

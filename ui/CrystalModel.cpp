@@ -20,6 +20,7 @@ void CrystalModel::setInputs(const CrystalInputs &inputs)
 void CrystalModel::setCell(const CellParameters &cell)
 {
     CrystalInputs in = current.inputs;
+    dropMaterial(in);
     in.cell = cell;
     setInputs(in);
 }
@@ -34,6 +35,8 @@ void CrystalModel::setEuler(const EulerAngles &euler)
 void CrystalModel::setConstruction(Construction construction)
 {
     CrystalInputs in = current.inputs;
+    if (construction == Construction::Designed)
+        dropMaterial(in);
     in.construction = construction;
     setInputs(in);
 }
@@ -81,7 +84,16 @@ void CrystalModel::setFamilies(const std::vector<FamilySpec> &families)
 void CrystalModel::setPointGroup(std::optional<PointGroup> group)
 {
     CrystalInputs in = current.inputs;
+    dropMaterial(in);
     in.pointGroup = group;
+    setInputs(in);
+}
+
+void CrystalModel::setMaterial(const Material &material)
+{
+    CrystalInputs in = current.inputs;
+    in.material = material;
+    applyMaterial(in);
     setInputs(in);
 }
 

@@ -23,6 +23,8 @@ public:
     // Each setter changes what it names, leaves the rest, and recomputes and
     // emits changed() when anything changed.
     void setInputs(const CrystalInputs &inputs);
+    // A typed cell, a chosen point group or the designed construction leaves
+    // the crystal of a file, if any, for the typed cell nearest its drawn one.
     void setCell(const CellParameters &cell);
     void setEuler(const EulerAngles &euler);
     void setConstruction(Construction construction);
@@ -35,6 +37,8 @@ public:
     void setFamilies(const std::vector<FamilySpec> &families);
     // The point group of the families (none: the holohedry of the cell's lattice).
     void setPointGroup(std::optional<PointGroup> group);
+    // The crystal of a structure file: its cell, exactly built, and its space group.
+    void setMaterial(const Material &material);
     // The pole of an added family shown in 3-D instead of the designed plane (none: that plane).
     void setChosen(std::optional<PoleChoice> chosen);
     // With the selected plane also the direction of its indices, and the other way round.

@@ -193,7 +193,7 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     familiesLabel = new QLabel(this);
     familyList = new QTreeWidget(this);
     familyList->setObjectName(QStringLiteral("familyList"));
-    familyList->setColumnCount(3);
+    familyList->setColumnCount(4);
     familyList->setRootIsDecorated(false);
     familyList->setUniformRowHeights(true);
     familyList->setAllColumnsShowFocus(true);
@@ -204,6 +204,7 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     familyList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     familyList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     familyList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    familyList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     familiesLabel->setBuddy(familyList);
     auto *removeAction = new QAction(familyList);
     removeAction->setShortcut(QKeySequence::Delete);
@@ -213,6 +214,8 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     removeButton->setObjectName(QStringLiteral("removeButton"));
     presetButton = new QPushButton(this);
     presetButton->setObjectName(QStringLiteral("presetButton"));
+    multipleButton = new QPushButton(this);
+    multipleButton->setObjectName(QStringLiteral("multipleButton"));
 
     addBox = new QGroupBox(this);
     indicesLabel = new QLabel(addBox);
@@ -244,6 +247,7 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     layout->addWidget(familyList, 1);
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(removeButton);
+    listButtons->addWidget(multipleButton);
     listButtons->addStretch(1);
     listButtons->addWidget(presetButton);
     layout->addLayout(listButtons);
@@ -272,6 +276,7 @@ FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(compu
     connect(removeAction, &QAction::triggered, this, &FamiliesDialog::removeSelected);
     connect(removeButton, &QPushButton::clicked, this, &FamiliesDialog::removeSelected);
     connect(presetButton, &QPushButton::clicked, this, &FamiliesDialog::addStandardFamilies);
+    connect(multipleButton, &QPushButton::clicked, this, &FamiliesDialog::addMultiple);
     connect(addButton, &QPushButton::clicked, this, &FamiliesDialog::addTyped);
     connect(showDirectionBox, &QCheckBox::clicked, this, &FamiliesDialog::showDirectionChanged);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -286,8 +291,11 @@ void FamiliesDialog::retranslate()
     groupLabel->setText(tr("Point &group:"));
     familiesLabel->setText(tr("&Families:"));
     familyList->setAccessibleName(tr("Families"));
-    familyList->setHeaderLabels({tr("Family"), tr("Members"), tr("Labels")});
+    familyList->setHeaderLabels({tr("Family"), tr("Members"), tr("Labels"), tr("Reflections")});
     removeButton->setText(tr("&Remove"));
+    multipleButton->setToolTip(
+        tr("Add the first multiple of the selected absent family that the space group lets "
+           "diffract"));
     presetButton->setText(tr("&Standard projection"));
     presetButton->setToolTip(tr("Add the standard families of the cell's lattice"));
     addBox->setTitle(tr("Add a family"));
@@ -338,7 +346,8 @@ void FamiliesDialog::chooseGroup(int entry)
     else
         refused.reset();
     showGroup(); // the group in force until the owner tells another
-    if (!refused)
+    // A file's crystal keeps its group when that group is chosen again.
+    if (!refused && !(crystal.inputs.material && group == crystal.inputs.pointGroup))
         emit pointGroupChosen(group);
 }
 
@@ -351,7 +360,13 @@ void FamiliesDialog::showGroup()
         return int(std::find(PointGroups.begin(), PointGroups.end(), group) - PointGroups.begin());
     };
     groupCombo->setCurrentIndex(in.pointGroup ? place(*in.pointGroup) + 1 : 0);
-    if (in.pointGroup && crystal.group != *in.pointGroup)
+    if (in.material)
+        groupMessage->setText(
+            tr("The space group %1 gives %2 in the file's axes; another group leaves the "
+               "file's crystal for the nearest typed cell.")
+                .arg(unbroken(fromUtf8(in.material->spaceGroup.symbol)),
+                     unbroken(fromUtf8(orientedPointGroup(in.material->spaceGroup.symbol)))));
+    else if (in.pointGroup && crystal.group != *in.pointGroup)
         groupMessage->setText(
             tr("%1; the families use %2, the group of the cell's lattice")
                 .arg(neededCell(*in.pointGroup), unbroken(symbolText(crystal.group))));
@@ -386,6 +401,15 @@ void FamiliesDialog::showFamilies()
         item->setCheckState(0, family.shown ? Qt::Checked : Qt::Unchecked);
         item->setCheckState(2, family.labelled ? Qt::Checked : Qt::Unchecked);
         item->setText(1, QString::number(crystal.members[std::size_t(k)].size()));
+        const std::optional<bool> absent = familyAbsent(crystal.inputs, family);
+        const std::optional<int> n =
+            absent == true ? firstPresentMultiple(crystal.inputs.material->spaceGroup,
+                                                  family.indices)
+                           : std::nullopt;
+        item->setText(3, !absent ? QString()
+                         : !*absent ? tr("present")
+                         : n ? tr("absent; %1 present").arg(familySpecText(multipleOf(family, *n)))
+                             : tr("absent"));
     }
     updateRemoveButton();
 }
@@ -411,6 +435,38 @@ void FamiliesDialog::shownTicked(QTreeWidgetItem *item, int column)
 void FamiliesDialog::updateRemoveButton()
 {
     removeButton->setEnabled(!familyList->selectedItems().isEmpty());
+    const std::optional<FamilySpec> multiple = offeredMultiple();
+    multipleButton->setVisible(bool(crystal.inputs.material));
+    multipleButton->setEnabled(bool(multiple));
+    multipleButton->setText(multiple ? tr("Add %1").arg(familySpecText(*multiple))
+                                     : tr("Add the first present multiple"));
+}
+
+std::optional<FamilySpec> FamiliesDialog::offeredMultiple() const
+{
+    const QList<QTreeWidgetItem *> selected = familyList->selectedItems();
+    const int row = selected.isEmpty() ? 0 : familyList->indexOfTopLevelItem(selected.front());
+    const std::vector<FamilySpec> &families = crystal.inputs.families;
+    if (row < 1 || row > int(families.size()))
+        return std::nullopt;
+    const FamilySpec &family = families[std::size_t(row - 1)];
+    if (familyAbsent(crystal.inputs, family) != true)
+        return std::nullopt;
+    const std::optional<int> n =
+        firstPresentMultiple(crystal.inputs.material->spaceGroup, family.indices);
+    if (!n)
+        return std::nullopt;
+    FamilySpec multiple = multipleOf(family, *n);
+    multiple.shown = multiple.labelled = true;
+    if (listedAs(families, multiple))
+        return std::nullopt;
+    return multiple;
+}
+
+void FamiliesDialog::addMultiple()
+{
+    if (const std::optional<FamilySpec> multiple = offeredMultiple())
+        addFamilies({*multiple});
 }
 
 void FamiliesDialog::removeSelected()

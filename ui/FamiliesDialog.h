@@ -67,6 +67,9 @@ private:
     void showFamilies();
     void showAddProblem(std::function<QString()> problem);
     void updateRemoveButton();
+    // The selected family's first present multiple, where it is absent and that is not listed.
+    std::optional<FamilySpec> offeredMultiple() const;
+    void addMultiple();
 
     Crystal crystal;
     // The group last refused for the cell, until another entry is chosen.
@@ -77,7 +80,7 @@ private:
     QLabel *groupLabel, *groupMessage, *familiesLabel, *indicesLabel, *addMessage;
     QComboBox *groupCombo;
     QTreeWidget *familyList;
-    QPushButton *removeButton, *presetButton, *addButton, *closeButton;
+    QPushButton *removeButton, *presetButton, *addButton, *closeButton, *multipleButton;
     QGroupBox *addBox;
     QLineEdit *indicesEdit;
     QRadioButton *planeButton, *directionButton;

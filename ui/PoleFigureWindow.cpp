@@ -9,6 +9,7 @@
 #include "model/Centring.h"
 #include "model/Rotation.h"
 #include "ui/CentreDialog.h"
+#include "ui/CrystalDrop.h"
 #include "ui/FamiliesDialog.h"
 #include "ui/OrientationDialog.h"
 #include "ui/Placement.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -190,6 +192,7 @@ void PoleFigureWindow::createActions()
     action(&companionAction, "companionAction");
     action(&exactAction, "exactCellAction");
     action(&familiesAction, "familiesAction", Qt::Key_F3);
+    action(&openCrystalAction, "openCrystalAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     menu->addSeparator();
     action(&orientationAction, "orientationAction", QKeySequence(Qt::CTRL | Qt::Key_R));
     action(&centreAction, "centreAction", QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -233,6 +236,8 @@ void PoleFigureWindow::createActions()
     connect(oppositeAction, &QAction::toggled, this, &PoleFigureWindow::setOppositePoles);
     connect(companionAction, &QAction::triggered, this, &PoleFigureWindow::companionChosen);
     connect(familiesAction, &QAction::triggered, this, [this] { showDialog(familiesDialog); });
+    connect(openCrystalAction, &QAction::triggered, this, &PoleFigureWindow::crystalFileAsked);
+    setAcceptDrops(true); // a .cif file dropped on the figure opens its crystal
     connect(orientationAction, &QAction::triggered, this,
             [this] { showDialog(orientationDialog); });
     connect(centreAction, &QAction::triggered, this, [this] { showDialog(centreDialog); });
@@ -272,6 +277,7 @@ void PoleFigureWindow::retranslate()
     companionAction->setText(t.menuCompanion);
     exactAction->setText(t.menuExactCell);
     familiesAction->setText(t.menuFamilies);
+    openCrystalAction->setText(t.menuOpenCrystal);
     orientationAction->setText(t.menuOrientation);
     centreAction->setText(t.menuCentre);
     turnMenu->setTitle(t.menuTurn);
@@ -492,7 +498,9 @@ void PoleFigureWindow::updateReadout()
     conditionLabel->setVisible(condition != CellCondition::Real);
     conditionLabel->setText(t.noRealCell.arg(conditionText(condition, english())));
     const CellShape &c = figureScene.cell;
-    if (figureScene.hasCell())
+    if (figureScene.material)
+        cellLabel->setText(crystalCellText(*figureScene.material, english()));
+    else if (figureScene.hasCell())
         cellLabel->setText((exact ? t.exactCell : t.cell)
                                .arg(decimalText(c.a), decimalText(c.b), decimalText(c.c),
                                     decimalText(c.alfa), decimalText(c.beta),
@@ -716,6 +724,20 @@ void PoleFigureWindow::hideEvent(QHideEvent *event)
 }
 
 // Over a plane's pole, the menu begins with the entry that draws its trace.
+void PoleFigureWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedCrystalFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void PoleFigureWindow::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<QString> path = draggedCrystalFile(event->mimeData())) {
+        event->acceptProposedAction();
+        emit crystalFileDropped(*path);
+    }
+}
+
 void PoleFigureWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     const QPointF at = canvasWidget->mapFrom(this, event->pos());

@@ -109,11 +109,16 @@ signals:
     void pointGroupChosen(std::optional<PointGroup> group);
     // The window has been shown or hidden (not merely minimised).
     void shownChanged(bool shown);
+    // "Open crystal…" was chosen in the figure's menu, or a CIF file dropped on the window.
+    void crystalFileAsked();
+    void crystalFileDropped(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend class FigureCanvas;
@@ -171,7 +176,7 @@ private:
     QLabel *presentationLabel; // shown where the windows do not fit side by side
     QMenu *menu;
     QAction *wulffAction, *schmidtAction, *oppositeAction, *companionAction, *exactAction,
-        *familiesAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;
+        *familiesAction, *openCrystalAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;
     FamiliesDialog *familiesDialog;
     OrientationDialog *orientationDialog;
     CentreDialog *centreDialog;

@@ -5,6 +5,7 @@
 #include "base/Language.h"
 #include "base/Version.h"
 #include "figure/FigureTexts.h"
+#include "io/CrystalFile.h"
 #include "io/LectureFile.h"
 #include "io/StateFile.h"
 #include "io/WholeFile.h"
@@ -12,6 +13,7 @@
 #include "render/KeyState.h"
 #include "render/View.h"
 #include "render/ViewPicture.h"
+#include "ui/CrystalDrop.h"
 #include "ui/CrystalModel.h"
 #include "ui/HelpWindow.h"
 #include "ui/Placement.h"
@@ -24,6 +26,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -228,7 +231,8 @@ void TForm1::ScrollBarChange(const QScrollBar *bar)
     const BarRow &row = barRow(bar);
     row.label->SetCaption(QString::number(bar->value()));
     if (row.cell) {
-        CellParameters cell = crystal->inputs().cell;
+        // The cell the bars show: a file's crystal's nearest in their ranges.
+        CellParameters cell = typedCell(crystal->inputs().cell);
         cell.*row.cell = static_cast<float>(bar->value());
         crystal->setCell(cell);
     } else {
@@ -494,6 +498,49 @@ void TForm1::openLectureFile()
         QMessageBox::warning(this, tr("Open lecture"), failure);
 }
 
+QString TForm1::openCrystalFrom(const QString &path)
+{
+    QString error;
+    const std::optional<Material> material =
+        loadCrystalIn(programLanguage().language(), path, error);
+    if (material)
+        crystal->setMaterial(*material);
+    return error;
+}
+
+void TForm1::openCrystalShowingFailure(const QString &path, QWidget *over)
+{
+    const QString failure = openCrystalFrom(path);
+    if (!failure.isEmpty())
+        QMessageBox::warning(over ? over : this, tr("Open crystal"), failure);
+}
+
+void TForm1::openCrystal(QWidget *over)
+{
+    QFileDialog dialog(over ? over : this, tr("Open crystal"), QString(),
+                       tr("Crystallographic information files (*.cif *.CIF)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openCrystalShowingFailure(dialog.selectedFiles().constFirst(), over);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedCrystalFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<QString> path = draggedCrystalFile(event->mimeData())) {
+        event->acceptProposedAction();
+        openCrystalShowingFailure(*path, this);
+    }
+}
+
 void TForm1::showSlide(int index)
 {
     if (!lecture || index < 0 || index >= int(lecture->slides.size()))
@@ -624,6 +671,9 @@ void TForm1::setUpView()
     openStateAction->setShortcut(QKeySequence::Open);
     openLectureAction = viewMenu->addAction(QString(), this, &TForm1::openLectureFile);
     openLectureAction->setObjectName(QStringLiteral("openLectureAction"));
+    openCrystalAction = viewMenu->addAction(QString(), this, [this] { openCrystal(); });
+    openCrystalAction->setObjectName(QStringLiteral("openCrystalAction"));
+    openCrystalAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     viewMenu->addSeparator();
     traceAction = viewMenu->addAction(QString(), crystalView, &CrystalView::setTraceShown);
     traceAction->setObjectName(QStringLiteral("traceAction"));
@@ -641,7 +691,8 @@ void TForm1::setUpView()
         crystal->setConstruction(exact ? Construction::Exact : Construction::Designed);
     });
     // Their shortcuts work in the whole window.
-    addActions({copyViewAction, saveViewAction, saveStateAction, openStateAction});
+    addActions({copyViewAction, saveViewAction, saveStateAction, openStateAction, openCrystalAction});
+    setAcceptDrops(true); // a .cif file dropped on the window opens its crystal
     for (QAction *action : {copyViewAction, saveViewAction})
         action->setEnabled(OGLPanel->HasOpenGL());
     showViewTexts();
@@ -671,6 +722,7 @@ void TForm1::showViewTexts()
     saveStateAction->setText(tr("Save state…"));
     openStateAction->setText(tr("Open state…"));
     openLectureAction->setText(tr("Open lecture…"));
+    openCrystalAction->setText(figureTexts(programLanguage().english()).menuOpenCrystal);
     poleFigureAction->setText(figureTexts(programLanguage().english()).windowTitle);
     presentationAction->setText(tr("Presentation"));
     exactCellAction->setText(figureTexts(programLanguage().english()).menuExactCell);
@@ -815,6 +867,10 @@ void TForm1::createPoleFigure()
             &CrystalModel::setFamilyShown);
     connect(poleFigure, &PoleFigureWindow::pointGroupChosen, crystal, &CrystalModel::setPointGroup);
     connect(poleFigure, &PoleFigureWindow::orientationChosen, crystal, &CrystalModel::setEuler);
+    connect(poleFigure, &PoleFigureWindow::crystalFileAsked, this,
+            [this] { openCrystal(poleFigure); });
+    connect(poleFigure, &PoleFigureWindow::crystalFileDropped, this,
+            [this](const QString &path) { openCrystalShowingFailure(path, poleFigure); });
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
 }
 

@@ -139,6 +139,16 @@ public:
     // The slide shown (from 0) while a lecture is open.
     std::optional<int> slide() const;
 
+    // The crystal of a CIF file: "Open crystal…" in the view's and the
+    // figure's menus asks for a file (over `over`, this window without one),
+    // and a .cif dropped on either window is opened, through
+    // openCrystalFrom, which changes nothing when the file is refused and
+    // returns one line saying why (else an empty string).
+    QString openCrystalFrom(const QString &path);
+    void openCrystal(QWidget *over = nullptr);
+    // Opens the file, or shows why it was refused over `over`.
+    void openCrystalShowingFailure(const QString &path, QWidget *over);
+
     // The credits dialog that Button2 opens; the window is enabled again when it closes.
     void setCreditsDialog(TForm2 *dialog);
 
@@ -147,6 +157,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // A scroll bar with its value label and the input it sets: a cell parameter
@@ -200,6 +212,7 @@ private:
     QAction *saveStateAction = nullptr;
     QAction *openStateAction = nullptr;
     QAction *openLectureAction = nullptr;
+    QAction *openCrystalAction = nullptr;
     QAction *presentationAction = nullptr;
     QAction *helpAction = nullptr;
     QTimer *noticeTimer = nullptr; // ends the view's "Copied"
