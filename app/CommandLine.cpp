@@ -327,10 +327,9 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell,       euler,      orientation, centre,  centrePlane, right,
-                family,     plane,      pointGroup,  hkl,     uvw,         net,
-                hemisphere, exportFile, exportView,  size,    state,       saveState,
-                lecture,    slide,      cif};
+        return {cell,       euler,      orientation, centre,    centrePlane, right,      family,
+                plane,      pointGroup, hkl,         uvw,       net,         hemisphere, exportFile,
+                exportView, size,       state,       saveState, lecture,     slide,      cif};
     }
 
     // The options that each time they are given add a value.
@@ -345,11 +344,12 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cif,        cell,       exactCell,    euler,      orientation, centre,  centrePlane,
-                           right,      family,       plane,      pointGroup,  hkl,     uvw,
-                           showPlane,  noMainFamily, english,    poleFigure,  net,     hemisphere,
-                           state,      listPoles,    info,       exportFile, caption,     exportView, light,
-                           size,       saveState,    lecture,    slide,       help,    version});
+        parser.addOptions({cif,         cell,      exactCell,    euler,     orientation, centre,
+                           centrePlane, right,     family,       plane,     pointGroup,  hkl,
+                           uvw,         showPlane, noMainFamily, english,   poleFigure,  net,
+                           hemisphere,  state,     listPoles,    info,      exportFile,  caption,
+                           exportView,  light,     size,         saveState, lecture,     slide,
+                           help,        version});
     }
 };
 
@@ -1038,7 +1038,8 @@ SavedState savedState(const StartOptions &options)
 {
     return {options.inputs,       options.net.value_or(Net::EqualAngle),
             options.oppositeEnds, options.english,
-            options.poleFigure,   options.lightView, options.hemisphere};
+            options.poleFigure,   options.lightView,
+            options.hemisphere};
 }
 
 QString helpText()

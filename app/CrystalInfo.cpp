@@ -48,26 +48,25 @@ QString crystalInfo(const Crystal &crystal)
     const std::array<double, 6> cell =
         material ? std::array<double, 6>{material->lengths[0], material->lengths[1],
                                          material->lengths[2], material->angles[0],
-                                         material->angles[1], material->angles[2]}
+                                         material->angles[1],  material->angles[2]}
                  : std::array<double, 6>{c.edgeA, c.edgeB, c.edgeC, c.alfa, c.beta, c.gamma};
     static constexpr const char *CellKeys[6] = {"a", "b", "c", "alpha", "beta", "gamma"};
     QStringList cellItems;
     for (std::size_t k = 0; k < 6; ++k)
         cellItems << member(CellKeys[k], jsonNumber(cell[k]));
     const QString spaceGroup =
-        material ? QLatin1Char('{') +
-                       member("number", QString::number(material->spaceGroup.number)) +
-                       QStringLiteral(", ") +
-                       member("symbol", jsonText(utf8(material->spaceGroup.symbol))) +
-                       QLatin1Char('}')
-                 : QStringLiteral("null");
+        material
+            ? QLatin1Char('{') + member("number", QString::number(material->spaceGroup.number)) +
+                  QStringLiteral(", ") +
+                  member("symbol", jsonText(utf8(material->spaceGroup.symbol))) + QLatin1Char('}')
+            : QStringLiteral("null");
     QStringList families;
     for (std::size_t k = 0; k < in.families.size(); ++k) {
         const FamilySpec &family = in.families[k];
-        QStringList items{member("indices", jsonText(asciiIndices(family))),
-                          member("members", QString::number(crystal.members.size() > k
-                                                                ? crystal.members[k].size()
-                                                                : 0))};
+        QStringList items{
+            member("indices", jsonText(asciiIndices(family))),
+            member("members",
+                   QString::number(crystal.members.size() > k ? crystal.members[k].size() : 0))};
         if (const std::optional<bool> absent = familyAbsent(in, family)) {
             items << member("absent", *absent ? QStringLiteral("true") : QStringLiteral("false"));
             if (*absent) {

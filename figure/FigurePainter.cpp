@@ -1051,12 +1051,11 @@ QString captionText(const FigureScene &scene, bool english)
 {
     const FigureTexts &t = figureTexts(english);
     const CellParameters &p = scene.parameters;
-    QString cell =
-        scene.material
-            ? crystalCellText(*scene.material, english)
-            : t.captionCell.arg(decimalText(p.edgeA, 0), decimalText(p.edgeB, 0),
-                                decimalText(p.edgeC, 0), decimalText(p.alfa, 0),
-                                decimalText(p.beta, 0), decimalText(p.gamma, 0));
+    QString cell = scene.material
+                       ? crystalCellText(*scene.material, english)
+                       : t.captionCell.arg(decimalText(p.edgeA, 0), decimalText(p.edgeB, 0),
+                                           decimalText(p.edgeC, 0), decimalText(p.alfa, 0),
+                                           decimalText(p.beta, 0), decimalText(p.gamma, 0));
     if (scene.construction == Construction::Exact && !scene.material)
         cell += QStringLiteral(" (") + t.captionExact + QLatin1Char(')');
     const QString group = t.captionGroup.arg(QString::fromUtf8(

@@ -41,11 +41,12 @@ struct FigureTexts {
     QString noExactCell; // the exact cell of angles that no real cell has
     // A file's crystal: its name and space group; the readout's and the
     // caption's cell (crystal, a, b, c in ångströms, alpha, beta, gamma).
-    QString crystalName;  // name, space group
-    QString crystalCell;  // the crystal (crystalName or the group alone), a, b, c, alpha, beta, gamma
-    QString absentFamily; // a family's indices: its planes are systematically absent
-    QString orientation; // phi1, Phi, phi2
-    QString captionCell; // a, b, c, alpha, beta, gamma: the cell as set
+    QString crystalName; // name, space group
+    QString
+        crystalCell; // the crystal (crystalName or the group alone), a, b, c, alpha, beta, gamma
+    QString absentFamily;               // a family's indices: its planes are systematically absent
+    QString orientation;                // phi1, Phi, phi2
+    QString captionCell;                // a, b, c, alpha, beta, gamma: the cell as set
     QString captionExact, captionGroup; // the group's symbol
     QString noRealCell;                 // the condition broken
     QString measured;                   // first indices, second indices, angle, zone axis

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -34,16 +36,25 @@ QString tagText(const std::string &tag)
     return QString::fromStdString(tag);
 }
 
+// Whether two tags are the same (CIF's tags are the same in any case).
+bool sameTag(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 // The line of the first item of `block` that holds one of `tags` (0 where none does).
 int lineOf(const cif::Block &block, std::initializer_list<const char *> tags)
 {
     for (const cif::Item &item : block.items)
         for (const char *tag : tags) {
-            if (item.type == cif::ItemType::Pair && gemmi::iequal(item.pair[0], tag))
+            if (item.type == cif::ItemType::Pair && sameTag(item.pair[0], tag))
                 return item.line_number;
             if (item.type == cif::ItemType::Loop)
                 for (const std::string &t : item.loop.tags)
-                    if (gemmi::iequal(t, tag))
+                    if (sameTag(t, tag))
                         return item.line_number;
         }
     return 0;
@@ -51,8 +62,8 @@ int lineOf(const cif::Block &block, std::initializer_list<const char *> tags)
 
 // The first of `tags` with a value in `block`, and its value; nothing where
 // none has one ("?" and "." are none).
-std::optional<std::pair<const char *, std::string>> valueOf(cif::Block &block,
-                                                            std::initializer_list<const char *> tags)
+std::optional<std::pair<const char *, std::string>>
+valueOf(cif::Block &block, std::initializer_list<const char *> tags)
 {
     for (const char *tag : tags)
         if (const std::string *value = block.find_value(tag); value && !cif::is_null(*value))
@@ -110,12 +121,20 @@ std::optional<SpaceGroup> groupOfTriplets(const std::vector<std::string> &triple
     const gemmi::GroupOps group = gemmi::split_centering_vectors(ops);
     if (const gemmi::SpaceGroup *table = gemmi::find_spacegroup_by_ops(group))
         return spaceGroupOf(*table);
-    gemmi::GroupOps closed = group;
-    closed.add_missing_elements();
-    if (closed.sym_ops.size() != group.sym_ops.size() ||
-        closed.cen_ops.size() != group.cen_ops.size() ||
-        group.sym_ops.size() * group.cen_ops.size() != triplets.size())
+    // A group: every product of two operations (translations taken modulo
+    // whole cells) is one of them, and none is given twice.
+    std::vector<gemmi::Op> all = group.all_ops_sorted();
+    for (gemmi::Op &op : all)
+        op.wrap();
+    const auto listed = [&all](const gemmi::Op &op) {
+        return std::find(all.begin(), all.end(), op) != all.end();
+    };
+    if (all.size() != triplets.size() || !listed(gemmi::Op::identity()))
         return std::nullopt;
+    for (const gemmi::Op &a : all)
+        for (const gemmi::Op &b : all)
+            if (!listed(a * b))
+                return std::nullopt;
     return SpaceGroup{number, symbol, operationsOf(group)};
 }
 
@@ -139,8 +158,8 @@ std::optional<SpaceGroup> declaredGroup(cif::Block &block, double alpha, double 
         valueOf(block, {"_space_group_name_H-M_alt", "_symmetry_space_group_name_H-M"});
     const std::string symbol = name ? cif::as_string(name->second) : std::string();
     const char *tag = nullptr;
-    const std::vector<std::string> triplets = columnOf(
-        block, {"_space_group_symop_operation_xyz", "_symmetry_equiv_pos_as_xyz"}, tag);
+    const std::vector<std::string> triplets =
+        columnOf(block, {"_space_group_symop_operation_xyz", "_symmetry_equiv_pos_as_xyz"}, tag);
     if (!triplets.empty()) {
         for (const std::string &triplet : triplets) {
             try {
@@ -173,8 +192,7 @@ std::optional<SpaceGroup> declaredGroup(cif::Block &block, double alpha, double 
     if (name) {
         // A remark after the symbol, as in "R 3 c {rhombohedral axes}", is left out.
         static const QRegularExpression remark(QStringLiteral("\\s*[({].*\\z"));
-        const std::string bare =
-            QString::fromStdString(symbol).remove(remark).toStdString();
+        const std::string bare = QString::fromStdString(symbol).remove(remark).toStdString();
         if (const gemmi::SpaceGroup *group = gemmi::find_spacegroup_by_name(bare, alpha, gamma))
             return spaceGroupOf(*group);
         unknown = {lineOf(block, {name->first}),
@@ -194,12 +212,12 @@ std::optional<SpaceGroup> declaredGroup(cif::Block &block, double alpha, double 
         if (group)
             return spaceGroupOf(*group);
         if (!unknown)
-            unknown = {lineOf(block, {hall->first}),
-                       t.say(QT_TRANSLATE_NOOP("CrystalFile",
-                                               "%1 is %2, which is no Hall symbol of a space "
-                                               "group (such as \"-F 4 2 3\")"))
-                           .arg(tagText(hall->first),
-                                shownText(QString::fromStdString(hallSymbol)))};
+            unknown = {
+                lineOf(block, {hall->first}),
+                t.say(QT_TRANSLATE_NOOP("CrystalFile",
+                                        "%1 is %2, which is no Hall symbol of a space "
+                                        "group (such as \"-F 4 2 3\")"))
+                    .arg(tagText(hall->first), shownText(QString::fromStdString(hallSymbol)))};
     }
     if (const auto number =
             valueOf(block, {"_space_group_IT_number", "_symmetry_Int_Tables_number"})) {
@@ -215,18 +233,17 @@ std::optional<SpaceGroup> declaredGroup(cif::Block &block, double alpha, double 
                        t.say(QT_TRANSLATE_NOOP("CrystalFile",
                                                "%1 is %2; it takes a space group number 1..230"))
                            .arg(tagText(number->first),
-                                shownText(QString::fromStdString(
-                                    cif::as_string(number->second))))};
+                                shownText(QString::fromStdString(cif::as_string(number->second))))};
     }
     if (unknown) {
         problem = *unknown;
         return std::nullopt;
     }
-    problem = {0, t.say(QT_TRANSLATE_NOOP(
-                      "CrystalFile",
-                      "the data block with the cell declares no space group (its symmetry "
-                      "operations, _space_group_name_H-M_alt, _space_group_name_Hall or "
-                      "_space_group_IT_number)"))};
+    problem = {
+        0, t.say(QT_TRANSLATE_NOOP(
+               "CrystalFile", "the data block with the cell declares no space group (its symmetry "
+                              "operations, _space_group_name_H-M_alt, _space_group_name_Hall or "
+                              "_space_group_IT_number)"))};
     return std::nullopt;
 }
 
@@ -259,9 +276,9 @@ bool keepsMetric(const Material &material)
 
 std::optional<Material> materialOf(cif::Document &document, const Refusal &t, Problem &problem)
 {
-    static constexpr const char *Cell[6] = {"_cell_length_a",    "_cell_length_b",
-                                            "_cell_length_c",    "_cell_angle_alpha",
-                                            "_cell_angle_beta",  "_cell_angle_gamma"};
+    static constexpr const char *Cell[6] = {"_cell_length_a",   "_cell_length_b",
+                                            "_cell_length_c",   "_cell_angle_alpha",
+                                            "_cell_angle_beta", "_cell_angle_gamma"};
     cif::Block *found = nullptr;
     for (cif::Block &block : document.blocks)
         if (block.find_value(Cell[0])) {
@@ -287,15 +304,15 @@ std::optional<Material> materialOf(cif::Document &document, const Refusal &t, Pr
         cell[k] = cif::as_number(*value);
         const bool angle = k >= 3;
         if (!std::isfinite(cell[k]) || cell[k] <= 0 || (angle && cell[k] >= 180)) {
-            problem = {lineOf(block, {Cell[k]}),
-                       t.say(angle ? QT_TRANSLATE_NOOP("CrystalFile",
-                                                       "%1 is %2; it takes a number of degrees "
-                                                       "between 0 and 180")
-                                   : QT_TRANSLATE_NOOP("CrystalFile",
-                                                       "%1 is %2; it takes a length in "
-                                                       "ångströms greater than 0"))
-                           .arg(tagText(Cell[k]),
-                                shownText(QString::fromStdString(cif::as_string(*value))))};
+            problem = {
+                lineOf(block, {Cell[k]}),
+                t.say(angle ? QT_TRANSLATE_NOOP("CrystalFile",
+                                                "%1 is %2; it takes a number of degrees "
+                                                "between 0 and 180")
+                            : QT_TRANSLATE_NOOP("CrystalFile", "%1 is %2; it takes a length in "
+                                                               "ångströms greater than 0"))
+                    .arg(tagText(Cell[k]),
+                         shownText(QString::fromStdString(cif::as_string(*value))))};
             return std::nullopt;
         }
     }
@@ -333,8 +350,8 @@ std::optional<Material> materialOf(cif::Document &document, const Refusal &t, Pr
                             QString::fromStdString(material.spaceGroup.symbol))};
         return std::nullopt;
     }
-    if (const auto name = valueOf(block, {"_chemical_name_mineral", "_chemical_name_common",
-                                          "_chemical_formula_sum"}))
+    if (const auto name = valueOf(
+            block, {"_chemical_name_mineral", "_chemical_name_common", "_chemical_formula_sum"}))
         material.name = cif::as_string(name->second);
     return material;
 }
@@ -350,8 +367,8 @@ std::optional<Material> loadCrystalIn(Language language, const QString &path, QS
     std::optional<Material> material;
     if (const std::optional<QByteArray> bytes = readWhole(path, why)) {
         try {
-            cif::Document document = cif::read_memory(bytes->constData(),
-                                                      std::size_t(bytes->size()), "cif");
+            cif::Document document =
+                cif::read_memory(bytes->constData(), std::size_t(bytes->size()), "cif");
             material = materialOf(document, t, problem);
         } catch (const std::exception &failure) {
             // gemmi says "cif:LINE:COLUMN: what" (or "cif:LINE: what").
@@ -370,8 +387,8 @@ std::optional<Material> loadCrystalIn(Language language, const QString &path, QS
                                : problem.text;
     }
     if (!material)
-        error = t.say(QT_TRANSLATE_NOOP("CrystalFile", "cannot load %1: %2"))
-                    .arg(shownText(path), why);
+        error =
+            t.say(QT_TRANSLATE_NOOP("CrystalFile", "cannot load %1: %2")).arg(shownText(path), why);
     return material;
 }
 
@@ -396,8 +413,8 @@ std::vector<std::string> operationTriplets(const SpaceGroup &group)
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j)
                 op.rot[i][j] = operation.rotation[std::size_t(i)][std::size_t(j)] * gemmi::Op::DEN;
-            op.tran[i] = operation.translation[std::size_t(i)] * gemmi::Op::DEN /
-                         TranslationDenominator;
+            op.tran[i] =
+                operation.translation[std::size_t(i)] * gemmi::Op::DEN / TranslationDenominator;
         }
         triplets.push_back(op.triplet());
     }

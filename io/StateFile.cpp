@@ -112,7 +112,9 @@ QByteArray spaceGroupText(const SpaceGroup &group)
         std::vector<QByteArray> triplets;
         for (const std::string &triplet : operationTriplets(group))
             triplets.push_back(jsonText(triplet));
-        members.push_back({"operations", '[' + QByteArrayList(triplets.begin(), triplets.end()).join(", ") + ']'});
+        members.push_back(
+            {"operations",
+             '[' + QByteArrayList(triplets.begin(), triplets.end()).join(", ") + ']'});
     }
     return objectText(members, 2);
 }
@@ -532,8 +534,7 @@ bool readChosen(const Node &top, CrystalInputs &inputs, Refusal &error)
                  error.say(QT_TRANSLATE_NOOP("StateFile", "a place in families, 0..%1")).arg(last),
                  error)))
         return false;
-    const int count =
-        memberCount(inputs.families[std::size_t(choice.family)], inputs);
+    const int count = memberCount(inputs.families[std::size_t(choice.family)], inputs);
     if (!set(choice.member,
              wholeOf(node, "member", 0, count - 1,
                      error
@@ -596,10 +597,9 @@ bool readVersion(const Node &top, Refusal &error)
         return false;
     }
     if (!isWhole(version) || version.toDouble() < 1) {
-        error.text = refusal(pathOf(top, "version"), foundText(version, error),
-                             error.say(QT_TRANSLATE_NOOP("StateFile", "a version 1..%1"))
-                                 .arg(StateVersion),
-                             error);
+        error.text = refusal(
+            pathOf(top, "version"), foundText(version, error),
+            error.say(QT_TRANSLATE_NOOP("StateFile", "a version 1..%1")).arg(StateVersion), error);
         return false;
     }
     return true;
@@ -625,8 +625,8 @@ bool readCrystal(const Node &top, CrystalInputs &inputs, Refusal &error)
     const QJsonValue value = top.object.value(QLatin1String("crystal"));
     if (!top.object.contains(QLatin1String("crystal")) || value.isNull())
         return true;
-    const QString whole = error.say(
-        QT_TRANSLATE_NOOP("StateFile", "null or an object of name, cell and spaceGroup"));
+    const QString whole =
+        error.say(QT_TRANSLATE_NOOP("StateFile", "null or an object of name, cell and spaceGroup"));
     const std::optional<Node> node = objectOf(top, "crystal", whole, error);
     if (!node)
         return false;
@@ -638,12 +638,12 @@ bool readCrystal(const Node &top, CrystalInputs &inputs, Refusal &error)
         return false;
     }
     material.name = name.toString().toStdString();
-    const std::optional<Node> cell = objectOf(
-        *node, "cell",
-        error.say(QT_TRANSLATE_NOOP("StateFile",
-                                    "an object of the lengths a, b, c in ångströms and the "
-                                    "angles alpha, beta, gamma")),
-        error);
+    const std::optional<Node> cell =
+        objectOf(*node, "cell",
+                 error.say(QT_TRANSLATE_NOOP(
+                     "StateFile", "an object of the lengths a, b, c in ångströms and the "
+                                  "angles alpha, beta, gamma")),
+                 error);
     if (!cell)
         return false;
     const QString length =
@@ -708,10 +708,10 @@ bool readCrystal(const Node &top, CrystalInputs &inputs, Refusal &error)
     }
     material.spaceGroup = *spaceGroup;
     if (cellCondition(drawingCell(material)) != CellCondition::Real) {
-        error.text = refusal(pathOf(*node, "cell"),
-                             error.say(QT_TRANSLATE_NOOP("StateFile", "angles of no real cell")),
-                             error.say(QT_TRANSLATE_NOOP("StateFile", "the angles of a real cell")),
-                             error);
+        error.text =
+            refusal(pathOf(*node, "cell"),
+                    error.say(QT_TRANSLATE_NOOP("StateFile", "angles of no real cell")),
+                    error.say(QT_TRANSLATE_NOOP("StateFile", "the angles of a real cell")), error);
         return false;
     }
     inputs.material = material;
@@ -803,9 +803,8 @@ std::optional<SavedState> readStateNode(const Node &top, Refusal &error)
         readCrystal(top, in, error) && readOrientation(top, in.euler, error) &&
         readPlane(top, in, error) && readFamilies(top, in.cell, in.families, error) &&
         (in.material || readPointGroup(top, in.cell, in.pointGroup, error)) &&
-        readChosen(top, in, error) &&
-        set(in.companion, boolOf(top, "companion", error)) && readFigure(top, state, error) &&
-        set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
+        readChosen(top, in, error) && set(in.companion, boolOf(top, "companion", error)) &&
+        readFigure(top, state, error) && set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
         readLightView(top, state.lightView, error) &&
         set(state.english, choiceOf(top, "language", Languages, error)))
         return state;
@@ -865,17 +864,16 @@ QByteArray stateJson(const SavedState &state)
         in.pointGroup && !in.material ? quoted(pointGroupSymbol(*in.pointGroup)) : "null";
     QByteArray crystal = "null";
     if (const std::optional<Material> &m = in.material)
-        crystal = objectText(
-            {{"name", jsonText(m->name)},
-             {"cell", objectText({{"a", numberText(m->lengths[0])},
-                                  {"b", numberText(m->lengths[1])},
-                                  {"c", numberText(m->lengths[2])},
-                                  {"alpha", numberText(m->angles[0])},
-                                  {"beta", numberText(m->angles[1])},
-                                  {"gamma", numberText(m->angles[2])}},
-                                 2)},
-             {"spaceGroup", spaceGroupText(m->spaceGroup)}},
-            1);
+        crystal = objectText({{"name", jsonText(m->name)},
+                              {"cell", objectText({{"a", numberText(m->lengths[0])},
+                                                   {"b", numberText(m->lengths[1])},
+                                                   {"c", numberText(m->lengths[2])},
+                                                   {"alpha", numberText(m->angles[0])},
+                                                   {"beta", numberText(m->angles[1])},
+                                                   {"gamma", numberText(m->angles[2])}},
+                                                  2)},
+                              {"spaceGroup", spaceGroupText(m->spaceGroup)}},
+                             1);
     // With a crystal, the cell its scroll bars show: the nearest whole values in their range.
     const CellParameters cell = in.material ? typedCell(in.cell) : in.cell;
     const QByteArray chosen = in.chosen ? objectText({{"family", numberText(in.chosen->family)},

@@ -71,8 +71,8 @@ Crystal computeCrystal(const CrystalInputs &inputs)
                           : constructCell(cell, e.phi1, e.Phi, e.phi2);
     if (const std::int8_t *corners = planeCorners(inputs.family, inputs.plane()))
         crystal.plane = computePlane(crystal.corners, inputs.family, corners);
-    crystal.group = inputs.material ? *crystal.inputs.pointGroup
-                                    : familyGroup(crystal.inputs.pointGroup, cell);
+    crystal.group =
+        inputs.material ? *crystal.inputs.pointGroup : familyGroup(crystal.inputs.pointGroup, cell);
     if (!crystal.hasCell())
         return crystal;
     const Vec3 a = toVec3(crystal.corners[0]), b = toVec3(crystal.corners[2]),

@@ -92,17 +92,49 @@ PointGroup laueGroup(PointGroup group)
 {
     using enum PointGroup;
     switch (group) {
-    case C1: case Ci: return Ci;
-    case C2: case Cs: case C2h: return C2h;
-    case D2: case C2v: case D2h: return D2h;
-    case C4: case S4: case C4h: return C4h;
-    case D4: case C4v: case D2d: case D4h: return D4h;
-    case C3: case C3i: return C3i;
-    case D3: case C3v: case D3d: return D3d;
-    case C6: case C3h: case C6h: return C6h;
-    case D6: case C6v: case D3h: case D6h: return D6h;
-    case T: case Th: return Th;
-    case O: case Td: case Oh: return Oh;
+    case C1:
+    case Ci:
+        return Ci;
+    case C2:
+    case Cs:
+    case C2h:
+        return C2h;
+    case D2:
+    case C2v:
+    case D2h:
+        return D2h;
+    case C4:
+    case S4:
+    case C4h:
+        return C4h;
+    case D4:
+    case C4v:
+    case D2d:
+    case D4h:
+        return D4h;
+    case C3:
+    case C3i:
+        return C3i;
+    case D3:
+    case C3v:
+    case D3d:
+        return D3d;
+    case C6:
+    case C3h:
+    case C6h:
+        return C6h;
+    case D6:
+    case C6v:
+    case D3h:
+    case D6h:
+        return D6h;
+    case T:
+    case Th:
+        return Th;
+    case O:
+    case Td:
+    case Oh:
+        return Oh;
     }
     return group;
 }
@@ -110,13 +142,23 @@ PointGroup laueGroup(PointGroup group)
 std::string_view crystalSystemName(PointGroup group)
 {
     switch (laueGroup(group)) {
-    case PointGroup::Ci: return "triclinic";
-    case PointGroup::C2h: return "monoclinic";
-    case PointGroup::D2h: return "orthorhombic";
-    case PointGroup::C4h: case PointGroup::D4h: return "tetragonal";
-    case PointGroup::C3i: case PointGroup::D3d: return "trigonal";
-    case PointGroup::C6h: case PointGroup::D6h: return "hexagonal";
-    default: return "cubic";
+    case PointGroup::Ci:
+        return "triclinic";
+    case PointGroup::C2h:
+        return "monoclinic";
+    case PointGroup::D2h:
+        return "orthorhombic";
+    case PointGroup::C4h:
+    case PointGroup::D4h:
+        return "tetragonal";
+    case PointGroup::C3i:
+    case PointGroup::D3d:
+        return "trigonal";
+    case PointGroup::C6h:
+    case PointGroup::D6h:
+        return "hexagonal";
+    default:
+        return "cubic";
     }
 }
 
@@ -157,8 +199,7 @@ CellParameters drawingCell(const Material &material)
     for (const auto &[u, v] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
         diagonal = std::max(diagonal, std::sqrt(a * a + b * b + c * c + 2 * u * v * a * b * cg +
                                                 2 * u * a * c * cb + 2 * v * b * c * ca));
-    const double scale =
-        std::min(double(StartEdge) / std::max({a, b, c}), 95.0 / diagonal);
-    return {float(a * scale),         float(b * scale),         float(c * scale),
+    const double scale = std::min(double(StartEdge) / std::max({a, b, c}), 95.0 / diagonal);
+    return {float(a * scale),          float(b * scale),          float(c * scale),
             float(material.angles[0]), float(material.angles[1]), float(material.angles[2])};
 }

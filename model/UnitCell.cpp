@@ -130,8 +130,8 @@ CellParameters typedCell(const CellParameters &cell)
     const auto near = [](float value, int min, int max) {
         return float(std::clamp(std::lround(value), long(min), long(max)));
     };
-    return {near(cell.edgeA, MinEdge, MaxEdge), near(cell.edgeB, MinEdge, MaxEdge),
-            near(cell.edgeC, MinEdge, MaxEdge), near(cell.alfa, MinAngle, MaxAngle),
+    return {near(cell.edgeA, MinEdge, MaxEdge),  near(cell.edgeB, MinEdge, MaxEdge),
+            near(cell.edgeC, MinEdge, MaxEdge),  near(cell.alfa, MinAngle, MaxAngle),
             near(cell.beta, MinAngle, MaxAngle), near(cell.gamma, MinAngle, MaxAngle)};
 }
 

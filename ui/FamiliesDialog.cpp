@@ -403,10 +403,10 @@ void FamiliesDialog::showFamilies()
         item->setText(1, QString::number(crystal.members[std::size_t(k)].size()));
         const std::optional<bool> absent = familyAbsent(crystal.inputs, family);
         const std::optional<int> n =
-            absent == true ? firstPresentMultiple(crystal.inputs.material->spaceGroup,
-                                                  family.indices)
-                           : std::nullopt;
-        item->setText(3, !absent ? QString()
+            absent == true
+                ? firstPresentMultiple(crystal.inputs.material->spaceGroup, family.indices)
+                : std::nullopt;
+        item->setText(3, !absent    ? QString()
                          : !*absent ? tr("present")
                          : n ? tr("absent; %1 present").arg(familySpecText(multipleOf(family, *n)))
                              : tr("absent"));

@@ -176,7 +176,8 @@ private:
     QLabel *presentationLabel; // shown where the windows do not fit side by side
     QMenu *menu;
     QAction *wulffAction, *schmidtAction, *oppositeAction, *companionAction, *exactAction,
-        *familiesAction, *openCrystalAction, *clearAction, *clearTracesAction, *copyAction, *saveAction, *closeAction;
+        *familiesAction, *openCrystalAction, *clearAction, *clearTracesAction, *copyAction,
+        *saveAction, *closeAction;
     FamiliesDialog *familiesDialog;
     OrientationDialog *orientationDialog;
     CentreDialog *centreDialog;

@@ -691,7 +691,8 @@ void TForm1::setUpView()
         crystal->setConstruction(exact ? Construction::Exact : Construction::Designed);
     });
     // Their shortcuts work in the whole window.
-    addActions({copyViewAction, saveViewAction, saveStateAction, openStateAction, openCrystalAction});
+    addActions(
+        {copyViewAction, saveViewAction, saveStateAction, openStateAction, openCrystalAction});
     setAcceptDrops(true); // a .cif file dropped on the window opens its crystal
     for (QAction *action : {copyViewAction, saveViewAction})
         action->setEnabled(OGLPanel->HasOpenGL());

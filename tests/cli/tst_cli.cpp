@@ -1692,8 +1692,8 @@ void TestCli::badStateFiles_data()
                                << QByteArray() << listed("--state lecture.json JSON");
     QTest::newRow("an array") << QByteArray("[]") << QByteArray()
                               << listed("--state lecture.json object");
-    QTest::newRow("a later version") << QByteArray("\"version\": 2") << QByteArray("\"version\": 1")
-                                     << listed("--state version 2");
+    QTest::newRow("a later version") << QByteArray("\"version\": 3") << QByteArray("\"version\": 2")
+                                     << listed("--state version 3");
     QTest::newRow("an edge out of range")
         << QByteArray("\"a\": 61") << QByteArray("\"a\": 50") << listed("--state cell.a 61 20..60");
     QTest::newRow("an angle not a number")

@@ -31,7 +31,7 @@ namespace
 // The file of the state every control starts with.
 const QByteArray StartJson = R"({
     "format": "stereon-state",
-    "version": 1,
+    "version": 2,
     "cell": {
         "a": 50,
         "b": 50,
@@ -41,6 +41,7 @@ const QByteArray StartJson = R"({
         "gamma": 90
     },
     "construction": "designed",
+    "crystal": null,
     "orientation": {
         "phi1": 0,
         "Phi": 0,
@@ -100,7 +101,7 @@ SavedState triclinicState()
 
 const QByteArray TriclinicJson = R"({
     "format": "stereon-state",
-    "version": 1,
+    "version": 2,
     "cell": {
         "a": 40,
         "b": 50,
@@ -110,6 +111,7 @@ const QByteArray TriclinicJson = R"({
         "gamma": 100
     },
     "construction": "exact",
+    "crystal": null,
     "orientation": {
         "phi1": 54.7356,
         "Phi": 0.30000000000000004,
@@ -175,7 +177,7 @@ SavedState hexagonalState()
 
 const QByteArray HexagonalJson = R"({
     "format": "stereon-state",
-    "version": 1,
+    "version": 2,
     "cell": {
         "a": 40,
         "b": 40,
@@ -185,6 +187,7 @@ const QByteArray HexagonalJson = R"({
         "gamma": 120
     },
     "construction": "designed",
+    "crystal": null,
     "orientation": {
         "phi1": 0,
         "Phi": 90,
@@ -289,6 +292,8 @@ class TestStateFile : public QObject
 private slots:
     void textOfKnownStates_data();
     void textOfKnownStates();
+    void version1StatesStillOpen_data();
+    void version1StatesStillOpen();
     void statesReadBackExactly_data();
     void statesReadBackExactly();
     void acceptedAtTheLimits_data();
@@ -323,6 +328,25 @@ void TestStateFile::textOfKnownStates()
     QCOMPARE(stateJson(state), json);
     QString error;
     const std::optional<SavedState> read = readState(json, error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(*read == state, mismatch(state, read).constData());
+}
+
+void TestStateFile::version1StatesStillOpen_data()
+{
+    textOfKnownStates_data();
+}
+
+// A file of version 1, written before a crystal was kept, opens as the state it held.
+void TestStateFile::version1StatesStillOpen()
+{
+    QFETCH(SavedState, state);
+    QFETCH(QByteArray, json);
+    QByteArray old = json;
+    old.replace("\"version\": 2,", "\"version\": 1,").replace("    \"crystal\": null,\n", "");
+    QVERIFY(!old.contains("crystal") && old.contains("\"version\": 1,"));
+    QString error;
+    const std::optional<SavedState> read = readState(old, error);
     QVERIFY2(read, qPrintable(error));
     QVERIFY2(*read == state, mismatch(state, read).constData());
 }
@@ -527,7 +551,7 @@ void TestStateFile::invalidFilesRefused_data()
                             << QStringLiteral("on line %1, at byte").arg(line);
     };
     refusedRow("a leading zero", "\"gamma\": 90", "\"gamma\": 090");
-    refusedRow("a leading plus", "\"version\": 1,", "\"version\": +1,");
+    refusedRow("a leading plus", "\"version\": 2,", "\"version\": +2,");
     numberRow("in a family's indices", "\"families\": []",
               "\"families\": [{\"kind\": \"plane\", "
               "\"indices\": [1, 0., 0], \"shown\": true}]",
@@ -545,16 +569,16 @@ void TestStateFile::invalidFilesRefused_data()
     QTest::newRow("lightView as text")
         << startEdited({{"lightView", QStringLiteral("yes")}}) << "lightView: got the text 'yes'"
         << "true or false";
-    QTest::newRow("version 2") << startEdited({{"version", 2}})
-                               << "version: 2 is written by a later version"
-                               << "reads version 1";
+    QTest::newRow("version 3") << startEdited({{"version", 3}})
+                               << "version: 3 is written by a later version"
+                               << "reads version 2";
     QTest::newRow("version missing") << startEdited({{"version", Missing}}) << "version: missing"
-                                     << "it takes 1";
+                                     << "it takes a version 1..2";
     QTest::newRow("version 0") << startEdited({{"version", 0}}) << "version: got 0"
-                               << "it takes 1";
+                               << "it takes a version 1..2";
     QTest::newRow("version as text")
         << startEdited({{"version", QStringLiteral("1")}}) << "version: got the text '1'"
-        << "it takes 1";
+        << "it takes a version 1..2";
 
     const QString edge = QStringLiteral("it takes a whole number 20..60");
     const QString angle = QStringLiteral("it takes a whole number of degrees 20..160");

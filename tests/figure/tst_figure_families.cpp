@@ -112,6 +112,7 @@ private slots:
     void equatorialPolesFilled_data();
     void equatorialPolesFilled();
     void legendListsWhatIsDrawn();
+    void absentFamilyMarkedInLegend();
     void barredIndices_data();
     void barredIndices();
     void legendWritesIndicesAsLabels_data();
@@ -475,6 +476,27 @@ void TestFigureFamilies::legendListsWhatIsDrawn()
                                   QString::number(int(LegendEntry::Mark::Selected)),
                                   QStringLiteral("{1 0 0}")};
     QCOMPARE(marks(plain), expected);
+}
+
+// With a crystal whose space group is body-centred (x + 1/2, y + 1/2, z + 1/2),
+// the legend marks {1 0 0} (h + k + l odd) absent, and {1 1 0} not.
+void TestFigureFamilies::absentFamilyMarkedInLegend()
+{
+    CrystalInputs in;
+    Material body;
+    body.name = "Iron";
+    body.lengths = {2.8665, 2.8665, 2.8665};
+    body.angles = {90, 90, 90};
+    const SymmetryMatrix identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    body.spaceGroup = {0, "I 1", {{identity, {0, 0, 0}}, {identity, {12, 12, 12}}}};
+    in.material = body;
+    in.families = {plane(1, 0, 0), plane(1, 1, 0)};
+    QStringList families;
+    for (const LegendEntry &e :
+         figureLayout(QSizeF(800, 800), buildScene(computeCrystal(in), {}), true).items)
+        if (e.mark == LegendEntry::Mark::Family)
+            families << e.text;
+    QCOMPARE(families, (QStringList{QStringLiteral("{1 0 0} absent"), QStringLiteral("{1 1 0}")}));
 }
 
 void TestFigureFamilies::barredIndices_data()

@@ -8,7 +8,9 @@
 // the keyboard alone, the swatches, and every text through the translator.
 #include "GuiTest.h"
 
+#include "TestSupport.h"
 #include "base/Language.h"
+#include "io/CrystalFile.h"
 #include "ui/FamiliesDialog.h"
 
 #include <QComboBox>
@@ -163,6 +165,7 @@ private slots:
     void swatchesInTheFamilysColour_data();
     void swatchesInTheFamilysColour();
     void showDirectionBox();
+    void marksAbsentFamiliesAndOffersMultiples();
     void translatesEveryText();
 
 private:
@@ -929,6 +932,41 @@ void TestFamiliesDialog::translatesEveryText()
 
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QTRY_COMPARE(texts(), english);
+}
+
+// With copper (F m -3 m), {1 0 0} is absent (h, k, l not all odd or all
+// even) and {1 1 1} present; the selected absent family offers {2 0 0} once.
+// Choosing the crystal's own group again keeps the crystal.
+void TestFamiliesDialog::marksAbsentFamiliesAndOffersMultiples()
+{
+    QString error;
+    const std::optional<Material> copper = loadCrystal(crystalFile("copper.cif"), error);
+    QVERIFY2(copper, qPrintable(error));
+    model->setMaterial(*copper);
+    add(Plane, QStringLiteral("1 0 0"));
+    add(Plane, QStringLiteral("1 1 1"));
+    add(Direction, QStringLiteral("1 1 0"));
+    QCOMPARE(Column(list, 3, 1), QStringList({QStringLiteral("absent; {2 0 0} present"),
+                                              QStringLiteral("present"), QString()}));
+    auto *multiple = Part<QPushButton>(dialog, "multipleButton");
+    QVERIFY(multiple->isVisible() && !multiple->isEnabled());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, FamilyCell(list, 2));
+    QVERIFY(!multiple->isEnabled()); // {1 1 1} is present
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, FamilyCell(list, 1));
+    QVERIFY(multiple->isEnabled());
+    QCOMPARE(multiple->text(), QStringLiteral("Add {2 0 0}"));
+    QTest::mouseClick(multiple, Qt::LeftButton);
+    QCOMPARE(rows().mid(1), QStringList({QStringLiteral("{1 0 0}"), QStringLiteral("{1 1 1}"),
+                                         QStringLiteral("<1 1 0>"), QStringLiteral("{2 0 0}")}));
+    QCOMPARE(Column(list, 3, 4), QStringList{QStringLiteral("present")});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, FamilyCell(list, 1));
+    QVERIFY(!multiple->isEnabled()); // {2 0 0} is listed already
+    QVERIFY(groupMessage->text().contains(QStringLiteral("F m -3 m")));
+    choose(QStringLiteral("m-3m"));
+    QVERIFY(model->inputs().material);
+    model->setCell(CubicCell);
+    QVERIFY(!multiple->isVisible());
+    QCOMPARE(Column(list, 3, 1), QStringList(4, QString()));
 }
 
 STEREON_TEST(TestFamiliesDialog, Program);

@@ -100,19 +100,25 @@ inline QString indicesMismatch(const QString &what, Indices found, Indices expec
 // A 3 x 3 matrix of reals.
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-// The metric of the six parameters: G_ij = e_i . e_j of the edges a, b, c.
-inline Matrix metric(const CellParameters &p)
+// The metric of the edges a, b, c and the angles alpha, beta, gamma (degrees):
+// G_ij = e_i . e_j.
+inline Matrix metric(const std::array<double, 3> &len, const std::array<double, 3> &angles)
 {
-    const double len[3] = {p.edgeA, p.edgeB, p.edgeC};
-    const double cosine[3][3] = {{1, std::cos(radians(p.gamma)), std::cos(radians(p.beta))},
-                                 {std::cos(radians(p.gamma)), 1, std::cos(radians(p.alfa))},
-                                 {std::cos(radians(p.beta)), std::cos(radians(p.alfa)), 1}};
+    const double ca = std::cos(radians(angles[0])), cb = std::cos(radians(angles[1])),
+                 cg = std::cos(radians(angles[2]));
+    const double cosine[3][3] = {{1, cg, cb}, {cg, 1, ca}, {cb, ca, 1}};
     Matrix g{};
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j)
-            g[i][j] = len[i] * len[j] * cosine[i][j];
+            g[i][j] = len[std::size_t(i)] * len[std::size_t(j)] * cosine[i][j];
     }
     return g;
+}
+
+// The metric of the six parameters.
+inline Matrix metric(const CellParameters &p)
+{
+    return metric({p.edgeA, p.edgeB, p.edgeC}, {p.alfa, p.beta, p.gamma});
 }
 
 // The inverse by cofactors.

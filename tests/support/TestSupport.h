@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Helpers that the tests of several parts share: the files and folders the
-// program writes, read back, and command lines written as one string.
+// program writes, read back, the crystals' files, and command lines written as
+// one string.
 #pragma once
 
 #include <QByteArray>
@@ -30,6 +31,12 @@ inline QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
+}
+
+// A crystal's CIF file of the tests' own (tests/data/crystals): "copper.cif".
+inline QString crystalFile(const char *name)
+{
+    return QStringLiteral(STEREON_CRYSTALS "/") + QLatin1String(name);
 }
 
 // The words of `text`, as a shell splits a command line without quotes.
