@@ -104,6 +104,69 @@
     </message>
 </context>
 <context>
+    <name>CrystalFile</name>
+    <message>
+        <source>%1 holds %2, which is no symmetry operation (such as -x+1/2,y,-z)</source>
+        <translation>%1 zawiera %2, co nie jest operacją symetrii (np. -x+1/2,y,-z)</translation>
+    </message>
+    <message>
+        <source>the %1 operations of %2 make no space group</source>
+        <translation>%1 operacji z %2 nie tworzy grupy przestrzennej</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which is no space group symbol (such as &quot;F m -3 m&quot; or &quot;P 63/m m c&quot;)</source>
+        <translation>%1 ma wartość %2, która nie jest symbolem grupy przestrzennej (np. &quot;F m -3 m&quot; lub &quot;P 63/m m c&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which is no Hall symbol of a space group (such as &quot;-F 4 2 3&quot;)</source>
+        <translation>%1 ma wartość %2, która nie jest symbolem Halla grupy przestrzennej (np. &quot;-F 4 2 3&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it takes a space group number 1..230</source>
+        <translation>%1 ma wartość %2; przyjmuje numer grupy przestrzennej 1..230</translation>
+    </message>
+    <message>
+        <source>the data block with the cell declares no space group (its symmetry operations, _space_group_name_H-M_alt, _space_group_name_Hall or _space_group_IT_number)</source>
+        <translation>blok danych z komórką nie deklaruje grupy przestrzennej (jej operacji symetrii, _space_group_name_H-M_alt, _space_group_name_Hall ani _space_group_IT_number)</translation>
+    </message>
+    <message>
+        <source>no data block has a cell (_cell_length_a); a crystal&apos;s CIF file has one</source>
+        <translation>żaden blok danych nie ma komórki (_cell_length_a); plik CIF kryształu ją ma</translation>
+    </message>
+    <message>
+        <source>data_%1 has no value of %2</source>
+        <translation>data_%1 nie ma wartości %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it takes a number of degrees between 0 and 180</source>
+        <translation>%1 ma wartość %2; przyjmuje liczbę stopni między 0 a 180</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it takes a length in ångströms greater than 0</source>
+        <translation>%1 ma wartość %2; przyjmuje długość w angstremach większą od 0</translation>
+    </message>
+    <message>
+        <source>no real cell has the angles %1°, %2°, %3° (each must be less than the sum of the other two, all three less than 360°)</source>
+        <translation>żadna rzeczywista komórka nie ma kątów %1°, %2°, %3° (każdy musi być mniejszy od sumy dwóch pozostałych, a wszystkie trzy razem mniejsze od 360°)</translation>
+    </message>
+    <message>
+        <source>the cell %1 does not have the symmetry of the space group %2</source>
+        <translation>komórka %1 nie ma symetrii grupy przestrzennej %2</translation>
+    </message>
+    <message>
+        <source>not CIF: %1</source>
+        <translation>to nie jest plik CIF: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>nie można wczytać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FamiliesDialog</name>
     <message>
         <source>a triclinic cell</source>
@@ -254,6 +317,38 @@ i płaszczyznę wybranego kierunku</translation>
     <message>
         <source>Labels</source>
         <translation>Etykiety</translation>
+    </message>
+    <message>
+        <source>Reflections</source>
+        <translation>Refleksy</translation>
+    </message>
+    <message>
+        <source>Add the first multiple of the selected absent family that the space group lets diffract</source>
+        <translation>Dodaj pierwszą wielokrotność zaznaczonej wygaszonej rodziny, której refleksy grupa przestrzenna dopuszcza</translation>
+    </message>
+    <message>
+        <source>The space group %1 gives %2 in the file&apos;s axes; another group leaves the file&apos;s crystal for the nearest typed cell.</source>
+        <translation>Grupa przestrzenna %1 daje %2 w osiach pliku; inna grupa porzuca kryształ z pliku na rzecz najbliższej komórki z suwaków.</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>obecne</translation>
+    </message>
+    <message>
+        <source>absent; %1 present</source>
+        <translation>wygaszone; %1 obecne</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>wygaszone</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Dodaj %1</translation>
+    </message>
+    <message>
+        <source>Add the first present multiple</source>
+        <translation>Dodaj pierwszą obecną wielokrotność</translation>
     </message>
 </context>
 <context>
@@ -669,6 +764,22 @@ i płaszczyznę wybranego kierunku</translation>
         <source>What it does</source>
         <translation>Działanie</translation>
     </message>
+    <message>
+        <source>Open crystal…</source>
+        <translation>Otwórz kryształ…</translation>
+    </message>
+    <message>
+        <source>A crystal from a CIF file (Ctrl+Shift+O, also in the figure&apos;s menu, or drop the file on either window): its cell in ångströms, its space group, its name</source>
+        <translation>Kryształ z pliku CIF (Ctrl+Shift+O, także w menu figury, albo upuść plik na któreś okno): jego komórka w angstremach, grupa przestrzenna, nazwa</translation>
+    </message>
+    <message>
+        <source>The crystal of a CIF file: its cell, space group and name</source>
+        <translation>Kryształ z pliku CIF: jego komórka, grupa przestrzenna i nazwa</translation>
+    </message>
+    <message>
+        <source>Print the crystal and its families as JSON and exit</source>
+        <translation>Wypisz kryształ i jego rodziny jako JSON i zakończ</translation>
+    </message>
 </context>
 <context>
     <name>OrientationDialog</name>
@@ -1039,6 +1150,22 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>No pole: the main window&apos;s family is hidden (Families and symmetry, F3).</source>
         <translation>Brak bieguna: rodzina okna głównego jest ukryta (Rodziny i symetria, F3).</translation>
     </message>
+    <message>
+        <source>Open crystal…</source>
+        <translation>Otwórz kryształ…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: a = %2 Å, b = %3 Å, c = %4 Å; α = %5°, β = %6°, γ = %7°</source>
+        <translation>%1: a = %2 Å, b = %3 Å, c = %4 Å; α = %5°, β = %6°, γ = %7°</translation>
+    </message>
+    <message>
+        <source>%1 absent</source>
+        <translation>%1 wygaszone</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1281,6 +1408,54 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>not JSON (the number %1 on line %2: JSON writes digits on both sides of a decimal point, no leading zero or plus); a saved state is a JSON object</source>
         <translation>to nie jest JSON (liczba %1 w wierszu %2: JSON pisze cyfry po obu stronach kropki dziesiętnej, bez zera na początku i bez plusa); zapisany stan jest obiektem JSON</translation>
     </message>
+    <message>
+        <source>a version 1..%1</source>
+        <translation>wersję 1..%1</translation>
+    </message>
+    <message>
+        <source>null or an object of name, cell and spaceGroup</source>
+        <translation>null albo obiekt z name, cell i spaceGroup</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>an object of the lengths a, b, c in ångströms and the angles alpha, beta, gamma</source>
+        <translation>obiekt z długościami a, b, c w angstremach i kątami alpha, beta, gamma</translation>
+    </message>
+    <message>
+        <source>a length in ångströms greater than 0</source>
+        <translation>długość w angstremach większą od 0</translation>
+    </message>
+    <message>
+        <source>a number of degrees between 0 and 180</source>
+        <translation>liczbę stopni między 0 a 180</translation>
+    </message>
+    <message>
+        <source>an object of number and symbol</source>
+        <translation>obiekt z number i symbol</translation>
+    </message>
+    <message>
+        <source>0..230</source>
+        <translation>0..230</translation>
+    </message>
+    <message>
+        <source>an array of the operations of a space group such as &quot;-x,-y,z&quot;</source>
+        <translation>tablicę operacji grupy przestrzennej, np. &quot;-x,-y,z&quot;</translation>
+    </message>
+    <message>
+        <source>a space group&apos;s symbol such as &quot;F m -3 m&quot;</source>
+        <translation>symbol grupy przestrzennej, np. &quot;F m -3 m&quot;</translation>
+    </message>
+    <message>
+        <source>angles of no real cell</source>
+        <translation>kąty żadnej rzeczywistej komórki</translation>
+    </message>
+    <message>
+        <source>the angles of a real cell</source>
+        <translation>kąty rzeczywistej komórki</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1481,6 +1656,14 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Open lecture…</source>
         <translation>Otwórz wykład…</translation>
+    </message>
+    <message>
+        <source>Open crystal</source>
+        <translation>Otwórz kryształ</translation>
+    </message>
+    <message>
+        <source>Crystallographic information files (*.cif *.CIF)</source>
+        <translation>Pliki informacji krystalograficznej (*.cif *.CIF)</translation>
     </message>
 </context>
 <context>

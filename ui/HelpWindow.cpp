@@ -96,6 +96,11 @@ const Table Tables[] = {
               "HelpWindow",
               "The lecture's state in a JSON file: the cell, the orientation, the families, the "
               "figure's net, the language")},
+         {QT_TRANSLATE_NOOP("HelpWindow", "Open crystal…"),
+          QT_TRANSLATE_NOOP("HelpWindow",
+                            "A crystal from a CIF file (Ctrl+Shift+O, also in the figure's menu, "
+                            "or drop the file on either window): its cell in ångströms, its "
+                            "space group, its name")},
          {QT_TRANSLATE_NOOP("HelpWindow", "Trace of the plane"),
           QT_TRANSLATE_NOOP(
               "HelpWindow",
@@ -163,6 +168,9 @@ const Table Tables[] = {
      {
          {"--cell A,B,C,ALPHA,BETA,GAMMA",
           QT_TRANSLATE_NOOP("HelpWindow", "The cell: edges 20 to 60, angles 20 to 160")},
+         {"--cif FILE",
+          QT_TRANSLATE_NOOP("HelpWindow",
+                            "The crystal of a CIF file: its cell, space group and name")},
          {"--euler PHI1,PHI,PHI2",
           QT_TRANSLATE_NOOP("HelpWindow", "The Euler angles in degrees, up to 4 decimals")},
          {"--orientation euler:…|matrix:…|axis-angle:…|quaternion:…",
@@ -181,6 +189,8 @@ const Table Tables[] = {
          {"--state FILE, --save-state FILE",
           QT_TRANSLATE_NOOP("HelpWindow", "Start from a saved state; write the state and exit")},
          {"--list-poles", QT_TRANSLATE_NOOP("HelpWindow", "Print the poles as CSV and exit")},
+         {"--info",
+          QT_TRANSLATE_NOOP("HelpWindow", "Print the crystal and its families as JSON and exit")},
          {"--export FILE [--size N] [--caption]",
           QT_TRANSLATE_NOOP("HelpWindow", "Write the pole figure as PNG, SVG or PDF and exit")},
          {"--export-view FILE.png [--size N] [--light]",

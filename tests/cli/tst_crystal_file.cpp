@@ -91,6 +91,8 @@ class TestCrystalFile : public QObject
 private slots:
     void realCrystals_data();
     void realCrystals();
+    void symbolsInTheirUsualSpellings_data();
+    void symbolsInTheirUsualSpellings();
     void polesOfTheReciprocalLattice_data();
     void polesOfTheReciprocalLattice();
     void membersAndAbsences_data();
@@ -201,6 +203,45 @@ void TestCrystalFile::realCrystals()
     QCOMPARE(QLatin1String(pointGroupSymbol(laueGroup(group)).data()), laue);
     QCOMPARE(QLatin1String(crystalSystemName(group).data()), system);
     QCOMPARE(QString::fromStdString(m.name), name);
+}
+
+void TestCrystalFile::symbolsInTheirUsualSpellings_data()
+{
+    QTest::addColumn<QByteArray>("declared");
+    QTest::addColumn<Six>("cell");
+    QTest::addColumn<QString>("symbol");
+    const Six hexagonal{3.2, 3.2, 5.2, 90, 90, 120}, cubic{3.6, 3.6, 3.6, 90, 90, 90},
+        monoclinic{5.1, 6.2, 7.3, 90, 100, 90}, rhombohedral{6.4, 6.4, 6.4, 46, 46, 46};
+    QTest::newRow("short") << QByteArray("P63/mmc") << hexagonal << "P 63/m m c";
+    QTest::newRow("screw with an underscore")
+        << QByteArray("P6_3/mmc") << hexagonal << "P 63/m m c";
+    QTest::newRow("short cubic") << QByteArray("Fm-3m") << cubic << "F m -3 m";
+    QTest::newRow("monoclinic short") << QByteArray("P21/c") << monoclinic << "P 1 21/c 1";
+    QTest::newRow("hexagonal axes named") << QByteArray("R -3 c :H") << hexagonal << "R -3 c:H";
+    QTest::newRow("R on a rhombohedral cell") << QByteArray("R-3c") << rhombohedral << "R -3 c:R";
+    QTest::newRow("a remark after it")
+        << QByteArray("R 3 c {hexagonal axes}") << hexagonal << "R 3 c:H";
+}
+
+// The Hermann-Mauguin symbols as files write them name the setting of the tables.
+void TestCrystalFile::symbolsInTheirUsualSpellings()
+{
+    QFETCH(QByteArray, declared);
+    QFETCH(Six, cell);
+    QFETCH(QString, symbol);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("crystal.cif"));
+    QByteArray text = "data_x\n_symmetry_space_group_name_H-M '" + declared + "'\n";
+    const char *tags[] = {"a", "b", "c", "alpha", "beta", "gamma"};
+    for (std::size_t k = 0; k < 6; ++k)
+        text += QByteArray(k < 3 ? "_cell_length_" : "_cell_angle_") + tags[k] + ' ' +
+                QByteArray::number(cell[k]) + '\n';
+    writeFile(path, text);
+    QString error;
+    const std::optional<Material> material = loadCrystal(path, error);
+    QVERIFY2(material, qPrintable(error));
+    QCOMPARE(QString::fromStdString(material->spaceGroup.symbol), symbol);
 }
 
 void TestCrystalFile::polesOfTheReciprocalLattice_data()
