@@ -352,7 +352,9 @@ std::optional<Material> materialOf(cif::Document &document, const Refusal &t, Pr
     }
     if (const auto name = valueOf(
             block, {"_chemical_name_mineral", "_chemical_name_common", "_chemical_formula_sum"}))
-        material.name = cif::as_string(name->second);
+        // One line, whatever the file's text field holds.
+        material.name =
+            QString::fromStdString(cif::as_string(name->second)).simplified().toStdString();
     return material;
 }
 
