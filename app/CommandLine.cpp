@@ -307,8 +307,9 @@ struct Options {
         QStringLiteral("lecture"),
         QStringLiteral("Open the presentation of the lecture in FILE (see docs/lecture-file.md) "
                        "on its first slide, or on the one --slide names; PgDn and PgUp step "
-                       "through its slides. With --list-poles, --export, --export-view or "
-                       "--save-state: the state of that slide, the other options changing it."),
+                       "through its slides. With --list-poles, --info, --export, --export-view "
+                       "or --save-state: the state of that slide, the other options changing "
+                       "it."),
         QStringLiteral("FILE")};
     QCommandLineOption slide{
         QStringLiteral("slide"),
