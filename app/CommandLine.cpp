@@ -147,6 +147,14 @@ QString accepts(const QString &name)
         return QStringLiteral("FILE: a state file that --save-state or \"Save state\" wrote");
     if (name == QLatin1String("save-state"))
         return QStringLiteral("FILE: a file name in a writable folder");
+    if (name == QLatin1String("texture"))
+        return QStringLiteral("SPEC: NAME[:WEIGHT[:HALFWIDTH]],...; NAME random, cube, goss, "
+                              "brass, copper, s or P1/P/P2 (degrees), WEIGHT above 0, HALFWIDTH "
+                              "0..90 degrees");
+    if (name == QLatin1String("count"))
+        return QStringLiteral("N: a whole number 1..10000000");
+    if (name == QLatin1String("seed"))
+        return QStringLiteral("S: a whole number from 0");
     if (name == QLatin1String("cif"))
         return QStringLiteral("FILE: a CIF file with a cell and a space group");
     if (name == QLatin1String("lecture"))
@@ -180,6 +188,27 @@ struct Options {
                        "object (cell, spaceGroup, pointGroup, laueGroup, crystalSystem, name, "
                        "and each --hkl and --uvw family with its members and, for planes of a "
                        "space group, whether it is absent) and exit. Needs no display.")};
+    QCommandLineOption texture{
+        QStringLiteral("texture"),
+        QStringLiteral("Generate a set of orientations: a comma-separated list of "
+                       "NAME[:WEIGHT[:HALFWIDTH]], NAME random, cube, goss, brass, copper, s or "
+                       "P1/P/P2 (Bunge degrees), WEIGHT its relative volume fraction (default "
+                       "1), HALFWIDTH the half-width in degrees of its spread, 0..90 (default "
+                       "10). The same SPEC, --count and --seed give the same set."),
+        QStringLiteral("SPEC")};
+    QCommandLineOption count{
+        QStringLiteral("count"),
+        QStringLiteral("With --texture: how many orientations, 1..10000000 (default 10000)."),
+        QStringLiteral("N")};
+    QCommandLineOption seed{
+        QStringLiteral("seed"),
+        QStringLiteral("With --texture: the seed of its random numbers, a whole number from 0 "
+                       "(default 1)."),
+        QStringLiteral("S")};
+    QCommandLineOption listOrientations{
+        QStringLiteral("list-orientations"),
+        QStringLiteral("Print the set of --texture as CSV (phi1,Phi,phi2,weight: Bunge degrees "
+                       "and the weight, 4 decimals) and exit. Needs no display.")};
     QCommandLineOption exactCell{
         QStringLiteral("exact-cell"),
         QStringLiteral("Build the cell exactly, by the textbook formulas, in the frame of the "
@@ -328,9 +357,10 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell,       euler,      orientation, centre,    centrePlane, right,      family,
-                plane,      pointGroup, hkl,         uvw,       net,         hemisphere, exportFile,
-                exportView, size,       state,       saveState, lecture,     slide,      cif};
+        return {cell,       euler,      orientation, centre,  centrePlane, right,
+                family,     plane,      pointGroup,  hkl,     uvw,         net,
+                hemisphere, exportFile, exportView,  size,    state,       saveState,
+                lecture,    slide,      cif,         texture, count,       seed};
     }
 
     // The options that each time they are given add a value.
@@ -345,12 +375,24 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cif,         cell,      exactCell,    euler,     orientation, centre,
-                           centrePlane, right,     family,       plane,     pointGroup,  hkl,
-                           uvw,         showPlane, noMainFamily, english,   poleFigure,  net,
-                           hemisphere,  state,     listPoles,    info,      exportFile,  caption,
-                           exportView,  light,     size,         saveState, lecture,     slide,
-                           help,        version});
+        parser.addOptions({cif,          cell,
+                           exactCell,    euler,
+                           orientation,  centre,
+                           centrePlane,  right,
+                           family,       plane,
+                           pointGroup,   hkl,
+                           uvw,          showPlane,
+                           noMainFamily, english,
+                           poleFigure,   net,
+                           hemisphere,   state,
+                           listPoles,    info,
+                           texture,      count,
+                           seed,         listOrientations,
+                           exportFile,   caption,
+                           exportView,   light,
+                           size,         saveState,
+                           lecture,      slide,
+                           help,         version});
     }
 };
 
@@ -709,6 +751,54 @@ bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInp
     return true;
 }
 
+// The set of orientations --texture, --count and --seed ask for; false with
+// `error` set where one is wrong.
+bool readTexture(const QCommandLineParser &parser, const Options &o, StartOptions &options,
+                 QString &error)
+{
+    for (const QCommandLineOption *alone : {&o.count, &o.seed, &o.listOrientations})
+        if (parser.isSet(*alone) && !parser.isSet(o.texture)) {
+            error = say("%1: goes only with --texture SPEC", {dashed(*alone)});
+            return false;
+        }
+    if (!parser.isSet(o.texture))
+        return true;
+    if (!parser.isSet(o.listOrientations)) {
+        error = QStringLiteral("--texture: goes only with --list-orientations");
+        return false;
+    }
+    const QString spec = parser.value(o.texture);
+    std::string why;
+    options.texture = parseTexture(spec.toStdString(), why);
+    if (!options.texture) {
+        error = say("--texture: %1 in %2; it takes %3",
+                    {escapedText(QString::fromStdString(why)), shownText(spec),
+                     accepts(QStringLiteral("texture"))});
+        return false;
+    }
+    if (parser.isSet(o.count)) {
+        const QString text = parser.value(o.count);
+        const std::optional<long long> n = wholeNumber(text);
+        if (!n || *n < 1 || *n > (long long)MaxTextureCount) {
+            error = say("--count: %1 is not a whole number 1..%2",
+                        {shownText(text), number((long long)MaxTextureCount)});
+            return false;
+        }
+        options.textureCount = std::size_t(*n);
+    }
+    if (parser.isSet(o.seed)) {
+        const QString text = parser.value(o.seed);
+        const std::optional<long long> n = wholeNumber(text);
+        if (!n || *n < 0 || *n == LLONG_MAX) {
+            error = say("--seed: %1 is not a whole number from 0 below %2",
+                        {shownText(text), QString::number(LLONG_MAX)});
+            return false;
+        }
+        options.seed = std::uint64_t(*n);
+    }
+    return true;
+}
+
 // The options' values, checked; false with `error` set at the first bad one.
 bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions &options,
                 const CrystalReader &readCrystal, QString &error)
@@ -867,6 +957,8 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
             return false;
         }
     }
+    if (!readTexture(parser, o, options, error))
+        return false;
     options.caption = parser.isSet(o.caption);
     options.lightView = options.lightView || parser.isSet(o.light);
     // Flags only switch on: a saved state's stay as saved without them.
@@ -884,7 +976,7 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
 std::optional<QString> exclusiveOptions(const QCommandLineParser &parser, const Options &o)
 {
     const QList<QList<QCommandLineOption>> groups{
-        {o.listPoles, o.info, o.exportFile, o.exportView, o.saveState},
+        {o.listPoles, o.info, o.listOrientations, o.exportFile, o.exportView, o.saveState},
         {o.cif, o.cell},
         {o.cif, o.pointGroup},
         {o.orientation, o.euler, o.centre, o.centrePlane},
@@ -1012,6 +1104,8 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         options.mode = StartOptions::Mode::ListPoles;
     else if (parser.isSet(o.info))
         options.mode = StartOptions::Mode::Info;
+    else if (parser.isSet(o.listOrientations))
+        options.mode = StartOptions::Mode::ListOrientations;
     else if (parser.isSet(o.exportFile))
         options.mode = StartOptions::Mode::Export;
     else if (parser.isSet(o.exportView))

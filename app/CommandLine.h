@@ -11,6 +11,7 @@
 #include "io/StateFile.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
+#include "texture/Sampling.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,13 +22,26 @@
 // The exit codes; --help tells what each means.
 enum ExitCode : int { ExitSuccess = 0, ExitFailure = 1, ExitBadInput = 2 };
 
+// How many orientations --texture generates without --count, and the most it takes.
+inline constexpr std::size_t DefaultTextureCount = 10'000, MaxTextureCount = 10'000'000;
+
 // The exported figure's size in pixels when --size is not given (the 3-D
 // picture's is DefaultViewSize).
 inline constexpr int DefaultExportSize = 800;
 
 // What the command line asks for.
 struct StartOptions {
-    enum class Mode { Window, ListPoles, Info, Export, ExportView, SaveState, Help, Version };
+    enum class Mode {
+        Window,
+        ListPoles,
+        Info,
+        ListOrientations,
+        Export,
+        ExportView,
+        SaveState,
+        Help,
+        Version
+    };
 
     Mode mode = Mode::Window;
     CrystalInputs inputs;          // the crystal at start; the start values unless given
@@ -46,6 +60,10 @@ struct StartOptions {
     // the rest start from; a window opens its presentation on that slide.
     std::optional<Lecture> lecture;
     int slide = 0;
+    // --texture, --count and --seed: a generated set of orientations.
+    std::optional<std::vector<TextureComponent>> texture;
+    std::size_t textureCount = DefaultTextureCount;
+    std::uint64_t seed = 1;
 };
 
 // Reads the state file at a path, as loadState does.

@@ -10,6 +10,7 @@
 #include "io/FigureFile.h"
 #include "io/WholeFile.h"
 #include "render/ViewPicture.h"
+#include "texture/OrientationList.h"
 #include "ui/CrystalModel.h"
 
 #include <QGuiApplication>
@@ -67,6 +68,25 @@ int listPoles(const StartOptions &options)
     const QString list = poleList(crystalOf(options), options.listFamily,
                                   options.net.value_or(Net::EqualAngle), options.hemisphere);
     return print(list, "the poles") ? ExitSuccess : ExitFailure;
+}
+
+// The generated set as CSV, written in pieces so that ten million rows need no
+// more memory than the set itself.
+int listOrientations(const StartOptions &options)
+{
+    const OrientationSet set =
+        generateTexture(*options.texture, options.textureCount, options.seed);
+    constexpr std::size_t Rows = 65536;
+    std::string text = std::string(OrientationListHeader) + '\n';
+    for (std::size_t from = 0; from < set.size(); from += Rows) {
+        appendOrientationRows(set, from, from + Rows, text);
+        if (!print(QString::fromLatin1(text.data(), qsizetype(text.size())), "the orientations"))
+            return ExitFailure;
+        text.clear();
+    }
+    return text.empty() || print(QString::fromLatin1(text.data()), "the orientations")
+               ? ExitSuccess
+               : ExitFailure;
 }
 
 int exportFile(const StartOptions &options, char *program)
@@ -182,6 +202,8 @@ int main(int argc, char *argv[])
         return print(versionText(), "the version") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::ListPoles:
         return listPoles(*options);
+    case StartOptions::Mode::ListOrientations:
+        return listOrientations(*options);
     case StartOptions::Mode::Info:
         return print(crystalInfo(crystalOf(*options)), "the crystal") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::Export:
