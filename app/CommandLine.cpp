@@ -151,6 +151,10 @@ QString accepts(const QString &name)
         return QStringLiteral("SPEC: NAME[:WEIGHT[:HALFWIDTH]],...; NAME random, cube, goss, "
                               "brass, copper, s or P1/P/P2 (degrees), WEIGHT above 0, HALFWIDTH "
                               "0..90 degrees");
+    if (name == QLatin1String("orientations"))
+        return QStringLiteral("FILE: a file ending .ang, .ctf, .csv or .txt");
+    if (name == QLatin1String("phase"))
+        return QStringLiteral("N: a phase the file has, a whole number from 1");
     if (name == QLatin1String("count"))
         return QStringLiteral("N: a whole number 1..10000000");
     if (name == QLatin1String("seed"))
@@ -205,6 +209,17 @@ struct Options {
         QStringLiteral("With --texture: the seed of its random numbers, a whole number from 0 "
                        "(default 1)."),
         QStringLiteral("S")};
+    QCommandLineOption orientations{
+        QStringLiteral("orientations"),
+        QStringLiteral("Read a set of orientations: an EBSD scan (TSL .ang, Oxford .ctf) or a "
+                       "list of Bunge angles in degrees with an optional weight (.csv, .txt). "
+                       "The angles are taken as stored. Not indexed points are left out."),
+        QStringLiteral("FILE")};
+    QCommandLineOption phase{
+        QStringLiteral("phase"),
+        QStringLiteral("With --orientations: the phase to read, as the file numbers its phases "
+                       "(default: the one with the most indexed points)."),
+        QStringLiteral("N")};
     QCommandLineOption listOrientations{
         QStringLiteral("list-orientations"),
         QStringLiteral("Print the set of --texture as CSV (phi1,Phi,phi2,weight: Bunge degrees "
@@ -357,10 +372,11 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell,       euler,      orientation, centre,  centrePlane, right,
-                family,     plane,      pointGroup,  hkl,     uvw,         net,
-                hemisphere, exportFile, exportView,  size,    state,       saveState,
-                lecture,    slide,      cif,         texture, count,       seed};
+        return {cell,         euler,      orientation, centre,  centrePlane, right,
+                family,       plane,      pointGroup,  hkl,     uvw,         net,
+                hemisphere,   exportFile, exportView,  size,    state,       saveState,
+                lecture,      slide,      cif,         texture, count,       seed,
+                orientations, phase};
     }
 
     // The options that each time they are given add a value.
@@ -375,24 +391,16 @@ struct Options {
                            "pole and the pole's stereographic projection. The options set the\n"
                            "controls at start, as if the user had set them.\n\n") +
             exitCodesText());
-        parser.addOptions({cif,          cell,
-                           exactCell,    euler,
-                           orientation,  centre,
-                           centrePlane,  right,
-                           family,       plane,
-                           pointGroup,   hkl,
-                           uvw,          showPlane,
-                           noMainFamily, english,
-                           poleFigure,   net,
-                           hemisphere,   state,
-                           listPoles,    info,
-                           texture,      count,
-                           seed,         listOrientations,
-                           exportFile,   caption,
-                           exportView,   light,
-                           size,         saveState,
-                           lecture,      slide,
-                           help,         version});
+        parser.addOptions({cif,         cell,         exactCell,    euler,
+                           orientation, centre,       centrePlane,  right,
+                           family,      plane,        pointGroup,   hkl,
+                           uvw,         showPlane,    noMainFamily, english,
+                           poleFigure,  net,          hemisphere,   state,
+                           listPoles,   info,         texture,      count,
+                           seed,        orientations, phase,        listOrientations,
+                           exportFile,  caption,      exportView,   light,
+                           size,        saveState,    lecture,      slide,
+                           help,        version});
     }
 };
 
@@ -754,19 +762,47 @@ bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInp
 // The set of orientations --texture, --count and --seed ask for; false with
 // `error` set where one is wrong.
 bool readTexture(const QCommandLineParser &parser, const Options &o, StartOptions &options,
-                 QString &error)
+                 const ScanReader &readScan, QString &error)
 {
-    for (const QCommandLineOption *alone : {&o.count, &o.seed, &o.listOrientations})
+    for (const QCommandLineOption *alone : {&o.count, &o.seed})
         if (parser.isSet(*alone) && !parser.isSet(o.texture)) {
             error = say("%1: goes only with --texture SPEC", {dashed(*alone)});
             return false;
         }
-    if (!parser.isSet(o.texture))
-        return true;
-    if (!parser.isSet(o.listOrientations)) {
-        error = QStringLiteral("--texture: goes only with --list-orientations");
+    if (parser.isSet(o.phase) && !parser.isSet(o.orientations)) {
+        error = QStringLiteral("--phase: goes only with --orientations FILE");
         return false;
     }
+    const bool set = parser.isSet(o.texture) || parser.isSet(o.orientations);
+    if (parser.isSet(o.listOrientations) != set) {
+        error = set ? say("%1: goes only with --list-orientations",
+                          {parser.isSet(o.texture) ? dashed(o.texture) : dashed(o.orientations)})
+                    : QStringLiteral("--list-orientations: goes only with --texture SPEC or "
+                                     "--orientations FILE");
+        return false;
+    }
+    if (parser.isSet(o.orientations)) {
+        std::optional<int> phase;
+        if (parser.isSet(o.phase)) {
+            const QString text = parser.value(o.phase);
+            const std::optional<long long> n = wholeNumber(text);
+            if (!n || *n < 1 || *n > 1000000) {
+                error = say("--phase: %1 is not a whole number from 1", {shownText(text)});
+                return false;
+            }
+            phase = int(*n);
+        }
+        QString why;
+        options.scanPath = parser.value(o.orientations);
+        options.scan = readScan(options.scanPath, phase, why);
+        if (!options.scan) {
+            error = QStringLiteral("--orientations: ") + why;
+            return false;
+        }
+        return true;
+    }
+    if (!parser.isSet(o.texture))
+        return true;
     const QString spec = parser.value(o.texture);
     std::string why;
     options.texture = parseTexture(spec.toStdString(), why);
@@ -801,7 +837,7 @@ bool readTexture(const QCommandLineParser &parser, const Options &o, StartOption
 
 // The options' values, checked; false with `error` set at the first bad one.
 bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions &options,
-                const CrystalReader &readCrystal, QString &error)
+                const CrystalReader &readCrystal, const ScanReader &readScan, QString &error)
 {
     CrystalInputs &inputs = options.inputs;
     // A typed cell or point group leaves a saved state's crystal.
@@ -957,7 +993,7 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
             return false;
         }
     }
-    if (!readTexture(parser, o, options, error))
+    if (!readTexture(parser, o, options, readScan, error))
         return false;
     options.caption = parser.isSet(o.caption);
     options.lightView = options.lightView || parser.isSet(o.light);
@@ -978,6 +1014,7 @@ std::optional<QString> exclusiveOptions(const QCommandLineParser &parser, const 
     const QList<QList<QCommandLineOption>> groups{
         {o.listPoles, o.info, o.listOrientations, o.exportFile, o.exportView, o.saveState},
         {o.cif, o.cell},
+        {o.texture, o.orientations},
         {o.cif, o.pointGroup},
         {o.orientation, o.euler, o.centre, o.centrePlane},
         {o.state, o.lecture}};
@@ -1023,7 +1060,8 @@ std::optional<QString> exactCellProblem(const StartOptions &options)
 std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
                                              const StateReader &readState,
                                              const LectureReader &readLecture,
-                                             const CrystalReader &readCrystal)
+                                             const CrystalReader &readCrystal,
+                                             const ScanReader &readScan)
 {
     error.clear();
     QCommandLineParser parser;
@@ -1098,7 +1136,7 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         options.lecture = std::move(lecture);
         options.slide = int(number - 1);
     }
-    if (!readValues(parser, o, options, readCrystal, error))
+    if (!readValues(parser, o, options, readCrystal, readScan, error))
         return std::nullopt;
     if (parser.isSet(o.listPoles))
         options.mode = StartOptions::Mode::ListPoles;

@@ -8,6 +8,7 @@
 
 #include "io/CrystalFile.h"
 #include "io/LectureFile.h"
+#include "io/ScanFile.h"
 #include "io/StateFile.h"
 #include "model/Crystal.h"
 #include "model/Stereogram.h"
@@ -64,12 +65,19 @@ struct StartOptions {
     std::optional<std::vector<TextureComponent>> texture;
     std::size_t textureCount = DefaultTextureCount;
     std::uint64_t seed = 1;
+    // --orientations FILE (with --phase): the set read, and the file as named.
+    std::optional<OrientationScan> scan;
+    QString scanPath;
 };
 
 // Reads the state file at a path, as loadState does.
 using StateReader = std::function<std::optional<SavedState>(const QString &path, QString &error)>;
 // Reads the lecture file at a path, as loadLecture does.
 using LectureReader = std::function<std::optional<Lecture>(const QString &path, QString &error)>;
+
+// Reads the orientations of a phase in the file at a path, as loadOrientations does.
+using ScanReader = std::function<std::optional<OrientationScan>(
+    const QString &path, std::optional<int> phase, QString &error)>;
 
 // Reads the crystal of the CIF file at a path, as loadCrystal does.
 using CrystalReader = std::function<std::optional<Material>(const QString &path, QString &error)>;
@@ -78,14 +86,16 @@ using CrystalReader = std::function<std::optional<Material>(const QString &path,
 // fileNameFromNative reads it). With --state, the state `readState` gives is
 // the start and the other options change it; with --lecture, the state of the
 // slide --slide names (the first without it) in the lecture `readLecture`
-// gives; with --cif, the crystal `readCrystal` gives; no other file is read. On bad
+// gives; with --cif, the crystal `readCrystal` gives; with --orientations, the
+// set `readScan` gives; no other file is read. On bad
 // input returns nothing and sets `error` to one line naming the option and
 // what it accepts, whatever the arguments hold (no control character, no
 // format is taken from them).
 std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QString &error,
                                              const StateReader &readState = loadState,
                                              const LectureReader &readLecture = loadLecture,
-                                             const CrystalReader &readCrystal = loadCrystal);
+                                             const CrystalReader &readCrystal = loadCrystal,
+                                             const ScanReader &readScan = loadOrientations);
 
 // The state the options give, as --save-state writes it.
 SavedState savedState(const StartOptions &options);

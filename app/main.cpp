@@ -70,12 +70,18 @@ int listPoles(const StartOptions &options)
     return print(list, "the poles") ? ExitSuccess : ExitFailure;
 }
 
-// The generated set as CSV, written in pieces so that ten million rows need no
+// The set read or generated as CSV, written in pieces so that ten million rows need no
 // more memory than the set itself.
 int listOrientations(const StartOptions &options)
 {
-    const OrientationSet set =
-        generateTexture(*options.texture, options.textureCount, options.seed);
+    if (options.scan)
+        if (const std::optional<QString> warning =
+                shortScanWarning(options.scanPath, *options.scan))
+            reportError(*warning);
+    const OrientationSet generated =
+        options.scan ? OrientationSet{}
+                     : generateTexture(*options.texture, options.textureCount, options.seed);
+    const OrientationSet &set = options.scan ? options.scan->set : generated;
     constexpr std::size_t Rows = 65536;
     std::string text = std::string(OrientationListHeader) + '\n';
     for (std::size_t from = 0; from < set.size(); from += Rows) {

@@ -1219,6 +1219,21 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     </message>
 </context>
 <context>
+    <name>ScanFile</name>
+    <message>
+        <source>its name does not end .ang, .ctf, .csv or .txt</source>
+        <translation>jego nazwa nie kończy się na .ang, .ctf, .csv ani .txt</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>nie można wczytać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StateFile</name>
     <message>
         <source>missing</source>

@@ -15,6 +15,8 @@ class TestTextureList : public QObject
 private slots:
     void listsTheSet();
     void sameSeedSameRows();
+    void listsAFile_data();
+    void listsAFile();
     void badOptions_data();
     void badOptions();
 };
@@ -47,6 +49,47 @@ void TestTextureList::sameSeedSameRows()
                                 .out);
 }
 
+void TestTextureList::listsAFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("firstRow");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("warning"); // words of the one line on standard error, if any
+    QTest::newRow(".ang") << QStringList{"--orientations", scanFile("nickel.ang")}
+                          << QByteArray("0.0000,0.0000,0.0000,1.0000") << 5 << QStringList();
+    QTest::newRow(".ang, phase 1")
+        << QStringList{"--orientations", scanFile("two-phases.ang"), "--phase", "1"}
+        << QByteArray("0.0000,0.0000,0.0000,1.0000") << 2 << QStringList();
+    QTest::newRow(".ang, cut short")
+        << QStringList{"--orientations", scanFile("short.ang")}
+        << QByteArray("0.0000,0.0000,0.0000,1.0000") << 5
+        << listed("warning: short.ang holds 6 of the 9 points of its grid");
+    QTest::newRow(".ctf") << QStringList{"--orientations", scanFile("steel.ctf")}
+                          << QByteArray("0.0000,45.0000,0.0000,1.0000") << 3 << QStringList();
+    QTest::newRow(".csv") << QStringList{"--orientations", scanFile("list.csv")}
+                          << QByteArray("0.0000,0.0000,0.0000,1.0000") << 3 << QStringList();
+}
+
+// A file's orientations of one phase, listed as the generated ones are; a
+// scan with fewer points than its grid warns in one line.
+void TestTextureList::listsAFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, firstRow);
+    QFETCH(int, rows);
+    QFETCH(QStringList, warning);
+    const Run run = runProgram(arguments + QStringList{"--list-orientations"});
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + rows);
+    QCOMPARE(lines.value(1), firstRow);
+    QString why;
+    if (warning.isEmpty())
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    else
+        QVERIFY2(oneLineNaming(run.err, warning, why), qPrintable(why));
+}
+
 void TestTextureList::badOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -69,6 +112,21 @@ void TestTextureList::badOptions_data()
         << listed("--list-orientations") << listed("--list-orientations --texture");
     QTest::newRow("texture without a listing")
         << listed("--texture cube") << listed("--texture --list-orientations");
+    QTest::newRow("a phase the file has not")
+        << QStringList{"--orientations", scanFile("two-phases.ang"), "--phase", "3",
+                       "--list-orientations"}
+        << listed("--orientations two-phases.ang no phase 3 phases are 1, 2");
+    QTest::newRow("a phase a list has not") << QStringList{"--orientations", scanFile("list.txt"),
+                                                           "--phase", "2", "--list-orientations"}
+                                            << listed("--orientations list.txt no phase 2");
+    QTest::newRow("unknown extension")
+        << QStringList{"--orientations", crystalFile("copper.cif"), "--list-orientations"}
+        << listed("--orientations copper.cif .ang, .ctf, .csv or .txt");
+    QTest::newRow("phase alone") << listed("--phase 1 --list-orientations")
+                                 << listed("--phase --orientations");
+    QTest::newRow("texture and file") << QStringList{"--texture", "cube", "--orientations",
+                                                     scanFile("list.txt"), "--list-orientations"}
+                                      << listed("--texture --orientations one of them");
     QTest::newRow("two listings") << listed("--texture cube --list-orientations --list-poles")
                                   << listed("--list-poles --list-orientations one of them");
 }

@@ -39,6 +39,12 @@ inline QString crystalFile(const char *name)
     return QStringLiteral(STEREON_CRYSTALS "/") + QLatin1String(name);
 }
 
+// A scan or orientation list of the tests' own (tests/data/scans): "nickel.ang".
+inline QString scanFile(const char *name)
+{
+    return QStringLiteral(STEREON_SCANS "/") + QLatin1String(name);
+}
+
 // The words of `text`, as a shell splits a command line without quotes.
 inline QStringList listed(const QString &text)
 {
