@@ -155,6 +155,12 @@ QString accepts(const QString &name)
         return QStringLiteral("FILE: a file ending .ang, .ctf, .csv or .txt");
     if (name == QLatin1String("phase"))
         return QStringLiteral("N: a phase the file has, a whole number from 1");
+    if (name == QLatin1String("pole-density"))
+        return indicesAccepted(PoleKind::Plane);
+    if (name == QLatin1String("halfwidth"))
+        return QStringLiteral("DEG: degrees 1..30");
+    if (name == QLatin1String("grid"))
+        return QStringLiteral("DEG: degrees 0.5..30");
     if (name == QLatin1String("count"))
         return QStringLiteral("N: a whole number 1..10000000");
     if (name == QLatin1String("seed"))
@@ -220,6 +226,28 @@ struct Options {
         QStringLiteral("With --orientations: the phase to read, as the file numbers its phases "
                        "(default: the one with the most indexed points)."),
         QStringLiteral("N")};
+    QCommandLineOption poleDensity{
+        QStringLiteral("pole-density"),
+        QStringLiteral("The family of planes whose poles' density over the set of --texture or "
+                       "--orientations is computed, in multiples of a random distribution "
+                       "(m.r.d.), under the Laue group of the crystal's point group."),
+        QStringLiteral("H,K,L|H,K,I,L")};
+    QCommandLineOption halfWidth{
+        QStringLiteral("halfwidth"),
+        QStringLiteral("With --pole-density: the half-width of the smoothing kernel, degrees "
+                       "1..30 (default 5)."),
+        QStringLiteral("DEG")};
+    QCommandLineOption grid{
+        QStringLiteral("grid"),
+        QStringLiteral("With --list-density: the grid's step in theta and azimuth, degrees "
+                       "0.5..30 (default 5)."),
+        QStringLiteral("DEG")};
+    QCommandLineOption listDensity{
+        QStringLiteral("list-density"),
+        QStringLiteral("Print the density of --pole-density as CSV (theta,azimuth,X,Y,mrd) "
+                       "on the grid of --grid over the hemisphere of --hemisphere (upper "
+                       "without it or with both), X and Y on the net of --net (Schmidt, the "
+                       "custom for textures, without it), and exit. Needs no display.")};
     QCommandLineOption listOrientations{
         QStringLiteral("list-orientations"),
         QStringLiteral("Print the set of --texture as CSV (phi1,Phi,phi2,weight: Bunge degrees "
@@ -372,11 +400,11 @@ struct Options {
 
     QList<QCommandLineOption> withValues() const
     {
-        return {cell,         euler,      orientation, centre,  centrePlane, right,
-                family,       plane,      pointGroup,  hkl,     uvw,         net,
-                hemisphere,   exportFile, exportView,  size,    state,       saveState,
-                lecture,      slide,      cif,         texture, count,       seed,
-                orientations, phase};
+        return {cell,         euler,      orientation, centre,    centrePlane, right,
+                family,       plane,      pointGroup,  hkl,       uvw,         net,
+                hemisphere,   exportFile, exportView,  size,      state,       saveState,
+                lecture,      slide,      cif,         texture,   count,       seed,
+                orientations, phase,      poleDensity, halfWidth, grid};
     }
 
     // The options that each time they are given add a value.
@@ -398,6 +426,7 @@ struct Options {
                            poleFigure,  net,          hemisphere,   state,
                            listPoles,   info,         texture,      count,
                            seed,        orientations, phase,        listOrientations,
+                           poleDensity, halfWidth,    grid,         listDensity,
                            exportFile,  caption,      exportView,   light,
                            size,        saveState,    lecture,      slide,
                            help,        version});
@@ -759,6 +788,62 @@ bool readFamilies(const QCommandLineParser &parser, const Options &o, CrystalInp
     return true;
 }
 
+// A number of degrees in [least, most] for `option`; nothing, with `error` set, otherwise.
+std::optional<double> degreesOption(const QCommandLineParser &parser,
+                                    const QCommandLineOption &option, double least, double most,
+                                    QString &error)
+{
+    const QString text = parser.value(option);
+    static const QRegularExpression decimal(
+        QStringLiteral("\\A[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\z"));
+    const double value = text.toDouble();
+    if (!decimal.match(text).hasMatch() || value < least || value > most) {
+        error =
+            say("%1: %2 is not a number of degrees %3..%4",
+                {dashed(option), shownText(text), QString::number(least), QString::number(most)});
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The family, half-width and grid of the density; false with `error` set where one is wrong.
+bool readDensity(const QCommandLineParser &parser, const Options &o, StartOptions &options,
+                 QString &error)
+{
+    for (const QCommandLineOption *alone : {&o.halfWidth, &o.listDensity})
+        if (parser.isSet(*alone) && !parser.isSet(o.poleDensity)) {
+            error = say("%1: goes only with --pole-density H,K,L", {dashed(*alone)});
+            return false;
+        }
+    if (parser.isSet(o.grid) && !parser.isSet(o.listDensity)) {
+        error = QStringLiteral("--grid: goes only with --list-density");
+        return false;
+    }
+    if (parser.isSet(o.poleDensity) && !parser.isSet(o.listDensity)) {
+        error = QStringLiteral("--pole-density: goes only with --list-density");
+        return false;
+    }
+    if (!parser.isSet(o.poleDensity))
+        return true;
+    options.densityFamily = familyOption(QStringLiteral("pole-density"), PoleKind::Plane,
+                                         parser.value(o.poleDensity), options.inputs.cell, error);
+    if (!options.densityFamily)
+        return false;
+    if (parser.isSet(o.halfWidth)) {
+        const std::optional<double> value = degreesOption(parser, o.halfWidth, 1, 30, error);
+        if (!value)
+            return false;
+        options.halfWidth = *value;
+    }
+    if (parser.isSet(o.grid)) {
+        const std::optional<double> value = degreesOption(parser, o.grid, 0.5, 30, error);
+        if (!value)
+            return false;
+        options.grid = *value;
+    }
+    return true;
+}
+
 // The set of orientations --texture, --count and --seed ask for; false with
 // `error` set where one is wrong.
 bool readTexture(const QCommandLineParser &parser, const Options &o, StartOptions &options,
@@ -774,13 +859,17 @@ bool readTexture(const QCommandLineParser &parser, const Options &o, StartOption
         return false;
     }
     const bool set = parser.isSet(o.texture) || parser.isSet(o.orientations);
-    if (parser.isSet(o.listOrientations) != set) {
-        error = set ? say("%1: goes only with --list-orientations",
+    const bool listed = parser.isSet(o.listOrientations) || parser.isSet(o.listDensity);
+    if (listed != set) {
+        error = set ? say("%1: goes only with --list-orientations or --list-density",
                           {parser.isSet(o.texture) ? dashed(o.texture) : dashed(o.orientations)})
-                    : QStringLiteral("--list-orientations: goes only with --texture SPEC or "
-                                     "--orientations FILE");
+                    : say("%1: goes only with --texture SPEC or --orientations FILE",
+                          {parser.isSet(o.listOrientations) ? dashed(o.listOrientations)
+                                                            : dashed(o.listDensity)});
         return false;
     }
+    if (!readDensity(parser, o, options, error))
+        return false;
     if (parser.isSet(o.orientations)) {
         std::optional<int> phase;
         if (parser.isSet(o.phase)) {
@@ -1011,13 +1100,14 @@ bool readValues(const QCommandLineParser &parser, const Options &o, StartOptions
 // Two options of which one may be given, as one line; nothing otherwise.
 std::optional<QString> exclusiveOptions(const QCommandLineParser &parser, const Options &o)
 {
-    const QList<QList<QCommandLineOption>> groups{
-        {o.listPoles, o.info, o.listOrientations, o.exportFile, o.exportView, o.saveState},
-        {o.cif, o.cell},
-        {o.texture, o.orientations},
-        {o.cif, o.pointGroup},
-        {o.orientation, o.euler, o.centre, o.centrePlane},
-        {o.state, o.lecture}};
+    const QList<QList<QCommandLineOption>> groups{{o.listPoles, o.info, o.listOrientations,
+                                                   o.listDensity, o.exportFile, o.exportView,
+                                                   o.saveState},
+                                                  {o.cif, o.cell},
+                                                  {o.texture, o.orientations},
+                                                  {o.cif, o.pointGroup},
+                                                  {o.orientation, o.euler, o.centre, o.centrePlane},
+                                                  {o.state, o.lecture}};
     for (const QList<QCommandLineOption> &group : groups) {
         QStringList given;
         for (const QCommandLineOption &option : group)
@@ -1144,6 +1234,8 @@ std::optional<StartOptions> parseCommandLine(const QStringList &arguments, QStri
         options.mode = StartOptions::Mode::Info;
     else if (parser.isSet(o.listOrientations))
         options.mode = StartOptions::Mode::ListOrientations;
+    else if (parser.isSet(o.listDensity))
+        options.mode = StartOptions::Mode::ListDensity;
     else if (parser.isSet(o.exportFile))
         options.mode = StartOptions::Mode::Export;
     else if (parser.isSet(o.exportView))

@@ -26,6 +26,9 @@ enum ExitCode : int { ExitSuccess = 0, ExitFailure = 1, ExitBadInput = 2 };
 // How many orientations --texture generates without --count, and the most it takes.
 inline constexpr std::size_t DefaultTextureCount = 10'000, MaxTextureCount = 10'000'000;
 
+// The pole density's kernel half-width and --list-density's grid, degrees, by default.
+inline constexpr double DefaultHalfWidth = 5, DefaultDensityGrid = 5;
+
 // The exported figure's size in pixels when --size is not given (the 3-D
 // picture's is DefaultViewSize).
 inline constexpr int DefaultExportSize = 800;
@@ -37,6 +40,7 @@ struct StartOptions {
         ListPoles,
         Info,
         ListOrientations,
+        ListDensity,
         Export,
         ExportView,
         SaveState,
@@ -68,6 +72,11 @@ struct StartOptions {
     // --orientations FILE (with --phase): the set read, and the file as named.
     std::optional<OrientationScan> scan;
     QString scanPath;
+    // --pole-density, --halfwidth and --grid: the family whose density is
+    // computed over the set, the kernel's half-width and the listing's grid, degrees.
+    std::optional<FamilySpec> densityFamily;
+    double halfWidth = DefaultHalfWidth;
+    double grid = DefaultDensityGrid;
 };
 
 // Reads the state file at a path, as loadState does.

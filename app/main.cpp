@@ -11,12 +11,14 @@
 #include "io/WholeFile.h"
 #include "render/ViewPicture.h"
 #include "texture/OrientationList.h"
+#include "texture/PoleDensity.h"
 #include "ui/CrystalModel.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -68,6 +70,52 @@ int listPoles(const StartOptions &options)
     const QString list = poleList(crystalOf(options), options.listFamily,
                                   options.net.value_or(Net::EqualAngle), options.hemisphere);
     return print(list, "the poles") ? ExitSuccess : ExitFailure;
+}
+
+// The set of --orientations or --texture: the scan's, or `generated` made
+// from the texture; a scan cut short warns in one line.
+const OrientationSet &orientationSet(const StartOptions &options, OrientationSet &generated)
+{
+    if (options.scan) {
+        if (const std::optional<QString> warning =
+                shortScanWarning(options.scanPath, *options.scan))
+            reportError(*warning);
+        return options.scan->set;
+    }
+    generated = generateTexture(*options.texture, options.textureCount, options.seed);
+    return generated;
+}
+
+// The density of --pole-density on the grid of --grid, as CSV.
+int listDensity(const StartOptions &options)
+{
+    OrientationSet generated;
+    const OrientationSet &set = orientationSet(options, generated);
+    const PoleDensity density(set,
+                              laueFamilyNormals(crystalOf(options).inputs, *options.densityFamily),
+                              options.halfWidth);
+    const bool schmidt = options.net.value_or(Net::EqualArea) == Net::EqualArea;
+    const double z = options.hemisphere == Hemisphere::Lower ? -1 : 1;
+    constexpr double Radians = 3.14159265358979323846 / 180;
+    const int thetas = int(std::floor(90 / options.grid + 1e-9));
+    const int azimuths = int(std::ceil(360 / options.grid - 1e-9));
+    QString text = QStringLiteral("theta,azimuth,X,Y,mrd\n");
+    for (int i = 0; i <= thetas; ++i) {
+        const double theta = i * options.grid * Radians;
+        const double r =
+            schmidt ? 100 * std::sqrt(2.0) * std::sin(theta / 2) : 100 * std::tan(theta / 2);
+        for (int j = 0; j < (i == 0 ? 1 : azimuths); ++j) {
+            const double psi = j * options.grid * Radians;
+            const Vec3 y{std::sin(theta) * std::cos(psi), std::sin(theta) * std::sin(psi),
+                         z * std::cos(theta)};
+            text += QStringList{fixedText(i * options.grid, 2), fixedText(j * options.grid, 2),
+                                fixedText(r * std::cos(psi), 4), fixedText(r * std::sin(psi), 4),
+                                fixedText(density.mrd(y), 4)}
+                        .join(QLatin1Char(',')) +
+                    QLatin1Char('\n');
+        }
+    }
+    return print(text, "the density") ? ExitSuccess : ExitFailure;
 }
 
 // The set read or generated as CSV, written in pieces so that ten million rows need no
@@ -210,6 +258,8 @@ int main(int argc, char *argv[])
         return listPoles(*options);
     case StartOptions::Mode::ListOrientations:
         return listOrientations(*options);
+    case StartOptions::Mode::ListDensity:
+        return listDensity(*options);
     case StartOptions::Mode::Info:
         return print(crystalInfo(crystalOf(*options)), "the crystal") ? ExitSuccess : ExitFailure;
     case StartOptions::Mode::Export:

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TestTextureList : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ private slots:
     void sameSeedSameRows();
     void listsAFile_data();
     void listsAFile();
+    void listsTheDensity_data();
+    void listsTheDensity();
     void badOptions_data();
     void badOptions();
 };
@@ -90,6 +94,53 @@ void TestTextureList::listsAFile()
         QVERIFY2(oneLineNaming(run.err, warning, why), qPrintable(why));
 }
 
+void TestTextureList::listsTheDensity_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QByteArray>("centre");  // the row of theta 0
+    QTest::addColumn<QByteArray>("rimEast"); // theta 90, azimuth 0
+    // One Cube grain, {100}, 10 degrees: (kappa + 1) / 6 = 15.32 m.r.d. at the
+    // centre and at azimuth 0 on the rim, X = 100 sqrt(2) sin 45 = 100 on the
+    // Schmidt net, 100 tan 45 = 100 on the Wulff net.
+    QTest::newRow("Schmidt, 5 degrees")
+        << listed("--texture cube:1:0 --count 1 --pole-density 1,0,0 --halfwidth 10") << 1297
+        << QByteArray("0.00,0.00,0.0000,0.0000,15.3172")
+        << QByteArray("90.00,0.00,100.0000,0.0000,15.3172");
+    QTest::newRow("Wulff, 10 degrees, lower")
+        << listed("--texture cube:1:0 --count 1 --pole-density 1,0,0 --halfwidth 10 --grid 10 "
+                  "--net wulff --hemisphere lower")
+        << 1 + 9 * 36 << QByteArray("0.00,0.00,0.0000,0.0000,15.3172")
+        << QByteArray("90.00,0.00,100.0000,0.0000,15.3172");
+    QTest::newRow("a file") << QStringList{"--orientations", scanFile("list.txt"),
+                                           "--pole-density", "1,1,1",
+                                           "--grid",         "30"}
+                            << 1 + 3 * 12 << QByteArray("0.00,0.00,0.0000,0.0000,")
+                            << QByteArray("90.00,0.00,100.0000,0.0000,");
+}
+
+// The density on a grid: theta 0 once, then every step to 90, each at every
+// azimuth below 360; X, Y on the net.
+void TestTextureList::listsTheDensity()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, rows);
+    QFETCH(QByteArray, centre);
+    QFETCH(QByteArray, rimEast);
+    const Run run = runProgram(options + QStringList{"--list-density"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + rows);
+    QCOMPARE(lines[0], QByteArray("theta,azimuth,X,Y,mrd"));
+    QVERIFY2(lines[1].startsWith(centre), lines[1].constData());
+    const auto rim = std::find_if(lines.begin(), lines.end(), [](const QByteArray &line) {
+        return line.startsWith("90.00,0.00,");
+    });
+    QVERIFY(rim != lines.end());
+    QVERIFY2(rim->startsWith(rimEast), rim->constData());
+}
+
 void TestTextureList::badOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -127,6 +178,20 @@ void TestTextureList::badOptions_data()
     QTest::newRow("texture and file") << QStringList{"--texture", "cube", "--orientations",
                                                      scanFile("list.txt"), "--list-orientations"}
                                       << listed("--texture --orientations one of them");
+    QTest::newRow("density without a family")
+        << listed("--texture cube --list-density") << listed("--list-density --pole-density");
+    QTest::newRow("half-width 0")
+        << listed("--texture cube --pole-density 1,1,1 --halfwidth 0 --list-density")
+        << listed("--halfwidth '0' 1..30");
+    QTest::newRow("grid too fine")
+        << listed("--texture cube --pole-density 1,1,1 --grid 0.1 --list-density")
+        << listed("--grid '0.1' 0.5..30");
+    QTest::newRow("four indices on a cube")
+        << listed("--texture cube --pole-density 1,0,-1,0 --list-density")
+        << listed("--pole-density hexagonal");
+    QTest::newRow("family without a listing")
+        << listed("--texture cube --pole-density 1,1,1 --list-orientations")
+        << listed("--pole-density --list-density");
     QTest::newRow("two listings") << listed("--texture cube --list-orientations --list-poles")
                                   << listed("--list-poles --list-orientations one of them");
 }

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "texture/PoleDensity.h"
+
+#include "model/Lattice.h"
+#include "texture/Sampling.h"
+
+#include <chealpix.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <thread>
+
+namespace
+{
+
+constexpr double Pi = std::numbers::pi;
+
+// The side of the grid whose pixels (58.63 / nside degrees across) are at
+// most a quarter of the half-width, a power of two from 8 to 1024.
+int sideFor(double halfWidth)
+{
+    int side = 8;
+    while (side < 1024 && 58.63 / side > halfWidth / 4)
+        side *= 2;
+    return side;
+}
+
+} // namespace
+
+std::vector<Vec3> laueFamilyNormals(const CrystalInputs &crystal, const FamilySpec &family)
+{
+    if (family.kind != PoleKind::Plane)
+        return {};
+    CrystalInputs unturned = crystal;
+    unturned.euler = {};
+    unturned.construction = Construction::Exact;
+    applyMaterial(unturned);
+    const CellCorners corners = constructExactCell(unturned.cell, 0, 0, 0);
+    const Vec3 a = toVec3(corners[0]), b = toVec3(corners[2]), c = toVec3(corners[6]);
+    std::vector<Vec3> normals;
+    for (const FamilyMember &m : familyMembers(family, familyOperations(unturned), a, b, c))
+        for (const Vec3 n : {m.unit, -1.0 * m.unit})
+            if (std::none_of(normals.begin(), normals.end(), [n](Vec3 k) {
+                    return std::abs(k.x - n.x) + std::abs(k.y - n.y) + std::abs(k.z - n.z) < 1e-9;
+                }))
+                normals.push_back(n);
+    return normals;
+}
+
+PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &normals,
+                         double halfWidth)
+    : width(halfWidth), kappa(kernelKappa(halfWidth)),
+      // The kernel is below 1e-3 of its peak beyond 3.14 half-widths.
+      cutoff(std::cos(std::min(Pi, 3.2 * halfWidth * Pi / 180))), side(sideFor(halfWidth)),
+      coarseSide(8)
+{
+    // One of each pair n, -n: the density is even, and mrd() adds the other end.
+    std::vector<Vec3> half;
+    for (const Vec3 n : normals)
+        if (std::none_of(half.begin(), half.end(), [n](Vec3 k) {
+                return std::abs(k.x + n.x) + std::abs(k.y + n.y) + std::abs(k.z + n.z) < 1e-9;
+            }))
+            half.push_back(n);
+    const long pixels = nside2npix(side);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::vector<Bin>> parts(threads, std::vector<Bin>(std::size_t(pixels)));
+    std::vector<double> weights(threads, 0.0);
+    const auto work = [&](unsigned part) {
+        std::vector<Bin> &own = parts[part];
+        const std::size_t from = set.size() * part / threads,
+                          to = set.size() * (part + 1) / threads;
+        for (std::size_t k = from; k < to; ++k) {
+            const Matrix3 g = matrixFromQuaternion(set.quaternion(k));
+            const double w = set.weight(k);
+            weights[part] += w;
+            for (const Vec3 &h : half) {
+                // p = g^T h: the pole in sample coordinates.
+                const double p[3] = {g.m[0][0] * h.x + g.m[1][0] * h.y + g.m[2][0] * h.z,
+                                     g.m[0][1] * h.x + g.m[1][1] * h.y + g.m[2][1] * h.z,
+                                     g.m[0][2] * h.x + g.m[1][2] * h.y + g.m[2][2] * h.z};
+                long pixel = 0;
+                vec2pix_nest(side, p, &pixel);
+                Bin &bin = own[std::size_t(pixel)];
+                bin.weight += w;
+                bin.sum = bin.sum + w * Vec3{p[0], p[1], p[2]};
+            }
+        }
+    };
+    std::vector<std::thread> running;
+    for (unsigned part = 1; part < threads; ++part)
+        running.emplace_back(work, part);
+    work(0);
+    for (std::thread &t : running)
+        t.join();
+    bins = std::move(parts[0]);
+    double weight = weights[0];
+    for (unsigned part = 1; part < threads; ++part) {
+        weight += weights[part];
+        for (std::size_t b = 0; b < bins.size(); ++b) {
+            bins[b].weight += parts[part][b].weight;
+            bins[b].sum = bins[b].sum + parts[part][b].sum;
+        }
+    }
+    total = weight * double(2 * half.size());
+    for (long c = 0; c < nside2npix(coarseSide); ++c) {
+        double v[3];
+        pix2vec_nest(coarseSide, c, v);
+        coarse.push_back({v[0], v[1], v[2]});
+    }
+    // A coarse pixel lies within 1.5 times its mean width of its centre.
+    const double reach = std::acos(cutoff) + 1.5 * std::sqrt(4 * Pi / double(coarse.size()));
+    coarseReach = reach >= Pi ? -2.0 : std::cos(reach);
+}
+
+double PoleDensity::sumAt(Vec3 y) const
+{
+    double sum = 0;
+    const long children = long(side / coarseSide) * long(side / coarseSide);
+    for (std::size_t c = 0; c < coarse.size(); ++c) {
+        if (dot(coarse[c], y) < coarseReach)
+            continue;
+        for (long b = long(c) * children; b < long(c + 1) * children; ++b) {
+            const Bin &bin = bins[std::size_t(b)];
+            if (bin.weight == 0)
+                continue;
+            const double length = std::sqrt(dot(bin.sum, bin.sum));
+            const double cosine = dot(bin.sum, y) / length;
+            if (cosine < cutoff)
+                continue;
+            // The base clamped: rounding must not make it negative.
+            sum += bin.weight * std::pow(std::clamp((1 + cosine) / 2, 0.0, 1.0), kappa);
+        }
+    }
+    return sum;
+}
+
+double PoleDensity::mrd(Vec3 y) const
+{
+    if (total <= 0)
+        return 0;
+    return (kappa + 1) * (sumAt(y) + sumAt(-1.0 * y)) / total;
+}
