@@ -99,22 +99,25 @@ int listDensity(const StartOptions &options)
     constexpr double Radians = 3.14159265358979323846 / 180;
     const int thetas = int(std::floor(90 / options.grid + 1e-9));
     const int azimuths = int(std::ceil(360 / options.grid - 1e-9));
-    QString text = QStringLiteral("theta,azimuth,X,Y,mrd\n");
+    // The grid's directions, then their densities on all cores.
+    std::vector<Vec3> directions;
+    std::vector<QStringList> rows;
     for (int i = 0; i <= thetas; ++i) {
         const double theta = i * options.grid * Radians;
         const double r =
             schmidt ? 100 * std::sqrt(2.0) * std::sin(theta / 2) : 100 * std::tan(theta / 2);
         for (int j = 0; j < (i == 0 ? 1 : azimuths); ++j) {
             const double psi = j * options.grid * Radians;
-            const Vec3 y{std::sin(theta) * std::cos(psi), std::sin(theta) * std::sin(psi),
-                         z * std::cos(theta)};
-            text += QStringList{fixedText(i * options.grid, 2), fixedText(j * options.grid, 2),
-                                fixedText(r * std::cos(psi), 4), fixedText(r * std::sin(psi), 4),
-                                fixedText(density.mrd(y), 4)}
-                        .join(QLatin1Char(',')) +
-                    QLatin1Char('\n');
+            directions.push_back({std::sin(theta) * std::cos(psi), std::sin(theta) * std::sin(psi),
+                                  z * std::cos(theta)});
+            rows.push_back({fixedText(i * options.grid, 2), fixedText(j * options.grid, 2),
+                            fixedText(r * std::cos(psi), 4), fixedText(r * std::sin(psi), 4)});
         }
     }
+    const std::vector<double> values = density.mrd(directions);
+    QString text = QStringLiteral("theta,azimuth,X,Y,mrd\n");
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        text += (rows[k] << fixedText(values[k], 4)).join(QLatin1Char(',')) + QLatin1Char('\n');
     return print(text, "the density") ? ExitSuccess : ExitFailure;
 }
 

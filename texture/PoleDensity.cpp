@@ -16,6 +16,25 @@ namespace
 
 constexpr double Pi = std::numbers::pi;
 
+// The parts work is split into: the cores, at most 8.
+unsigned cores()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+// Runs work(part, cores()) for each part, each on a thread of its own but the
+// first, which runs here.
+template <typename Work> void onAllCores(const Work &work)
+{
+    const unsigned parts = cores();
+    std::vector<std::thread> running;
+    for (unsigned part = 1; part < parts; ++part)
+        running.emplace_back([&work, part, parts] { work(part, parts); });
+    work(0u, parts);
+    for (std::thread &t : running)
+        t.join();
+}
+
 // The side of the grid whose pixels (58.63 / nside degrees across) are at
 // most a quarter of the half-width, a power of two from 8 to 1024.
 int sideFor(double halfWidth)
@@ -63,13 +82,12 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
             }))
             half.push_back(n);
     const long pixels = nside2npix(side);
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const unsigned threads = cores();
     std::vector<std::vector<Bin>> parts(threads, std::vector<Bin>(std::size_t(pixels)));
     std::vector<double> weights(threads, 0.0);
-    const auto work = [&](unsigned part) {
+    onAllCores([&](unsigned part, unsigned count) {
         std::vector<Bin> &own = parts[part];
-        const std::size_t from = set.size() * part / threads,
-                          to = set.size() * (part + 1) / threads;
+        const std::size_t from = set.size() * part / count, to = set.size() * (part + 1) / count;
         for (std::size_t k = from; k < to; ++k) {
             const Matrix3 g = matrixFromQuaternion(set.quaternion(k));
             const double w = set.weight(k);
@@ -86,13 +104,7 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
                 bin.sum = bin.sum + w * Vec3{p[0], p[1], p[2]};
             }
         }
-    };
-    std::vector<std::thread> running;
-    for (unsigned part = 1; part < threads; ++part)
-        running.emplace_back(work, part);
-    work(0);
-    for (std::thread &t : running)
-        t.join();
+    });
     bins = std::move(parts[0]);
     double weight = weights[0];
     for (unsigned part = 1; part < threads; ++part) {
@@ -140,4 +152,14 @@ double PoleDensity::mrd(Vec3 y) const
     if (total <= 0)
         return 0;
     return (kappa + 1) * (sumAt(y) + sumAt(-1.0 * y)) / total;
+}
+
+std::vector<double> PoleDensity::mrd(const std::vector<Vec3> &ys) const
+{
+    std::vector<double> values(ys.size());
+    onAllCores([&](unsigned part, unsigned count) {
+        for (std::size_t k = ys.size() * part / count; k < ys.size() * (part + 1) / count; ++k)
+            values[k] = mrd(ys[k]);
+    });
+    return values;
 }

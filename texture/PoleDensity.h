@@ -33,6 +33,8 @@ public:
     // w_b the weight of the poles in bin b, m_b their mean direction, W the
     // weight of the set, |F| the number of normals. A uniform set gives 1.
     double mrd(Vec3 y) const;
+    // The same at every direction of `ys`, on all cores.
+    std::vector<double> mrd(const std::vector<Vec3> &ys) const;
 
     double halfWidth() const { return width; }
     int nside() const { return side; }

@@ -58,6 +58,7 @@ private slots:
     void oneCubeGrain();
     void gossMaxima();
     void integratesToOne();
+    void manyDirectionsAtOnce();
 };
 
 void TestPoleDensity::laueFamilies_data()
@@ -168,6 +169,20 @@ void TestPoleDensity::integratesToOne()
         sum += density.mrd({r * std::cos(golden * k), r * std::sin(golden * k), z});
     }
     QVERIFY2(std::abs(sum / N - 1) < 0.01, qPrintable(QString::number(sum / N)));
+}
+
+// The densities of many directions, computed on all cores, are each direction's own.
+void TestPoleDensity::manyDirectionsAtOnce()
+{
+    const PoleDensity density(texture("brass:1:8,random", 2000), cubicNormals(1, 1, 1), 5);
+    std::vector<Vec3> directions;
+    for (int theta = 0; theta <= 90; theta += 3)
+        for (int azimuth = 0; azimuth < 360; azimuth += 7)
+            directions.push_back(direction(theta, azimuth));
+    const std::vector<double> values = density.mrd(directions);
+    QCOMPARE(values.size(), directions.size());
+    for (std::size_t k = 0; k < directions.size(); ++k)
+        QCOMPARE(values[k], density.mrd(directions[k]));
 }
 
 STEREON_TEST(TestPoleDensity, None);
