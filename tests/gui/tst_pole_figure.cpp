@@ -554,14 +554,16 @@ void TestPoleFigure::hoverNamesThePoles()
     QFETCH(QString, names);
     ShowFigure();
     QTest::mouseMove(Figure()->canvas(), PixelOf(at));
-    QTRY_VERIFY2(LabelText("cursorLabel").startsWith(QStringLiteral("Kursor")),
-                 qPrintable(LabelText("cursorLabel")));
-    const QString text = LabelText("cursorLabel");
-    if (names.isEmpty())
-        QVERIFY2(!text.contains(QStringLiteral("biegun")), qPrintable(text));
-    else
-        QVERIFY2(text.endsWith(QStringLiteral("; biegun ") + names),
-                 qPrintable(QStringLiteral("expected the names %1, found %2").arg(names, text)));
+    // The move reaches the canvas through the event queue: until it does, the
+    // label may still read the previous place.
+    const auto named = [&names](const QString &text) {
+        return text.startsWith(QStringLiteral("Kursor")) &&
+               (names.isEmpty() ? !text.contains(QStringLiteral("biegun"))
+                                : text.endsWith(QStringLiteral("; biegun ") + names));
+    };
+    QTRY_VERIFY2(named(LabelText("cursorLabel")),
+                 qPrintable(QStringLiteral("expected the names '%1', found %2")
+                                .arg(names, LabelText("cursorLabel"))));
 }
 
 // Each scroll-bar change moves the selected pole at once, in the scene, the

@@ -520,15 +520,18 @@ void TestPresentation::figureWorksInside()
     const QPoint pixel = PixelOf({0, 17.6});
     QTest::mouseMove(canvas, pixel);
     const QRegularExpression reading(QStringLiteral("^Kursor: θ = ([0-9.]+)°"));
-    QTRY_VERIFY2(reading.match(LabelText("cursorLabel")).hasMatch(),
-                 qPrintable(LabelText("cursorLabel")));
-    // The Wulff net's theta = 2 atan(r / 100) at the pixel the cursor is on.
+    // The Wulff net's theta = 2 atan(r / 100) at the pixel the cursor is on;
+    // the move reaches the canvas through the event queue.
     const Point2 at = Figure()->canvasLayout().toFigure(QPointF(pixel));
     const double theta = degrees(2 * std::atan(std::hypot(at.x, at.y) / 100));
-    const double read = reading.match(LabelText("cursorLabel")).captured(1).toDouble();
-    QVERIFY2(std::abs(read - theta) <= 0.051,
-             qPrintable(
-                 QStringLiteral("%1, expected theta %2").arg(LabelText("cursorLabel")).arg(theta)));
+    const auto readsTheta = [&] {
+        const QRegularExpressionMatch match = reading.match(LabelText("cursorLabel"));
+        return match.hasMatch() && std::abs(match.captured(1).toDouble() - theta) <= 0.051;
+    };
+    QTRY_VERIFY2(
+        readsTheta(),
+        qPrintable(
+            QStringLiteral("%1, expected theta %2").arg(LabelText("cursorLabel")).arg(theta)));
 
     QTest::keyClick(Presentation(), Qt::Key_F3);
     QTRY_VERIFY(Figure()->families()->isVisible());
