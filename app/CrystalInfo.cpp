@@ -2,9 +2,8 @@
 #include "app/CrystalInfo.h"
 
 #include "base/Texts.h"
+#include "io/StateFile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
 
 #include <cmath>
@@ -12,10 +11,9 @@
 namespace
 {
 
-QString jsonText(const QString &text)
+QString jsonString(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return QString::fromUtf8(jsonText(text.toStdString()));
 }
 
 // The shortest digits that read back as the same double, with ".0" on whole numbers.
@@ -58,13 +56,13 @@ QString crystalInfo(const Crystal &crystal)
         material
             ? QLatin1Char('{') + member("number", QString::number(material->spaceGroup.number)) +
                   QStringLiteral(", ") +
-                  member("symbol", jsonText(utf8(material->spaceGroup.symbol))) + QLatin1Char('}')
+                  member("symbol", jsonString(utf8(material->spaceGroup.symbol))) + QLatin1Char('}')
             : QStringLiteral("null");
     QStringList families;
     for (std::size_t k = 0; k < in.families.size(); ++k) {
         const FamilySpec &family = in.families[k];
         QStringList items{
-            member("indices", jsonText(asciiIndices(family))),
+            member("indices", jsonString(asciiIndices(family))),
             member("members",
                    QString::number(crystal.members.size() > k ? crystal.members[k].size() : 0))};
         if (const std::optional<bool> absent = familyAbsent(in, family)) {
@@ -72,7 +70,7 @@ QString crystalInfo(const Crystal &crystal)
             if (*absent) {
                 const std::optional<int> n =
                     firstPresentMultiple(material->spaceGroup, family.indices);
-                items << member("firstPresent", n ? jsonText(asciiIndices(multipleOf(family, *n)))
+                items << member("firstPresent", n ? jsonString(asciiIndices(multipleOf(family, *n)))
                                                   : QStringLiteral("null"));
             }
         }
@@ -81,10 +79,10 @@ QString crystalInfo(const Crystal &crystal)
     const QStringList object{
         member("cell", QLatin1Char('{') + cellItems.join(QStringLiteral(", ")) + QLatin1Char('}')),
         member("spaceGroup", spaceGroup),
-        member("pointGroup", jsonText(utf8(pointGroupSymbol(crystal.group)))),
-        member("laueGroup", jsonText(utf8(pointGroupSymbol(laueGroup(crystal.group))))),
-        member("crystalSystem", jsonText(utf8(crystalSystemName(crystal.group)))),
-        member("name", material && !material->name.empty() ? jsonText(utf8(material->name))
+        member("pointGroup", jsonString(utf8(pointGroupSymbol(crystal.group)))),
+        member("laueGroup", jsonString(utf8(pointGroupSymbol(laueGroup(crystal.group))))),
+        member("crystalSystem", jsonString(utf8(crystalSystemName(crystal.group)))),
+        member("name", material && !material->name.empty() ? jsonString(utf8(material->name))
                                                            : QStringLiteral("null")),
         member("families",
                QLatin1Char('[') + families.join(QStringLiteral(", ")) + QLatin1Char(']'))};

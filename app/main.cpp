@@ -94,31 +94,39 @@ int listDensity(const StartOptions &options)
     const PoleDensity density(set,
                               laueFamilyNormals(crystalOf(options).inputs, *options.densityFamily),
                               options.halfWidth);
-    const bool schmidt = options.net.value_or(Net::EqualArea) == Net::EqualArea;
+    const Net net = options.net.value_or(Net::EqualArea);
     const double z = options.hemisphere == Hemisphere::Lower ? -1 : 1;
     constexpr double Radians = 3.14159265358979323846 / 180;
     const int thetas = int(std::floor(90 / options.grid + 1e-9));
     const int azimuths = int(std::ceil(360 / options.grid - 1e-9));
-    // The grid's directions, then their densities on all cores.
+    // The grid's directions, ring by ring, then their densities on all cores.
     std::vector<Vec3> directions;
-    std::vector<QStringList> rows;
-    for (int i = 0; i <= thetas; ++i) {
-        const double theta = i * options.grid * Radians;
-        const double r =
-            schmidt ? 100 * std::sqrt(2.0) * std::sin(theta / 2) : 100 * std::tan(theta / 2);
+    std::vector<std::pair<int, int>> steps; // theta's and the azimuth's
+    for (int i = 0; i <= thetas; ++i)
         for (int j = 0; j < (i == 0 ? 1 : azimuths); ++j) {
-            const double psi = j * options.grid * Radians;
+            const double theta = i * options.grid * Radians, psi = j * options.grid * Radians;
             directions.push_back({std::sin(theta) * std::cos(psi), std::sin(theta) * std::sin(psi),
                                   z * std::cos(theta)});
-            rows.push_back({fixedText(i * options.grid, 2), fixedText(j * options.grid, 2),
-                            fixedText(r * std::cos(psi), 4), fixedText(r * std::sin(psi), 4)});
+            steps.push_back({i, j});
+        }
+    const std::vector<double> values = density.mrd(directions);
+    // Written in pieces, so that a fine grid needs no text of all its rows.
+    constexpr std::size_t Rows = 16384;
+    QString text = QStringLiteral("theta,azimuth,X,Y,mrd\n");
+    for (std::size_t k = 0; k < directions.size(); ++k) {
+        const Point2 at = projectDirection(net, directions[k], PrimitiveRadius);
+        text += QStringList{fixedText(steps[k].first * options.grid, 2),
+                            fixedText(steps[k].second * options.grid, 2), fixedText(at.x, 4),
+                            fixedText(at.y, 4), fixedText(values[k], 4)}
+                    .join(QLatin1Char(',')) +
+                QLatin1Char('\n');
+        if ((k + 1) % Rows == 0 || k + 1 == directions.size()) {
+            if (!print(text, "the density"))
+                return ExitFailure;
+            text.clear();
         }
     }
-    const std::vector<double> values = density.mrd(directions);
-    QString text = QStringLiteral("theta,azimuth,X,Y,mrd\n");
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        text += (rows[k] << fixedText(values[k], 4)).join(QLatin1Char(',')) + QLatin1Char('\n');
-    return print(text, "the density") ? ExitSuccess : ExitFailure;
+    return ExitSuccess;
 }
 
 // The set read or generated as CSV, written in pieces so that ten million rows need no

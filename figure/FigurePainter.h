@@ -36,10 +36,10 @@ struct LegendEntry {
         LeftOut // the count of labels left out, drawn when there are any
     };
     Mark mark;
-    QString text; // indices as the labels write them: no minus sign, a bar over the digits
-    int family = -1;                                   // Mark::Family: the family's index
-    PoleKind kind = PoleKind::Plane;                   // Mark::Family and Mark::Companion
-    QPointF at{}; // the symbol's left end on the row's middle line, in the strip
+    QString text;    // indices as the labels write them: no minus sign, a bar over the digits
+    int family = -1; // Mark::Family: the family's index
+    PoleKind kind = PoleKind::Plane; // Mark::Family and Mark::Companion
+    QPointF at{};                    // the symbol's left end on the row's middle line, in the strip
     std::vector<std::pair<qsizetype, qsizetype>> bars{}; // the barred characters of `text`
     bool operator==(const LegendEntry &) const = default;
 };

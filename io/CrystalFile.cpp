@@ -3,6 +3,7 @@
 
 #include "base/Texts.h"
 #include "io/WholeFile.h"
+#include "model/Words.h"
 
 #include <gemmi/cif.hpp>
 #include <gemmi/numb.hpp>
@@ -36,25 +37,16 @@ QString tagText(const std::string &tag)
     return QString::fromStdString(tag);
 }
 
-// Whether two tags are the same (CIF's tags are the same in any case).
-bool sameTag(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // The line of the first item of `block` that holds one of `tags` (0 where none does).
 int lineOf(const cif::Block &block, std::initializer_list<const char *> tags)
 {
     for (const cif::Item &item : block.items)
         for (const char *tag : tags) {
-            if (item.type == cif::ItemType::Pair && sameTag(item.pair[0], tag))
+            if (item.type == cif::ItemType::Pair && equalNoCase(item.pair[0], tag))
                 return item.line_number;
             if (item.type == cif::ItemType::Loop)
                 for (const std::string &t : item.loop.tags)
-                    if (sameTag(t, tag))
+                    if (equalNoCase(t, tag))
                         return item.line_number;
         }
     return 0;

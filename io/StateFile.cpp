@@ -89,14 +89,6 @@ QByteArray quoted(std::string_view text)
     return '"' + QByteArray(text.data(), qsizetype(text.size())) + '"';
 }
 
-// `text` (UTF-8) as a JSON string, quoted and escaped.
-QByteArray jsonText(const std::string &text)
-{
-    const QByteArray array =
-        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
 // The shortest digits that read back as the same double.
 QByteArray numberText(double value)
 {
@@ -107,7 +99,8 @@ QByteArray numberText(double value)
 // setting of the tables.
 QByteArray spaceGroupText(const SpaceGroup &group)
 {
-    Members members{{"number", numberText(group.number)}, {"symbol", jsonText(group.symbol)}};
+    Members members{{"number", numberText(group.number)},
+                    {"symbol", jsonText(group.symbol)}};
     if (spaceGroupFromSymbol(group.symbol) != group) {
         std::vector<QByteArray> triplets;
         for (const std::string &triplet : operationTriplets(group))
@@ -970,4 +963,12 @@ std::optional<SavedState> loadStateIn(Language language, const QString &path, QS
 std::optional<SavedState> loadState(const QString &path, QString &error)
 {
     return loadStateIn(Language::English, path, error);
+}
+
+QByteArray jsonText(std::string_view text)
+{
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QString::fromUtf8(text.data(), qsizetype(text.size()))})
+            .toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
 }

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // The version this program writes, and the latest it reads (version 2 keeps
 // the crystal of a structure file; version 1 files read as before).
@@ -36,6 +37,9 @@ struct SavedState {
 // order, a newline at the end; every double written with the digits that read
 // back as the same double.
 QByteArray stateJson(const SavedState &state);
+
+// `text` (UTF-8) as a JSON string, quoted and escaped.
+QByteArray jsonText(std::string_view text);
 
 // The state the file's text holds. Nothing for text that is not a whole, valid
 // state of a version this program reads, with `error` set to one line naming

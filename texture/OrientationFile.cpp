@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "texture/OrientationFile.h"
 
+#include "model/Words.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,14 +14,6 @@ namespace
 {
 
 constexpr double Degrees = 180 / std::numbers::pi;
-
-bool equalNoCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view start)
 {

@@ -45,6 +45,14 @@ int sideFor(double halfWidth)
     return side;
 }
 
+// Whether `units` holds the unit vector n (to 1e-9).
+bool holds(const std::vector<Vec3> &units, Vec3 n)
+{
+    return std::any_of(units.begin(), units.end(), [n](Vec3 k) {
+        return std::abs(k.x - n.x) + std::abs(k.y - n.y) + std::abs(k.z - n.z) < 1e-9;
+    });
+}
+
 } // namespace
 
 std::vector<Vec3> laueFamilyNormals(const CrystalInputs &crystal, const FamilySpec &family)
@@ -60,9 +68,7 @@ std::vector<Vec3> laueFamilyNormals(const CrystalInputs &crystal, const FamilySp
     std::vector<Vec3> normals;
     for (const FamilyMember &m : familyMembers(family, familyOperations(unturned), a, b, c))
         for (const Vec3 n : {m.unit, -1.0 * m.unit})
-            if (std::none_of(normals.begin(), normals.end(), [n](Vec3 k) {
-                    return std::abs(k.x - n.x) + std::abs(k.y - n.y) + std::abs(k.z - n.z) < 1e-9;
-                }))
+            if (!holds(normals, n))
                 normals.push_back(n);
     return normals;
 }
@@ -77,9 +83,7 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
     // One of each pair n, -n: the density is even, and mrd() adds the other end.
     std::vector<Vec3> half;
     for (const Vec3 n : normals)
-        if (std::none_of(half.begin(), half.end(), [n](Vec3 k) {
-                return std::abs(k.x + n.x) + std::abs(k.y + n.y) + std::abs(k.z + n.z) < 1e-9;
-            }))
+        if (!holds(half, -1.0 * n))
             half.push_back(n);
     const long pixels = nside2npix(side);
     const unsigned threads = cores();

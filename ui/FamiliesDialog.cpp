@@ -35,14 +35,9 @@ namespace
 constexpr QSize DefaultSize(420, 460);
 constexpr int SwatchSide = 12; // the swatch of a family's colour and marker, in pixels
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString symbolText(PointGroup group)
 {
-    return fromUtf8(pointGroupSymbol(group));
+    return utf8(pointGroupSymbol(group));
 }
 
 // `formula` for a line that wraps: never broken after a slash ("6/mmm") or
@@ -126,7 +121,7 @@ QString neededCell(PointGroup group)
     QStringList cells;
     for (LatticeSystem lattice : neededLattices(group))
         cells << QStringLiteral("%1: %2").arg(latticeCell(lattice),
-                                              unbroken(fromUtf8(latticeCondition(lattice))));
+                                              unbroken(utf8(latticeCondition(lattice))));
     return FamiliesDialog::tr("%1 needs %2")
         .arg(unbroken(symbolText(group)), cells.join(FamiliesDialog::tr("; or ")));
 }
@@ -155,7 +150,7 @@ QString problemText(FamilyProblem problem, PoleKind kind, const std::vector<int>
     }
     case FamilyProblem::NotHexagonal:
         return FamiliesDialog::tr("Four indices need a cell in hexagonal axes: %1.")
-            .arg(unbroken(fromUtf8(latticeCondition(LatticeSystem::Hexagonal))));
+            .arg(unbroken(utf8(latticeCondition(LatticeSystem::Hexagonal))));
     case FamilyProblem::None:
         break;
     }
@@ -364,8 +359,8 @@ void FamiliesDialog::showGroup()
         groupMessage->setText(
             tr("The space group %1 gives %2 in the file's axes; another group leaves the "
                "file's crystal for the nearest typed cell.")
-                .arg(unbroken(fromUtf8(in.material->spaceGroup.symbol)),
-                     unbroken(fromUtf8(orientedPointGroup(in.material->spaceGroup.symbol)))));
+                .arg(unbroken(utf8(in.material->spaceGroup.symbol)),
+                     unbroken(utf8(orientedPointGroup(in.material->spaceGroup.symbol)))));
     else if (in.pointGroup && crystal.group != *in.pointGroup)
         groupMessage->setText(
             tr("%1; the families use %2, the group of the cell's lattice")

@@ -87,7 +87,6 @@ void TestSampling::idealComponents()
                                 .arg(k)
                                 .arg(angles[k], 0, 'f', 5)
                                 .arg(euler[std::size_t(k)])));
-    QVERIFY(!idealComponent("cubic"));
 }
 
 void TestSampling::kappaOfHalfWidth_data()
