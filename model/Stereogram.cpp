@@ -144,6 +144,19 @@ std::optional<Vec3> unprojectUpper(Net net, Point2 p, double radius)
     return Vec3{k * X, k * Y, 1 - rho2};
 }
 
+std::optional<Vec3> unprojectContinued(Net net, Point2 p, double radius)
+{
+    const double X = p.x / radius, Y = p.y / radius;
+    const double rho2 = X * X + Y * Y;
+    if (net == Net::EqualAngle)
+        return Vec3{2 * X / (1 + rho2), 2 * Y / (1 + rho2), (1 - rho2) / (1 + rho2)};
+    // The south pole, at sqrt2 R, within a rounding.
+    if (!(rho2 <= 2 * (1 + 1e-12)))
+        return std::nullopt;
+    const double k = std::sqrt(std::max(0.0, 2 - rho2));
+    return Vec3{k * X, k * Y, 1 - rho2};
+}
+
 double polarAngle(Vec3 v)
 {
     return std::atan2(std::hypot(v.x, v.y), v.z) / RadiansPerDegree;

@@ -50,6 +50,12 @@ Point2 projectDirection(Net net, Vec3 v, double radius);
 // counts as on it and gives z = 0).
 std::optional<Vec3> unprojectUpper(Net net, Point2 p, double radius);
 
+// The unit direction that projects to p on the net continued past the
+// primitive circle: within it, the upper hemisphere's; beyond it, the lower
+// hemisphere's just across the rim, (x, y) on the side of p (equal-angle: any
+// p; equal-area: up to sqrt2 R, beyond which there is none).
+std::optional<Vec3> unprojectContinued(Net net, Point2 p, double radius);
+
 // Whether direction v (any non-zero length) lies along +z or -z: its (x, y)
 // within 1e-9 of its length (as isUpper's equator, turned by 90 degrees). Such
 // a pole has no azimuth, and its plane's trace is the primitive.

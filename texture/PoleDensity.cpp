@@ -77,8 +77,7 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
                          double halfWidth)
     : width(halfWidth), kappa(kernelKappa(halfWidth)),
       // The kernel is below 1e-3 of its peak beyond 3.14 half-widths.
-      cutoff(std::cos(std::min(Pi, 3.2 * halfWidth * Pi / 180))), side(sideFor(halfWidth)),
-      coarseSide(8)
+      cutoff(std::cos(std::min(Pi, 3.2 * halfWidth * Pi / 180))), side(sideFor(halfWidth))
 {
     // One of each pair n, -n: the density is even, and mrd() adds the other end.
     std::vector<Vec3> half;
@@ -109,7 +108,7 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
             }
         }
     });
-    bins = std::move(parts[0]);
+    std::vector<Bin> bins = std::move(parts[0]);
     double weight = weights[0];
     for (unsigned part = 1; part < threads; ++part) {
         weight += weights[part];
@@ -119,51 +118,112 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
         }
     }
     total = weight * double(2 * half.size());
-    for (long c = 0; c < nside2npix(coarseSide); ++c) {
+    // Each bin as the unit mean of its poles and their weight.
+    mean.resize(bins.size());
+    binWeight.resize(bins.size());
+    for (std::size_t b = 0; b < bins.size(); ++b) {
+        binWeight[b] = bins[b].weight;
+        const double length = std::sqrt(dot(bins[b].sum, bins[b].sum));
+        mean[b] = length > 0 ? (1 / length) * bins[b].sum : Vec3{};
+    }
+    for (long c = 0; c < nside2npix(CoarseSide); ++c) {
         double v[3];
-        pix2vec_nest(coarseSide, c, v);
+        pix2vec_nest(CoarseSide, c, v);
         coarse.push_back({v[0], v[1], v[2]});
     }
-    // A coarse pixel lies within 1.5 times its mean width of its centre.
-    const double reach = std::acos(cutoff) + 1.5 * std::sqrt(4 * Pi / double(coarse.size()));
-    coarseReach = reach >= Pi ? -2.0 : std::cos(reach);
+    // ((1 + c) / 2)^kappa at t = 1 - c from 0 to 1 - cutoff, linear between
+    // entries: at most 1e-6 of the peak off at 5 degrees.
+    kernel.resize(KernelEntries + 2);
+    kernelStep = (1 - cutoff) / KernelEntries;
+    for (std::size_t k = 0; k < kernel.size(); ++k)
+        kernel[k] = std::pow(std::max(0.0, 1 - double(k) * kernelStep / 2), kappa);
 }
 
-double PoleDensity::sumAt(Vec3 y) const
+namespace
 {
-    double sum = 0;
-    const long children = long(side / coarseSide) * long(side / coarseSide);
-    for (std::size_t c = 0; c < coarse.size(); ++c) {
-        if (dot(coarse[c], y) < coarseReach)
-            continue;
-        for (long b = long(c) * children; b < long(c + 1) * children; ++b) {
-            const Bin &bin = bins[std::size_t(b)];
-            if (bin.weight == 0)
-                continue;
-            const double length = std::sqrt(dot(bin.sum, bin.sum));
-            const double cosine = dot(bin.sum, y) / length;
-            if (cosine < cutoff)
-                continue;
-            // The base clamped: rounding must not make it negative.
-            sum += bin.weight * std::pow(std::clamp((1 + cosine) / 2, 0.0, 1.0), kappa);
+
+// The side of the pixels the directions asked for are grouped by: a group's
+// candidate bins are found once.
+constexpr int GroupSide = 16;
+
+// The angle (radians) across a pixel of side `side` at most from its centre to a corner.
+double pixelReach(int side)
+{
+    return 1.5 * std::sqrt(4 * Pi / double(nside2npix(side)));
+}
+
+} // namespace
+
+std::vector<double> PoleDensity::mrd(const std::vector<Vec3> &ys) const
+{
+    std::vector<double> values(ys.size(), 0.0);
+    if (total <= 0 || ys.empty())
+        return values;
+    // Each direction asks for the sum at y and at -y (the other ends of the
+    // pairs); the asks are grouped by the pixel of side GroupSide they lie in.
+    std::vector<std::vector<std::pair<Vec3, std::size_t>>> groups(
+        std::size_t(nside2npix(GroupSide)));
+    for (std::size_t k = 0; k < ys.size(); ++k)
+        for (const Vec3 y : {ys[k], -1.0 * ys[k]}) {
+            const double v[3] = {y.x, y.y, y.z};
+            long pixel = 0;
+            vec2pix_nest(GroupSide, v, &pixel);
+            groups[std::size_t(pixel)].push_back({y, k});
         }
+    const double reach = std::acos(cutoff) + pixelReach(GroupSide);
+    const double binReach = reach >= Pi ? -2.0 : std::cos(reach);
+    const double coarseReach =
+        reach + pixelReach(CoarseSide) >= Pi ? -2.0 : std::cos(reach + pixelReach(CoarseSide));
+    const long children = long(side / CoarseSide) * long(side / CoarseSide);
+    std::vector<std::vector<double>> sums(cores());
+    onAllCores([&](unsigned part, unsigned count) {
+        std::vector<double> &own = sums[part];
+        own.assign(ys.size(), 0.0);
+        std::vector<Vec3> near;
+        std::vector<double> nearWeight;
+        for (std::size_t g = part; g < groups.size(); g += count) {
+            if (groups[g].empty())
+                continue;
+            double v[3];
+            pix2vec_nest(GroupSide, long(g), v);
+            const Vec3 centre{v[0], v[1], v[2]};
+            near.clear();
+            nearWeight.clear();
+            for (std::size_t c = 0; c < coarse.size(); ++c) {
+                if (dot(coarse[c], centre) < coarseReach)
+                    continue;
+                for (long b = long(c) * children; b < long(c + 1) * children; ++b)
+                    if (binWeight[std::size_t(b)] > 0 &&
+                        dot(mean[std::size_t(b)], centre) >= binReach) {
+                        near.push_back(mean[std::size_t(b)]);
+                        nearWeight.push_back(binWeight[std::size_t(b)]);
+                    }
+            }
+            for (const auto &[y, k] : groups[g]) {
+                double sum = 0;
+                for (std::size_t b = 0; b < near.size(); ++b) {
+                    const double t = (1 - dot(near[b], y)) / kernelStep;
+                    if (t >= KernelEntries)
+                        continue;
+                    const double at = std::max(t, 0.0);
+                    const std::size_t i = std::size_t(at);
+                    const double f = at - double(i);
+                    sum += nearWeight[b] * (kernel[i] + f * (kernel[i + 1] - kernel[i]));
+                }
+                own[k] += sum;
+            }
+        }
+    });
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+        double sum = 0;
+        for (const std::vector<double> &part : sums)
+            sum += part[k];
+        values[k] = (kappa + 1) * sum / total;
     }
-    return sum;
+    return values;
 }
 
 double PoleDensity::mrd(Vec3 y) const
 {
-    if (total <= 0)
-        return 0;
-    return (kappa + 1) * (sumAt(y) + sumAt(-1.0 * y)) / total;
-}
-
-std::vector<double> PoleDensity::mrd(const std::vector<Vec3> &ys) const
-{
-    std::vector<double> values(ys.size());
-    onAllCores([&](unsigned part, unsigned count) {
-        for (std::size_t k = ys.size() * part / count; k < ys.size() * (part + 1) / count; ++k)
-            values[k] = mrd(ys[k]);
-    });
-    return values;
+    return mrd(std::vector<Vec3>{y}).front();
 }

@@ -33,7 +33,8 @@ public:
     // w_b the weight of the poles in bin b, m_b their mean direction, W the
     // weight of the set, |F| the number of normals. A uniform set gives 1.
     double mrd(Vec3 y) const;
-    // The same at every direction of `ys`, on all cores.
+    // The same at every direction of `ys`, on all cores: directions near one
+    // another share the search for the bins near them.
     std::vector<double> mrd(const std::vector<Vec3> &ys) const;
 
     double halfWidth() const { return width; }
@@ -44,11 +45,14 @@ private:
         double weight = 0;
         Vec3 sum{};
     };
+    static constexpr int CoarseSide = 8; // the pixels whose children are looked at together
+    static constexpr std::size_t KernelEntries = 16384;
     double width, kappa, cutoff; // cutoff: the cosine beyond which the kernel is left out
-    int side, coarseSide;
-    double total = 0;         // W |F|
-    std::vector<Bin> bins;    // by nested pixel, the poles of one end of each normal pair
-    std::vector<Vec3> coarse; // the centres of the pixels of side coarseSide
-    double coarseReach;       // cosine of the cutoff plus the widest coarse pixel's radius
-    double sumAt(Vec3 y) const;
+    int side;
+    double total = 0;              // W |F|
+    std::vector<Vec3> mean;        // by nested pixel: the unit mean of the poles in it
+    std::vector<double> binWeight; // and their weight; the poles of one end of each pair
+    std::vector<Vec3> coarse;      // the centres of the pixels of side CoarseSide
+    std::vector<double> kernel;    // ((1 + c) / 2)^kappa by steps of kernelStep in 1 - c
+    double kernelStep = 0;
 };

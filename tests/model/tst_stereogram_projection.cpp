@@ -39,6 +39,8 @@ private slots:
     void unprojectKnownPoints();
     void outsideThePrimitive_data();
     void outsideThePrimitive();
+    void continuedPastThePrimitive_data();
+    void continuedPastThePrimitive();
     void polarAngleAndAzimuth_data();
     void polarAngleAndAzimuth();
     void hemisphere_data();
@@ -268,6 +270,42 @@ void TestStereogramProjection::outsideThePrimitive()
                  qPrintable(QString("%1 at %2: %3 is not a unit direction of the upper hemisphere")
                                 .arg(netName(net), vecText(p), vecText(*v))));
     }
+}
+
+void TestStereogramProjection::continuedPastThePrimitive_data()
+{
+    QTest::addColumn<Net>("net");
+    QTest::addColumn<Point2>("p");
+    QTest::addColumn<bool>("some");
+    QTest::addColumn<Vec3>("expected");
+    // theta = 100 degrees from +z at azimuth 0 (or 225): Wulff r = R tan(theta / 2),
+    // Schmidt r = R sqrt2 sin(theta / 2); the nets' radii run on past R.
+    const Vec3 at100{std::sin(radians(100)), 0, std::cos(radians(100))};
+    const double w = 100 * std::tan(radians(50)), s = 100 * Sqrt2 * std::sin(radians(50));
+    QTest::addRow("Wulff, 100 degrees") << Net::EqualAngle << Point2{w, 0} << true << at100;
+    QTest::addRow("Schmidt, 100 degrees") << Net::EqualArea << Point2{s, 0} << true << at100;
+    QTest::addRow("Schmidt, 100 degrees at 225")
+        << Net::EqualArea << Point2{-s / Sqrt2, -s / Sqrt2} << true
+        << Vec3{-at100.x / Sqrt2, -at100.x / Sqrt2, at100.z};
+    QTest::addRow("Wulff, inside") << Net::EqualAngle << Point2{R, R} << true << unit({1, 1, 1});
+    QTest::addRow("Schmidt, the south pole")
+        << Net::EqualArea << Point2{0, 100 * Sqrt2} << true << Vec3{0, 0, -1};
+    QTest::addRow("Schmidt, beyond") << Net::EqualArea << Point2{0, 142} << false << Vec3{};
+}
+
+void TestStereogramProjection::continuedPastThePrimitive()
+{
+    QFETCH(Net, net);
+    QFETCH(Point2, p);
+    QFETCH(bool, some);
+    QFETCH(Vec3, expected);
+    const std::optional<Vec3> found = unprojectContinued(net, p, 100.0);
+    QCOMPARE(bool(found), some);
+    if (found)
+        QVERIFY2(
+            distance(*found, expected) <= 1e-7,
+            qPrintable(QString("%1 at %2: expected %3, found %4")
+                           .arg(netName(net), vecText(p), vecText(expected), vecText(*found))));
 }
 
 void TestStereogramProjection::polarAngleAndAzimuth_data()
