@@ -161,6 +161,8 @@ QString accepts(const QString &name)
         return QStringLiteral("DEG: degrees 1..30");
     if (name == QLatin1String("grid"))
         return QStringLiteral("DEG: degrees 0.5..30");
+    if (name == QLatin1String("contours"))
+        return QStringLiteral("L1,L2,...: at most 20 rising numbers of m.r.d. from 0.01 to 1000");
     if (name == QLatin1String("count"))
         return QStringLiteral("N: a whole number 1..10000000");
     if (name == QLatin1String("seed"))
@@ -242,6 +244,11 @@ struct Options {
         QStringLiteral("With --list-density: the grid's step in theta and azimuth, degrees "
                        "0.5..30 (default 5)."),
         QStringLiteral("DEG")};
+    QCommandLineOption contours{
+        QStringLiteral("contours"),
+        QStringLiteral("With --pole-density and --export: the contour levels, m.r.d., rising "
+                       "(default 1, 2, 4, 8, ... up to the maximum)."),
+        QStringLiteral("L1,L2,...")};
     QCommandLineOption listDensity{
         QStringLiteral("list-density"),
         QStringLiteral("Print the density of --pole-density as CSV (theta,azimuth,X,Y,mrd) "
@@ -404,7 +411,7 @@ struct Options {
                 family,       plane,      pointGroup,  hkl,       uvw,         net,
                 hemisphere,   exportFile, exportView,  size,      state,       saveState,
                 lecture,      slide,      cif,         texture,   count,       seed,
-                orientations, phase,      poleDensity, halfWidth, grid};
+                orientations, phase,      poleDensity, halfWidth, grid,        contours};
     }
 
     // The options that each time they are given add a value.
@@ -426,10 +433,10 @@ struct Options {
                            poleFigure,  net,          hemisphere,   state,
                            listPoles,   info,         texture,      count,
                            seed,        orientations, phase,        listOrientations,
-                           poleDensity, halfWidth,    grid,         listDensity,
-                           exportFile,  caption,      exportView,   light,
-                           size,        saveState,    lecture,      slide,
-                           help,        version});
+                           poleDensity, halfWidth,    grid,         contours,
+                           listDensity, exportFile,   caption,      exportView,
+                           light,       size,         saveState,    lecture,
+                           slide,       help,         version});
     }
 };
 
@@ -819,8 +826,18 @@ bool readDensity(const QCommandLineParser &parser, const Options &o, StartOption
         error = QStringLiteral("--grid: goes only with --list-density");
         return false;
     }
-    if (parser.isSet(o.poleDensity) && !parser.isSet(o.listDensity)) {
-        error = QStringLiteral("--pole-density: goes only with --list-density");
+    if (parser.isSet(o.poleDensity) && !parser.isSet(o.listDensity) &&
+        !parser.isSet(o.exportFile)) {
+        error = QStringLiteral("--pole-density: goes only with --list-density or --export FILE");
+        return false;
+    }
+    if (parser.isSet(o.contours) && (!parser.isSet(o.poleDensity) || !parser.isSet(o.exportFile))) {
+        error = QStringLiteral("--contours: goes only with --pole-density H,K,L and --export FILE");
+        return false;
+    }
+    if (parser.isSet(o.caption) && parser.isSet(o.poleDensity)) {
+        error = QStringLiteral("--caption: goes only with the pole figure's --export, not with "
+                               "--pole-density");
         return false;
     }
     if (!parser.isSet(o.poleDensity))
@@ -841,6 +858,24 @@ bool readDensity(const QCommandLineParser &parser, const Options &o, StartOption
             return false;
         options.grid = *value;
     }
+    if (parser.isSet(o.contours)) {
+        const QString text = parser.value(o.contours);
+        const QStringList items = text.split(QLatin1Char(','));
+        static const QRegularExpression decimal(
+            QStringLiteral("\\A([0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\z"));
+        for (const QString &item : items) {
+            const double value = item.toDouble();
+            if (!decimal.match(item).hasMatch() || value < 0.01 || value > 1000 ||
+                items.size() > 20 ||
+                (!options.contours.empty() && value <= options.contours.back())) {
+                error = say("--contours: %1 is not a list of levels; it takes %2",
+                            {shownText(text), accepts(QStringLiteral("contours"))});
+                options.contours.clear();
+                return false;
+            }
+            options.contours.push_back(value);
+        }
+    }
     return true;
 }
 
@@ -859,13 +894,16 @@ bool readTexture(const QCommandLineParser &parser, const Options &o, StartOption
         return false;
     }
     const bool set = parser.isSet(o.texture) || parser.isSet(o.orientations);
-    const bool listed = parser.isSet(o.listOrientations) || parser.isSet(o.listDensity);
+    const bool listed = parser.isSet(o.listOrientations) || parser.isSet(o.listDensity) ||
+                        (parser.isSet(o.poleDensity) && parser.isSet(o.exportFile));
     if (listed != set) {
-        error = set ? say("%1: goes only with --list-orientations or --list-density",
+        error = set ? say("%1: goes only with --list-orientations, --list-density or "
+                          "--pole-density with --export",
                           {parser.isSet(o.texture) ? dashed(o.texture) : dashed(o.orientations)})
                     : say("%1: goes only with --texture SPEC or --orientations FILE",
                           {parser.isSet(o.listOrientations) ? dashed(o.listOrientations)
-                                                            : dashed(o.listDensity)});
+                           : parser.isSet(o.listDensity)    ? dashed(o.listDensity)
+                                                            : dashed(o.poleDensity)});
         return false;
     }
     if (!readDensity(parser, o, options, error))

@@ -77,6 +77,7 @@ struct StartOptions {
     std::optional<FamilySpec> densityFamily;
     double halfWidth = DefaultHalfWidth;
     double grid = DefaultDensityGrid;
+    std::vector<double> contours; // --contours: the levels, m.r.d.; none: the doubling ones
 };
 
 // Reads the state file at a path, as loadState does.

@@ -10,6 +10,7 @@
 #include "io/FigureFile.h"
 #include "io/WholeFile.h"
 #include "render/ViewPicture.h"
+#include "texture/DensityGrid.h"
 #include "texture/OrientationList.h"
 #include "texture/PoleDensity.h"
 #include "ui/CrystalModel.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 namespace
 {
@@ -154,11 +156,39 @@ int listOrientations(const StartOptions &options)
                : ExitFailure;
 }
 
+// The texture figure of --pole-density written to --export's file.
+int exportTexture(const StartOptions &options, char *program)
+{
+    OrientationSet generated;
+    const OrientationSet &set = orientationSet(options, generated);
+    const CrystalInputs crystal = crystalOf(options).inputs;
+    const PoleDensity density(set, laueFamilyNormals(crystal, *options.densityFamily),
+                              options.halfWidth);
+    TextureScene scene;
+    scene.grid = std::make_shared<const DensityGrid>(
+        densityGrid(density, options.net.value_or(Net::EqualArea),
+                    options.hemisphere == Hemisphere::Lower, PrimitiveRadius));
+    scene.levels = options.contours;
+    scene.family = familySpecText(*options.densityFamily);
+    scene.count = set.size();
+    scene.halfWidth = options.halfWidth;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    QGuiApplication application(argc, &program);
+    QString error;
+    if (exportTextureFigure(options.exportPath, options.exportSize, scene, options.english, &error))
+        return ExitSuccess;
+    reportError(QStringLiteral("--export: ") + error);
+    return ExitFailure;
+}
+
 int exportFile(const StartOptions &options, char *program)
 {
     if (!writable(options, "--export",
                   "a file name ending .png, .svg or .pdf in a writable folder"))
         return ExitBadInput;
+    if (options.densityFamily)
+        return exportTexture(options, program);
     if (const std::optional<QString> warning = cellWarning(options))
         reportError(*warning);
     qputenv("QT_QPA_PLATFORM", "offscreen");

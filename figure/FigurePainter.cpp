@@ -3,6 +3,7 @@
 
 #include "base/Font.h"
 #include "base/Texts.h"
+#include "figure/FigureStyle.h"
 #include "figure/FigureTexts.h"
 #include "figure/LabelPlacement.h"
 
@@ -28,9 +29,7 @@ namespace
 constexpr double NominalSide = 500; // the area's shorter side at which one unit is one pixel
 constexpr double DiskMargin = 30;   // room for labels between the primitive and the edges
 constexpr double LegendRow = 17, LegendPad = 6, LegendSymbol = 18, LegendGap = 16;
-constexpr double LabelPixels = 12, SmallPixels = 11, TitlePixels = 14;
-constexpr double MinTextPixels = 9; // the least any text of the figure is drawn at
-constexpr double LabelGap = 3;      // between a mark's edge and its label
+constexpr double LabelGap = 3; // between a mark's edge and its label
 constexpr double LabelPad = 1.5;
 constexpr double UpperDot = 3.6, LowerRing = 6.5, SelectedDot = 4.6, SelectedRing = 7.5;
 constexpr double TargetRing = 10.5, AxisCross = 4.5;
@@ -42,9 +41,6 @@ constexpr int NetSamples = 91; // the points of each of the net's lines
 // How far (in pixels) a drawn line may stray from its sampled curve.
 constexpr double LineTolerance = 0.15;
 
-const QColor Paper(Qt::white);
-const QColor Ink(25, 25, 25);
-const QColor Grey(95, 95, 95);
 const QColor NetMajor(165, 165, 165);
 const QColor NetMinor(218, 218, 218);
 const QColor Selected = QColor::fromRgb(SelectedColour);
@@ -53,14 +49,6 @@ const QColor TrailColour(225, 95, 0);
 const QColor MeasureColour(115, 55, 200);
 const QColor TraceColour(0, 85, 85, 170); // the marked planes' traces
 const QColor Backdrop(255, 255, 255, 200);
-const QColor AxisX(200, 0, 0), AxisY(0, 140, 0); // the 3-D view's axis colours, darkened
-
-// The figure's font for a text of `nominal` pixels at `unit`: growing with the
-// figure, but never below MinTextPixels, so that a small picture stays readable.
-QFont figureFont(double nominal, double unit, bool bold = false)
-{
-    return programFont(std::max(MinTextPixels, nominal * unit), bold);
-}
 
 QPen linePen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {

@@ -4,6 +4,7 @@
 
 #include "base/Language.h"
 #include "figure/PoleFigure.h"
+#include "figure/TextureFigure.h"
 
 #include <QString>
 
@@ -27,3 +28,7 @@ std::optional<ExportFormat> exportFormatOf(const QString &path);
 // behind, and an existing file at `path` keeps its contents.
 bool exportFigure(const QString &path, int size, const FigureScene &scene, bool english,
                   QString *error, Language messages = Language::English);
+
+// The texture figure of `scene` written as exportFigure writes the pole figure.
+bool exportTextureFigure(const QString &path, int size, const TextureScene &scene, bool english,
+                         QString *error, Language messages = Language::English);

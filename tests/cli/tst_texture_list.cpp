@@ -6,6 +6,8 @@
 #include "TestMain.h"
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ private slots:
     void listsAFile();
     void listsTheDensity_data();
     void listsTheDensity();
+    void writesTheFigure_data();
+    void writesTheFigure();
     void badOptions_data();
     void badOptions();
 };
@@ -141,6 +145,44 @@ void TestTextureList::listsTheDensity()
     QVERIFY2(rim->startsWith(rimEast), rim->constData());
 }
 
+void TestTextureList::writesTheFigure_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start");  // the file's first bytes
+    QTest::addColumn<QStringList>("texts"); // in an SVG: the family, the bar's unit, a level
+    QTest::newRow("PNG") << "cube.png" << QStringList() << QByteArray("\x89PNG") << QStringList();
+    QTest::newRow("SVG, levels given")
+        << "cube.svg" << listed("--contours 0.5,3,12") << QByteArray("<?xml")
+        << listed("{1 0 0} m.r.d. >0.5< >3< >12<");
+    QTest::newRow("PDF, Wulff, lower") << "cube.pdf" << listed("--net wulff --hemisphere lower")
+                                       << QByteArray("%PDF") << QStringList();
+}
+
+// --pole-density with --export writes the texture figure in the format of
+// the file's extension, and nothing on the standard streams.
+void TestTextureList::writesTheFigure()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, start);
+    QFETCH(QStringList, texts);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    const Run run = runProgram(
+        listed("--texture cube:1:0 --count 1 --pole-density 1,0,0 --halfwidth 10 --size 400 "
+               "--english --export") +
+        QStringList{path} + options);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.isEmpty() && run.err.isEmpty(), run.err.constData());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith(start), bytes.left(16).constData());
+    for (const QString &text : texts)
+        QVERIFY2(bytes.contains(text.toUtf8()), qPrintable(text));
+}
+
 void TestTextureList::badOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -192,6 +234,20 @@ void TestTextureList::badOptions_data()
     QTest::newRow("family without a listing")
         << listed("--texture cube --pole-density 1,1,1 --list-orientations")
         << listed("--pole-density --list-density");
+    QTest::newRow("contours without a figure")
+        << listed("--texture cube --pole-density 1,1,1 --contours 1,2 --list-density")
+        << listed("--contours --pole-density --export");
+    QTest::newRow("contours falling")
+        << listed("--texture cube --pole-density 1,1,1 --contours 2,1 --export /tmp/x.png")
+        << listed("--contours '2,1' rising");
+    QTest::newRow("contours a word")
+        << listed("--texture cube --pole-density 1,1,1 --contours 1,two --export /tmp/x.png")
+        << listed("--contours '1,two' m.r.d.");
+    QTest::newRow("figure without a set") << listed("--pole-density 1,1,1 --export /tmp/x.png")
+                                          << listed("--pole-density --texture --orientations");
+    QTest::newRow("caption on the texture figure")
+        << listed("--texture cube --pole-density 1,1,1 --caption --export /tmp/x.png")
+        << listed("--caption --pole-density");
     QTest::newRow("two listings") << listed("--texture cube --list-orientations --list-poles")
                                   << listed("--list-poles --list-orientations one of them");
 }
