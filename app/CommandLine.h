@@ -24,7 +24,7 @@
 enum ExitCode : int { ExitSuccess = 0, ExitFailure = 1, ExitBadInput = 2 };
 
 // How many orientations --texture generates without --count, and the most it takes.
-inline constexpr std::size_t DefaultTextureCount = 10'000, MaxTextureCount = 10'000'000;
+inline constexpr std::size_t DefaultTextureCount = 10'000;
 
 // The pole density's kernel half-width and --list-density's grid, degrees, by default.
 inline constexpr double DefaultHalfWidth = 5, DefaultDensityGrid = 5;

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+// The most orientations a set is generated with.
+inline constexpr std::size_t MaxTextureCount = 10'000'000;
+
 // One part of a texture: uniform orientations, or a component g0 spread by the
 // kernel of half-width `halfWidth` degrees (0: every orientation g0 itself).
 struct TextureComponent {

@@ -58,28 +58,6 @@ const FamilySpec *listedAs(const std::vector<FamilySpec> &families, const Family
     return found == families.end() ? nullptr : &*found;
 }
 
-// The numbers of `typed`: whole numbers separated by spaces or commas, with an
-// ASCII or a typographic minus; nothing when anything else is typed.
-std::optional<std::vector<int>> typedIndices(const QString &typed)
-{
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
-    QString plain = typed;
-    plain.replace(QChar(0x2212), QLatin1Char('-'));
-    std::vector<int> values;
-    for (const QString &part : plain.split(separators, Qt::SkipEmptyParts)) {
-        if (!number.match(part).hasMatch())
-            return std::nullopt;
-        bool ok = false;
-        const int value = part.toInt(&ok);
-        // A number too long for an int lies outside the indices' range all the same.
-        const int beyond = part.startsWith(QLatin1Char('-')) ? -MaxIndex - 1 : MaxIndex + 1;
-        values.push_back(ok ? value : beyond);
-    }
-    return values;
-}
-
 // A swatch of a family's colour in its marker's shape, for `ratio` device pixels per pixel.
 QIcon swatch(PoleMarker marker, const QColor &colour, qreal ratio)
 {
@@ -126,7 +104,38 @@ QString neededCell(PointGroup group)
         .arg(unbroken(symbolText(group)), cells.join(FamiliesDialog::tr("; or ")));
 }
 
-// Why `indices` typed for a family of `kind` were refused.
+QLabel *messageLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+std::optional<std::vector<int>> typedIndices(const QString &typed)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+    QString plain = typed;
+    plain.replace(QChar(0x2212), QLatin1Char('-'));
+    std::vector<int> values;
+    for (const QString &part : plain.split(separators, Qt::SkipEmptyParts)) {
+        if (!number.match(part).hasMatch())
+            return std::nullopt;
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        // A number too long for an int lies outside the indices' range all the same.
+        const int beyond = part.startsWith(QLatin1Char('-')) ? -MaxIndex - 1 : MaxIndex + 1;
+        values.push_back(ok ? value : beyond);
+    }
+    return values;
+}
+
 QString problemText(FamilyProblem problem, PoleKind kind, const std::vector<int> &indices)
 {
     switch (problem) {
@@ -156,18 +165,6 @@ QString problemText(FamilyProblem problem, PoleKind kind, const std::vector<int>
     }
     return {};
 }
-
-QLabel *messageLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-} // namespace
 
 FamiliesDialog::FamiliesDialog(QWidget *parent) : QDialog(parent), crystal(computeCrystal({}))
 {

@@ -24,6 +24,12 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// The numbers of `typed`: whole numbers separated by spaces or commas, with an
+// ASCII or a typographic minus; nothing when anything else is typed.
+std::optional<std::vector<int>> typedIndices(const QString &typed);
+// Why `indices` typed for a family of `kind` were refused, in the windows' language.
+QString problemText(FamilyProblem problem, PoleKind kind, const std::vector<int> &indices);
+
 class FamiliesDialog : public QDialog
 {
     Q_OBJECT

@@ -55,6 +55,8 @@ const Table Tables[] = {
           QT_TRANSLATE_NOOP("HelpWindow", "Save the lecture's state, open a saved one")},
          {"F1", QT_TRANSLATE_NOOP("HelpWindow", "This help")},
          {"F2", QT_TRANSLATE_NOOP("HelpWindow", "Open or close the pole figure")},
+         {"F4",
+          QT_TRANSLATE_NOOP("HelpWindow", "Open or close the texture pole figure of many grains")},
          {"F11", QT_TRANSLATE_NOOP("HelpWindow", "The presentation: both views full screen")},
      }},
     {QT_TRANSLATE_NOOP("HelpWindow", "The main window's controls"),
@@ -82,6 +84,12 @@ const Table Tables[] = {
      {
          {QT_TRANSLATE_NOOP("HelpWindow", "Pole figure"),
           QT_TRANSLATE_NOOP("HelpWindow", "Open or close the pole figure (F2)")},
+         {QT_TRANSLATE_NOOP("HelpWindow", "Texture…"),
+          QT_TRANSLATE_NOOP("HelpWindow",
+                            "The texture pole figure: the density of a family's poles over a "
+                            "set of orientations, generated or read from an EBSD file; Ctrl+drag "
+                            "turns the crystal over it, a right-click takes a grain's orientation "
+                            "(F4)")},
          {QT_TRANSLATE_NOOP("HelpWindow", "Presentation"),
           QT_TRANSLATE_NOOP("HelpWindow", "Both views full screen (F11)")},
          {QT_TRANSLATE_NOOP("HelpWindow", "Reset view"),

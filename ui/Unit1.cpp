@@ -19,6 +19,7 @@
 #include "ui/Placement.h"
 #include "ui/PoleFigureWindow.h"
 #include "ui/PresentationWindow.h"
+#include "ui/TextureWindow.h"
 #include "ui/Unit2.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), crystal(new CrystalModel(this
     crystalView = new CrystalView(OGLPanel, this);
     crystalView->setCrystal(crystal->crystal());
     createPoleFigure();
+    createTexture();
     setUpPresentation();
     setUpHelp();
     slideTurn = new QVariantAnimation(this);
@@ -726,6 +728,7 @@ void TForm1::showViewTexts()
     openCrystalAction->setText(figureTexts(programLanguage().english()).menuOpenCrystal);
     poleFigureAction->setText(figureTexts(programLanguage().english()).windowTitle);
     presentationAction->setText(tr("Presentation"));
+    textureAction->setText(tr("Texture…"));
     exactCellAction->setText(figureTexts(programLanguage().english()).menuExactCell);
     showViewMessage();
 
@@ -838,6 +841,7 @@ TForm1::~TForm1()
 {
     delete presentationWindow; // it gives the figure back first
     delete poleFigure;
+    delete texture;
     delete helpWindow;
 }
 
@@ -875,6 +879,44 @@ void TForm1::createPoleFigure()
     connect(crystal, &CrystalModel::changed, poleFigure, &PoleFigureWindow::setCrystal);
 }
 
+// The texture figure's window, hidden, with F4 and the entry after the pole
+// figure's in the view's menu (F4 also on the pole figure) to open and close it.
+void TForm1::createTexture()
+{
+    texture = new TextureWindow;
+    texture->setCrystal(crystal->crystal());
+    textureAction = new QAction(this);
+    textureAction->setObjectName(QStringLiteral("textureAction"));
+    textureAction->setCheckable(true);
+    textureAction->setShortcut(Qt::Key_F4);
+    addAction(textureAction);
+    poleFigure->addAction(textureAction);
+    const QList<QAction *> entries = viewMenu->actions();
+    viewMenu->insertAction(entries.value(entries.indexOf(poleFigureAction) + 1), textureAction);
+    connect(textureAction, &QAction::toggled, this, &TForm1::setTextureShown);
+    connect(texture, &TextureWindow::shownChanged, textureAction, &QAction::setChecked);
+    connect(texture, &TextureWindow::orientationChosen, crystal, &CrystalModel::setEuler);
+    connect(crystal, &CrystalModel::changed, texture, &TextureWindow::setCrystal);
+}
+
+void TForm1::setTextureShown(bool shown)
+{
+    if (!shown) {
+        texture->hide();
+        return;
+    }
+    if (!texture->isVisible()) {
+        // Over the middle of the main window's screen, whole on it.
+        const QRect screen = this->screen()->availableGeometry();
+        const QSize size = texture->size().boundedTo(screen.size() - QSize(40, 60));
+        texture->resize(size);
+        texture->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    texture->show();
+    texture->raise();
+    texture->activateWindow();
+}
+
 // F1 opens the help over the window it is pressed in, here and on the figure
 // (and in the presentation, which adds the same action).
 void TForm1::setUpHelp()
@@ -895,7 +937,7 @@ void TForm1::showHelp()
     helpWindow->showOver(active && active != helpWindow ? active : this);
 }
 
-// F1, F2 and F11 where they reach a control or the view as keys rather than as
+// F1, F2, F4 and F11 where they reach a control or the view as keys rather than as
 // the window's shortcuts (where the keyboard follows the pointer).
 bool TForm1::actionKeyPress(const QKeyEvent &press)
 {
@@ -903,6 +945,7 @@ bool TForm1::actionKeyPress(const QKeyEvent &press)
         return false;
     QAction *action = press.key() == Qt::Key_F1    ? helpAction
                       : press.key() == Qt::Key_F2  ? poleFigureAction
+                      : press.key() == Qt::Key_F4  ? textureAction
                       : press.key() == Qt::Key_F11 ? presentationAction
                                                    : nullptr;
     if (!action)

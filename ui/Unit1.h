@@ -29,6 +29,7 @@ class QMenu;
 class QTimer;
 class QVariantAnimation;
 class PoleFigureWindow;
+class TextureWindow;
 struct SavedState;
 class PresentationWindow;
 class TForm2;
@@ -96,6 +97,11 @@ public:
     PoleFigureWindow *poleFigure = nullptr;
     // Shows the pole figure beside the main window, or hides it.
     void setPoleFigureShown(bool shown);
+
+    // The texture figure's window: top-level, hidden until F4 ("Texture…" in the
+    // view's menu) opens it; it follows the crystal and turns it.
+    TextureWindow *texture = nullptr;
+    void setTextureShown(bool shown);
 
     // The presentation: the 3-D view and the pole figure full screen, for a
     // lecture hall (F11 here and on the figure, and the view's menu); null
@@ -182,6 +188,7 @@ private:
     void showViewMessage();
     void FocusDrop(QWidget *control);
     void createPoleFigure();
+    void createTexture();
     bool actionKeyPress(const QKeyEvent &press);
     void setUpPresentation();
     void setUpHelp();
@@ -208,6 +215,7 @@ private:
     QAction *saveViewAction = nullptr;
 
     QAction *poleFigureAction = nullptr;
+    QAction *textureAction = nullptr;
     QAction *exactCellAction = nullptr;
     QAction *saveStateAction = nullptr;
     QAction *openStateAction = nullptr;
