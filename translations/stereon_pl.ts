@@ -780,6 +780,18 @@ i płaszczyznę wybranego kierunku</translation>
         <source>Print the crystal and its families as JSON and exit</source>
         <translation>Wypisz kryształ i jego rodziny jako JSON i zakończ</translation>
     </message>
+    <message>
+        <source>Open or close the texture pole figure of many grains</source>
+        <translation>Otwórz lub zamknij teksturową figurę biegunową wielu ziaren</translation>
+    </message>
+    <message>
+        <source>Texture…</source>
+        <translation>Tekstura…</translation>
+    </message>
+    <message>
+        <source>The texture pole figure: the density of a family&apos;s poles over a set of orientations, generated or read from an EBSD file; Ctrl+drag turns the crystal over it, a right-click takes a grain&apos;s orientation (F4)</source>
+        <translation>Teksturowa figura biegunowa: gęstość biegunów rodziny w zbiorze orientacji wygenerowanym lub wczytanym z pliku EBSD; Ctrl+przeciąganie obraca nad nią kryształ, prawy przycisk daje mu orientację ziarna (F4)</translation>
+    </message>
 </context>
 <context>
     <name>OrientationDialog</name>
@@ -1680,6 +1692,10 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>Crystallographic information files (*.cif *.CIF)</source>
         <translation>Pliki informacji krystalograficznej (*.cif *.CIF)</translation>
     </message>
+    <message>
+        <source>Texture…</source>
+        <translation>Tekstura…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1713,6 +1729,200 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>OpenGL is not available: the OpenGL context could not be made current.</source>
         <translation>OpenGL jest niedostępny: nie udało się uaktywnić kontekstu OpenGL.</translation>
+    </message>
+</context>
+<context>
+    <name>TextureFigure</name>
+    <message>
+        <source>Texture pole figure</source>
+        <translation>Teksturowa figura biegunowa</translation>
+    </message>
+    <message>
+        <source>N = %1, half-width %2°</source>
+        <translation>N = %1, półszerokość %2°</translation>
+    </message>
+    <message>
+        <source>Wulff net (equal-angle)</source>
+        <translation>siatka Wulffa (równokątna)</translation>
+    </message>
+    <message>
+        <source>Schmidt net (equal-area)</source>
+        <translation>siatka Schmidta (równopolowa)</translation>
+    </message>
+    <message>
+        <source>Upper hemisphere</source>
+        <translation>górna półkula</translation>
+    </message>
+    <message>
+        <source>Lower hemisphere</source>
+        <translation>dolna półkula</translation>
+    </message>
+    <message>
+        <source>m.r.d.</source>
+        <translation>m.r.d.</translation>
+    </message>
+    <message>
+        <source>Maximum %1 m.r.d. at θ = %2°, azimuth %3</source>
+        <translation>Maksimum %1 m.r.d. przy θ = %2°, azymut %3</translation>
+    </message>
+    <message>
+        <source>No texture</source>
+        <translation>Brak tekstury</translation>
+    </message>
+</context>
+<context>
+    <name>TextureWindow</name>
+    <message>
+        <source>&amp;Generated</source>
+        <translation>&amp;Wygenerowana</translation>
+    </message>
+    <message>
+        <source>&amp;Texture:</source>
+        <translation>&amp;Tekstura:</translation>
+    </message>
+    <message>
+        <source>NAME[:WEIGHT[:HALFWIDTH]], … with NAME random, cube, goss, brass, copper, s or φ1/Φ/φ2 in degrees</source>
+        <translation>NAZWA[:WAGA[:PÓŁSZEROKOŚĆ]], … gdzie NAZWA to random, cube, goss, brass, copper, s lub φ1/Φ/φ2 w stopniach</translation>
+    </message>
+    <message>
+        <source>&amp;Orientations:</source>
+        <translation>&amp;Orientacje:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Ziarno losowania:</translation>
+    </message>
+    <message>
+        <source>From a &amp;file (.ang, .ctf, .csv, .txt)</source>
+        <translation>Z &amp;pliku (.ang, .ctf, .csv, .txt)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>P&amp;hase:</source>
+        <translation>&amp;Faza:</translation>
+    </message>
+    <message>
+        <source>most indexed</source>
+        <translation>najczęściej zindeksowana</translation>
+    </message>
+    <message>
+        <source>&amp;Planes {hkl}:</source>
+        <translation>Pł&amp;aszczyzny {hkl}:</translation>
+    </message>
+    <message>
+        <source>Half-&amp;width:</source>
+        <translation>Półszero&amp;kość:</translation>
+    </message>
+    <message>
+        <source>&amp;Contours (m.r.d.):</source>
+        <translation>Poziomi&amp;ce (m.r.d.):</translation>
+    </message>
+    <message>
+        <source>1, 2, 4, 8, … up to the maximum</source>
+        <translation>1, 2, 4, 8, … do maksimum</translation>
+    </message>
+    <message>
+        <source>&amp;Net:</source>
+        <translation>&amp;Siatka:</translation>
+    </message>
+    <message>
+        <source>Schmidt (equal-area)</source>
+        <translation>Schmidta (równopolowa)</translation>
+    </message>
+    <message>
+        <source>Wulff (equal-angle)</source>
+        <translation>Wulffa (równokątna)</translation>
+    </message>
+    <message>
+        <source>Schmidt&apos;s equal-area net is the custom for textures: equal areas of the sphere, equal areas of the figure.</source>
+        <translation>Równopolowa siatka Schmidta to zwyczaj w teksturach: równe pola sfery, równe pola figury.</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>górna</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>dolna</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Rysuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Take the nearest grain&apos;s orientation</source>
+        <translation>Weź orientację najbliższego ziarna</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag turns the crystal, whose poles are drawn over the density; right-click takes a grain&apos;s orientation.</source>
+        <translation>Ctrl+przeciąganie obraca kryształ, którego bieguny leżą na gęstości; prawy przycisk daje mu orientację ziarna.</translation>
+    </message>
+    <message>
+        <source>Open orientations</source>
+        <translation>Otwórz orientacje</translation>
+    </message>
+    <message>
+        <source>Orientations (*.ang *.ctf *.csv *.txt);;All files (*)</source>
+        <translation>Orientacje (*.ang *.ctf *.csv *.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The contours are rising numbers of m.r.d. from 0.01 to 1000, at most 20, e.g. 1, 2, 4, 8.</source>
+        <translation>Poziomice to rosnące liczby m.r.d. od 0.01 do 1000, najwyżej 20, np. 1, 2, 4, 8.</translation>
+    </message>
+    <message>
+        <source>Choose a file of orientations.</source>
+        <translation>Wybierz plik z orientacjami.</translation>
+    </message>
+    <message>
+        <source>The texture: %1.</source>
+        <translation>Tekstura: %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the figure is as it was.</source>
+        <translation>Anulowano: figura jest taka, jak była.</translation>
+    </message>
+    <message>
+        <source>Point at the figure to read its density.</source>
+        <translation>Wskaż punkt figury, by odczytać gęstość.</translation>
+    </message>
+    <message>
+        <source>Choose a texture and press Draw.</source>
+        <translation>Wybierz teksturę i naciśnij Rysuj.</translation>
+    </message>
+    <message>
+        <source>θ = %1°, azimuth = %2: %3 m.r.d.</source>
+        <translation>θ = %1°, azymut = %2: %3 m.r.d.</translation>
+    </message>
+    <message>
+        <source>texture.png</source>
+        <translation>tekstura.png</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Prze&amp;glądaj…</translation>
+    </message>
+    <message>
+        <source>Hemi&amp;sphere:</source>
+        <translation>Półk&amp;ula:</translation>
     </message>
 </context>
 <context>

@@ -347,7 +347,7 @@ void TextureWindow::retranslate()
     seedLabel->setText(tr("S&eed:"));
     fileButton->setText(tr("From a &file (.ang, .ctf, .csv, .txt)"));
     fileLabel->setText(tr("File:"));
-    fileButtonOpen->setText(tr("O&pen…"));
+    fileButtonOpen->setText(tr("&Browse…"));
     if (drawnSource.path.isEmpty() && pathLabel->text().isEmpty())
         pathLabel->setText(tr("none"));
     phaseLabel->setText(tr("P&hase:"));
@@ -361,7 +361,7 @@ void TextureWindow::retranslate()
     netBox->setItemText(1, tr("Wulff (equal-angle)"));
     netBox->setToolTip(tr("Schmidt's equal-area net is the custom for textures: equal areas of "
                           "the sphere, equal areas of the figure."));
-    hemisphereLabel->setText(tr("&Hemisphere:"));
+    hemisphereLabel->setText(tr("Hemi&sphere:"));
     hemisphereBox->setItemText(0, tr("upper"));
     hemisphereBox->setItemText(1, tr("lower"));
     drawButton->setText(tr("&Draw"));
