@@ -2,11 +2,14 @@
 // Speed of the pole figure: one repaint of an 800 x 800 figure into an image
 // with its background cached and without the cache, the cubic standard
 // projection with every family up to index 3 and its labels placed, and the
-// whole cost of one model change (scene and repaint) while the pole's path grows. On a shared
+// whole cost of one model change (scene and repaint) while the pole's path grows, and
+// one repaint of a texture figure with its density computed. On a shared
 // machine read the "min" rows. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 #include "figure/FigurePainter.h"
 #include "figure/PoleFigure.h"
+#include "figure/TextureFigure.h"
+#include "texture/Sampling.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -132,6 +136,39 @@ BENCHMARK_CAPTURE(BM_Change, path_360, 360)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 BENCHMARK_CAPTURE(BM_Change, path_full, int(PoleTrail::MaxPoints))
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+
+// One repaint of the texture figure of 1,000,000 uniform orientations' {111}
+// at a half-width of 5 degrees, the density computed once: with the cache
+// (the figure kept as pixels, the crystal's poles drawn over it) and without.
+void BM_TextureRepaint(benchmark::State &state, bool cached)
+{
+    std::string error;
+    const OrientationSet set = generateTexture(*parseTexture("random", error), 1000000, 1);
+    const PoleDensity density(
+        set, laueFamilyNormals(CrystalInputs{}, {PoleKind::Plane, {1, 1, 1}, std::nullopt, true}),
+        5);
+    TextureScene scene;
+    scene.grid = std::make_shared<const DensityGrid>(
+        densityGrid(density, Net::EqualArea, false, PrimitiveRadius));
+    scene.family = QStringLiteral("{1 1 1}");
+    scene.count = set.size();
+    scene.crystalPoles = {{0, 0}, {50, 50}, {-50, 50}, {50, -50}};
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    TextureCache cache;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        paintTextureFigure(painter, QSizeF(Size), scene, false, cached ? &cache : nullptr);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_TextureRepaint, cached, true)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_TextureRepaint, uncached, false)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 

@@ -45,9 +45,14 @@ DensityGrid densityGrid(const PoleDensity &density, Net net, bool lower, double 
     std::vector<std::size_t> where;
     directions.reserve(std::size_t(side) * std::size_t(side));
     grid.values.assign(std::size_t(side) * std::size_t(side), NaN);
+    // The nodes within two steps of the primitive: enough for every cell
+    // that the circle crosses.
+    const double within = radius + 2 * grid.step;
     for (int j = 0; j < side; ++j)
         for (int i = 0; i < side; ++i)
-            if (std::optional<Vec3> v = unprojectContinued(net, grid.node(i, j), radius)) {
+            if (const Point2 p = grid.node(i, j); std::hypot(p.x, p.y) > within)
+                continue;
+            else if (std::optional<Vec3> v = unprojectContinued(net, p, radius)) {
                 directions.push_back(lower ? Vec3{v->x, v->y, -v->z} : *v);
                 where.push_back(std::size_t(j) * std::size_t(side) + std::size_t(i));
             }

@@ -15,9 +15,10 @@ struct DensityGrid {
     double radius = 100; // of the primitive circle, in figure units
     double step = 1;     // between nodes, in figure units
     int half = 0;        // nodes from the centre to an edge: node i at (i - half) step
-    // m.r.d. by rows from y = -half step, x fastest; NaN where the net has no
-    // direction. Nodes past the primitive carry the density just across the
-    // rim (the net continued), so that the field runs on through the circle.
+    // m.r.d. by rows from y = -half step, x fastest; NaN more than two steps
+    // outside the primitive and where the net has no direction. Nodes past the
+    // primitive carry the density just across the rim (the net continued), so
+    // that the field runs on through the circle.
     std::vector<double> values;
     double maximum = 0;      // the largest value at a node within the disk
     Point2 maximumAt{};      // that node

@@ -135,7 +135,8 @@ std::optional<std::vector<TextureComponent>> parseTexture(std::string_view spec,
     std::vector<TextureComponent> components;
     for (const std::string_view item : split(spec, ',')) {
         const std::vector<std::string_view> fields = split(item, ':');
-        const std::string quoted = "'" + std::string(item) + "'";
+        std::string quoted(1, '\'');
+        quoted.append(item).push_back('\'');
         TextureComponent component;
         const std::string_view name = fields[0];
         if (name == "random") {
