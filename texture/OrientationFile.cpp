@@ -4,6 +4,7 @@
 #include "model/Words.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -23,15 +24,21 @@ bool startsWithNoCase(std::string_view text, std::string_view start)
 // The fields of `line` between any of `separators`, empty ones left out.
 std::vector<std::string_view> fields(std::string_view line, std::string_view separators)
 {
+    // A table of the separators: a scan of millions of rows looks up each character once.
+    std::array<bool, 256> separator{};
+    for (const char c : separators)
+        separator[static_cast<unsigned char>(c)] = true;
+    const auto apart = [&separator](char c) { return separator[static_cast<unsigned char>(c)]; };
     std::vector<std::string_view> out;
-    std::size_t from = 0;
-    while (from < line.size()) {
-        const std::size_t start = line.find_first_not_of(separators, from);
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t end = line.find_first_of(separators, start);
-        out.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        from = end == std::string_view::npos ? line.size() : end;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && apart(line[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < line.size() && !apart(line[at]))
+            ++at;
+        if (at > start)
+            out.push_back(line.substr(start, at - start));
     }
     return out;
 }

@@ -90,11 +90,13 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
     std::vector<double> weights(threads, 0.0);
     onAllCores([&](unsigned part, unsigned count) {
         std::vector<Bin> &own = parts[part];
+        // Summed here and stored once: the parts' sums share a cache line.
+        double weight = 0;
         const std::size_t from = set.size() * part / count, to = set.size() * (part + 1) / count;
         for (std::size_t k = from; k < to; ++k) {
             const Matrix3 g = matrixFromQuaternion(set.quaternion(k));
             const double w = set.weight(k);
-            weights[part] += w;
+            weight += w;
             for (const Vec3 &h : half) {
                 // p = g^T h: the pole in sample coordinates.
                 const double p[3] = {g.m[0][0] * h.x + g.m[1][0] * h.y + g.m[2][0] * h.z,
@@ -107,6 +109,7 @@ PoleDensity::PoleDensity(const OrientationSet &set, const std::vector<Vec3> &nor
                 bin.sum = bin.sum + w * Vec3{p[0], p[1], p[2]};
             }
         }
+        weights[part] = weight;
     });
     std::vector<Bin> bins = std::move(parts[0]);
     double weight = weights[0];
