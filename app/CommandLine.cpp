@@ -926,6 +926,11 @@ bool readTexture(const QCommandLineParser &parser, const Options &o, StartOption
             error = QStringLiteral("--orientations: ") + why;
             return false;
         }
+        // The phase sets the crystal, unless the options set it.
+        if (!parser.isSet(o.cell) && !parser.isSet(o.pointGroup) && !parser.isSet(o.cif))
+            for (const ScanPhase &p : options.scan->phases)
+                if (p.number == options.scan->phase)
+                    applyPhase(p, options.inputs);
         return true;
     }
     if (!parser.isSet(o.texture))

@@ -189,17 +189,22 @@ std::optional<int> firstPresentMultiple(const SpaceGroup &group, Indices plane)
 
 CellParameters drawingCell(const Material &material)
 {
-    const auto [a, b, c] = material.lengths;
+    return drawingCell(material.lengths, material.angles);
+}
+
+CellParameters drawingCell(const std::array<double, 3> &lengths,
+                           const std::array<double, 3> &angles)
+{
+    const auto [a, b, c] = lengths;
     constexpr double Radians = std::numbers::pi / 180.0;
-    const double ca = std::cos(material.angles[0] * Radians),
-                 cb = std::cos(material.angles[1] * Radians),
-                 cg = std::cos(material.angles[2] * Radians);
+    const double ca = std::cos(angles[0] * Radians), cb = std::cos(angles[1] * Radians),
+                 cg = std::cos(angles[2] * Radians);
     // |u a + v b + w c| for the four body diagonals (u, v, w = +-1).
     double diagonal = 0;
     for (const auto &[u, v] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
         diagonal = std::max(diagonal, std::sqrt(a * a + b * b + c * c + 2 * u * v * a * b * cg +
                                                 2 * u * a * c * cb + 2 * v * b * c * ca));
     const double scale = std::min(double(StartEdge) / std::max({a, b, c}), 95.0 / diagonal);
-    return {float(a * scale),          float(b * scale),          float(c * scale),
-            float(material.angles[0]), float(material.angles[1]), float(material.angles[2])};
+    return {float(a * scale), float(b * scale), float(c * scale),
+            float(angles[0]), float(angles[1]), float(angles[2])};
 }

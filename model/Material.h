@@ -85,3 +85,6 @@ std::optional<int> firstPresentMultiple(const SpaceGroup &group, Indices plane);
 // longest edge StartEdge world units, made smaller where the longest body
 // diagonal would reach beyond 95 (inside the sphere of radius 100).
 CellParameters drawingCell(const Material &material);
+// The same for a cell of these lengths (any unit) and angles (degrees).
+CellParameters drawingCell(const std::array<double, 3> &lengths,
+                           const std::array<double, 3> &angles);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "texture/OrientationFile.h"
 
+#include "model/Material.h"
 #include "model/Words.h"
 
 #include <algorithm>
@@ -41,6 +42,52 @@ std::vector<std::string_view> fields(std::string_view line, std::string_view sep
             out.push_back(line.substr(start, at - start));
     }
     return out;
+}
+
+// The Laue group of TSL's symmetry code (the monoclinic 2, 20 and 21 differ
+// only in the unique axis, which the cell gives).
+std::optional<PointGroup> tslLaueGroup(int code)
+{
+    switch (code) {
+    case 1:
+        return PointGroup::Ci;
+    case 2:
+    case 20:
+    case 21:
+        return PointGroup::C2h;
+    case 22:
+        return PointGroup::D2h;
+    case 4:
+        return PointGroup::C4h;
+    case 42:
+        return PointGroup::D4h;
+    case 3:
+        return PointGroup::C3i;
+    case 32:
+        return PointGroup::D3d;
+    case 6:
+        return PointGroup::C6h;
+    case 62:
+        return PointGroup::D6h;
+    case 23:
+        return PointGroup::Th;
+    case 43:
+        return PointGroup::Oh;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The Laue group of Oxford's Laue group number, 1..11.
+std::optional<PointGroup> oxfordLaueGroup(int number)
+{
+    constexpr PointGroup Groups[] = {PointGroup::Ci,  PointGroup::C2h, PointGroup::D2h,
+                                     PointGroup::C4h, PointGroup::D4h, PointGroup::C3i,
+                                     PointGroup::D3d, PointGroup::C6h, PointGroup::D6h,
+                                     PointGroup::Th,  PointGroup::Oh};
+    if (number < 1 || number > 11)
+        return std::nullopt;
+    return Groups[number - 1];
 }
 
 // A number, the whole field; with `decimalComma`, a comma stands for the point.
@@ -174,7 +221,9 @@ bool readAng(std::string_view text, Reading &r, OrientationFileProblem &problem)
             } else if (const auto name = angValue(line, "MaterialName"); name && current) {
                 r.phaseNumbered(current).name = std::string(*name);
             } else if (const auto code = angValue(line, "Symmetry"); code && current) {
-                r.phaseNumbered(current).symmetry = int(number(*code).value_or(0));
+                ScanPhase &phase = r.phaseNumbered(current);
+                phase.symmetry = int(number(*code).value_or(0));
+                phase.laue = tslLaueGroup(phase.symmetry);
             } else if (const auto cell = angValue(line, "LatticeConstants"); cell && current) {
                 const std::vector<std::string_view> f = fields(*cell, " \t");
                 std::array<double, 6> c{};
@@ -256,6 +305,7 @@ bool readCtf(std::string_view text, Reading &r, OrientationFileProblem &problem)
                     p.name = std::string(f[2]);
                 if (f.size() >= 4)
                     p.symmetry = int(number(f[3]).value_or(0));
+                p.laue = oxfordLaueGroup(p.symmetry);
                 if (f.size() >= 5)
                     p.spaceGroup = int(number(f[4]).value_or(0));
                 continue;
@@ -409,4 +459,16 @@ std::optional<OrientationScan> readOrientations(std::string_view text, Orientati
         return std::nullopt;
     }
     return scan;
+}
+
+void applyPhase(const ScanPhase &phase, CrystalInputs &inputs)
+{
+    if (!phase.cell)
+        return;
+    const std::array<double, 6> &c = *phase.cell;
+    dropMaterial(inputs);
+    inputs.cell = drawingCell({c[0], c[1], c[2]}, {c[3], c[4], c[5]});
+    inputs.construction = Construction::Exact;
+    if (phase.laue && fits(*phase.laue, inputs.cell))
+        inputs.pointGroup = phase.laue;
 }

@@ -5,6 +5,8 @@
 // crystal frame: no change of reference frame. Plain C++, no Qt.
 #pragma once
 
+#include "model/Crystal.h"
+#include "model/PointGroup.h"
 #include "texture/OrientationSet.h"
 
 #include <array>
@@ -26,6 +28,9 @@ struct ScanPhase {
     int symmetry = 0;   // the TSL symmetry code (.ang) or Laue group number (.ctf); 0 unknown
     int spaceGroup = 0; // .ctf only; 0 not given
     std::size_t indexed = 0;
+    // The Laue group the code names (TSL's codes 1, 2, 20, 21, 22, 4, 42, 3,
+    // 32, 6, 62, 23, 43; Oxford's numbers 1..11); nothing for another code.
+    std::optional<PointGroup> laue;
 };
 
 struct OrientationScan {
@@ -62,3 +67,9 @@ struct OrientationFileProblem {
 std::optional<OrientationScan> readOrientations(std::string_view text, OrientationFormat format,
                                                 std::optional<int> phase,
                                                 OrientationFileProblem &problem);
+
+// The crystal of a scan's phase: its cell drawn with the true axial ratios
+// (drawingCell) and built exactly, and its Laue group where the cell has that
+// group's symmetry; a crystal of a structure file is left. Nothing changes
+// for a phase whose header gives no cell.
+void applyPhase(const ScanPhase &phase, CrystalInputs &inputs);

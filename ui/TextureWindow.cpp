@@ -79,6 +79,7 @@ void run(QPromise<TextureResult> &promise, const Job &job)
     r.error.clear();
     if (!job.keepSet || !r.set) {
         r.warning.clear();
+        r.phase.reset();
         if (job.source.path.isEmpty()) {
             r.set = std::make_shared<const OrientationSet>(
                 generateTexture(job.components, job.source.count, job.source.seed));
@@ -92,6 +93,9 @@ void run(QPromise<TextureResult> &promise, const Job &job)
                 return;
             }
             r.warning = shortScanWarning(job.source.path, *scan).value_or(QString());
+            for (const ScanPhase &p : scan->phases)
+                if (p.number == scan->phase)
+                    r.phase = p;
             r.set = std::make_shared<const OrientationSet>(std::move(scan->set));
         }
         r.density.reset();
@@ -99,7 +103,11 @@ void run(QPromise<TextureResult> &promise, const Job &job)
     promise.setProgressValue(1);
     if (promise.isCanceled())
         return;
-    const std::vector<Vec3> normals = laueFamilyNormals(job.crystal, job.family);
+    // A scan's phase sets the crystal, whose symmetry makes the family.
+    CrystalInputs crystal = job.crystal;
+    if (r.phase && !(job.keepSet && job.last.set))
+        applyPhase(*r.phase, crystal);
+    const std::vector<Vec3> normals = laueFamilyNormals(crystal, job.family);
     if (!r.density || !sameNormals(normals, r.normals) || r.density->halfWidth() != job.halfWidth) {
         r.density = std::make_shared<const PoleDensity>(*r.set, normals, job.halfWidth);
         r.normals = normals;
@@ -564,8 +572,14 @@ void TextureWindow::jobDone()
         return;
     }
     messageLabel->setText(done.warning);
+    const bool newSet = done.set != result.set;
     result = std::move(done);
     drawnSource = pendingSource;
+    if (newSet && result.phase && result.phase->cell) {
+        CrystalInputs inputs = crystal.inputs;
+        applyPhase(*result.phase, inputs);
+        emit crystalChosen(inputs);
+    }
     figureScene.grid = result.grid;
     figureScene.family = familySpecText(drawnFamily);
     figureScene.count = result.set->size();

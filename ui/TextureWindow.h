@@ -9,6 +9,7 @@
 
 #include "figure/TextureFigure.h"
 #include "model/Crystal.h"
+#include "texture/OrientationFile.h"
 #include "texture/OrientationSet.h"
 #include "texture/PoleDensity.h"
 #include "texture/Sampling.h"
@@ -49,8 +50,9 @@ struct TextureResult {
     std::vector<Vec3> normals; // the family's, which the density was made of
     std::shared_ptr<const PoleDensity> density;
     std::shared_ptr<const DensityGrid> grid;
-    QString error;   // one line: why the set could not be had
-    QString warning; // one line: a scan cut short
+    std::optional<ScanPhase> phase; // the phase read, where the set is a scan's
+    QString error;                  // one line: why the set could not be had
+    QString warning;                // one line: a scan cut short
 };
 
 class TextureWindow : public QWidget
@@ -97,6 +99,8 @@ public slots:
 signals:
     // The crystal turned on the figure, or a grain's orientation taken.
     void orientationChosen(const EulerAngles &euler);
+    // A scan's phase was read: the crystal it gives (applyPhase).
+    void crystalChosen(const CrystalInputs &inputs);
     // The window has been shown or hidden (not merely minimised).
     void shownChanged(bool shown);
     // A job has ended: drawn, failed or cancelled.

@@ -896,6 +896,7 @@ void TForm1::createTexture()
     connect(textureAction, &QAction::toggled, this, &TForm1::setTextureShown);
     connect(texture, &TextureWindow::shownChanged, textureAction, &QAction::setChecked);
     connect(texture, &TextureWindow::orientationChosen, crystal, &CrystalModel::setEuler);
+    connect(texture, &TextureWindow::crystalChosen, crystal, &CrystalModel::setInputs);
     connect(crystal, &CrystalModel::changed, texture, &TextureWindow::setCrystal);
 }
 

@@ -62,6 +62,7 @@ private slots:
     void nearestGrainTaken();
     void cancelledJobChangesNothing();
     void refusedFamilyChangesNothing();
+    void scansPhaseSetsTheCrystal();
 };
 
 void TestTextureWindow::initTestCase()
@@ -208,6 +209,29 @@ void TestTextureWindow::refusedFamilyChangesNothing()
     QVERIFY(!Texture()->isWorking());
     QCOMPARE(Texture()->scene().grid, before);
     QCOMPARE(TextureMessage(), QStringLiteral("The indices must not all be zero."));
+}
+
+// A scan's phase gives the crystal its cell and Laue group: the magnesium of
+// steel.ctf's phase 2 (Laue group 9, 6/mmm; c / a = 5.211 / 3.209).
+void TestTextureWindow::scansPhaseSetsTheCrystal()
+{
+    Texture()->show();
+    TextureSource source;
+    source.path = scanFile("steel.ctf");
+    source.phase = 2;
+    Texture()->setSource(source);
+    Texture()
+        ->findChild<QLineEdit *>(QStringLiteral("familyEdit"))
+        ->setText(QStringLiteral("0 0 1"));
+    QSignalSpy done(Texture(), &TextureWindow::finished);
+    Texture()->apply();
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QVERIFY2(Texture()->scene().grid, qPrintable(TextureMessage()));
+    const CrystalInputs &in = Form1->crystalModel()->inputs();
+    QCOMPARE(in.pointGroup, std::optional<PointGroup>(PointGroup::D6h));
+    QVERIFY2(std::abs(in.cell.edgeC / in.cell.edgeA - 5.211 / 3.209) < 1e-5,
+             qPrintable(QStringLiteral("c / a = %1").arg(in.cell.edgeC / in.cell.edgeA)));
+    QCOMPARE(in.construction, Construction::Exact);
 }
 
 STEREON_TEST(TestTextureWindow, Program);

@@ -45,6 +45,8 @@ private slots:
     void readsScans();
     void refusesBadText_data();
     void refusesBadText();
+    void phaseSetsTheCrystal_data();
+    void phaseSetsTheCrystal();
 };
 
 void TestOrientationFiles::formatsByName_data()
@@ -184,6 +186,45 @@ void TestOrientationFiles::refusesBadText()
                               phase ? std::optional(phase) : std::nullopt, problem));
     QCOMPARE(int(problem.line), line);
     QVERIFY2(QString::fromStdString(problem.what).contains(says), problem.what.c_str());
+}
+
+void TestOrientationFiles::phaseSetsTheCrystal_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QString>("group"); // the Laue group's symbol
+    QTest::addColumn<double>("ratio");  // c / a of the cell drawn
+    QTest::addColumn<double>("gamma");
+    // The headers' cells and codes: TSL 43 and Oxford's 11 are m-3m, Oxford's 9
+    // is 6/mmm; magnesium's c / a = 5.211 / 3.209.
+    QTest::newRow(".ang, nickel") << "nickel.ang" << 1 << "m-3m" << 1.0 << 90.0;
+    QTest::newRow(".ctf, iron") << "steel.ctf" << 1 << "m-3m" << 1.0 << 90.0;
+    QTest::newRow(".ctf, magnesium") << "steel.ctf" << 2 << "6/mmm" << 5.211 / 3.209 << 120.0;
+}
+
+// A scan's phase gives the crystal its cell, built exactly with the true
+// axial ratio, and its Laue group.
+void TestOrientationFiles::phaseSetsTheCrystal()
+{
+    QFETCH(QString, file);
+    QFETCH(int, phase);
+    QFETCH(QString, group);
+    QFETCH(double, ratio);
+    QFETCH(double, gamma);
+    const QByteArray text = scanText(file.toLatin1().constData());
+    OrientationFileProblem problem;
+    const std::optional<OrientationScan> scan = readOrientations(
+        text.toStdString(), *orientationFormatOf(file.toStdString()), phase, problem);
+    QVERIFY2(scan, problem.what.c_str());
+    CrystalInputs inputs;
+    applyPhase(scan->phases[std::size_t(phase - 1)], inputs);
+    QVERIFY(inputs.pointGroup);
+    QCOMPARE(QString::fromUtf8(pointGroupSymbol(*inputs.pointGroup)), group);
+    QCOMPARE(inputs.construction, Construction::Exact);
+    QVERIFY2(std::abs(inputs.cell.edgeC / inputs.cell.edgeA - ratio) < 1e-5,
+             qPrintable(QStringLiteral("c / a = %1").arg(inputs.cell.edgeC / inputs.cell.edgeA)));
+    QCOMPARE(inputs.cell.edgeA, inputs.cell.edgeB);
+    QCOMPARE(double(inputs.cell.gamma), gamma);
 }
 
 STEREON_TEST(TestOrientationFiles, None);
