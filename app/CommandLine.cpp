@@ -1173,6 +1173,7 @@ StartOptions startOptionsOf(const SavedState &state)
     options.english = state.english;
     options.poleFigure = state.poleFigure;
     options.lightView = state.lightView;
+    options.textureWindow = state.texture;
     return options;
 }
 
@@ -1307,7 +1308,7 @@ SavedState savedState(const StartOptions &options)
     return {options.inputs,       options.net.value_or(Net::EqualAngle),
             options.oppositeEnds, options.english,
             options.poleFigure,   options.lightView,
-            options.hemisphere};
+            options.hemisphere,   options.textureWindow};
 }
 
 QString helpText()

@@ -78,6 +78,8 @@ struct StartOptions {
     double halfWidth = DefaultHalfWidth;
     double grid = DefaultDensityGrid;
     std::vector<double> contours; // --contours: the levels, m.r.d.; none: the doubling ones
+    // A state's texture window, kept through --state and --save-state.
+    std::optional<TextureState> textureWindow;
 };
 
 // Reads the state file at a path, as loadState does.

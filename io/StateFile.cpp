@@ -5,6 +5,7 @@
 #include "base/Texts.h"
 #include "io/CrystalFile.h"
 #include "io/WholeFile.h"
+#include "texture/Sampling.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,8 +100,7 @@ QByteArray numberText(double value)
 // setting of the tables.
 QByteArray spaceGroupText(const SpaceGroup &group)
 {
-    Members members{{"number", numberText(group.number)},
-                    {"symbol", jsonText(group.symbol)}};
+    Members members{{"number", numberText(group.number)}, {"symbol", jsonText(group.symbol)}};
     if (spaceGroupFromSymbol(group.symbol) != group) {
         std::vector<QByteArray> triplets;
         for (const std::string &triplet : operationTriplets(group))
@@ -567,6 +567,107 @@ bool readLightView(const Node &top, bool &light, Refusal &error)
            set(light, boolOf(top, "lightView", error));
 }
 
+// A number in [min, max] at `key`.
+std::optional<double> rangeOf(const Node &node, const char *key, double min, double max,
+                              const QString &accepted, Refusal &error)
+{
+    const QJsonValue value = node.object.value(QLatin1String(key));
+    if (value.isDouble() && value.toDouble() >= min && value.toDouble() <= max)
+        return value.toDouble();
+    error.text = refusal(pathOf(node, key), foundText(value, error), accepted, error);
+    return std::nullopt;
+}
+
+// The texture window's settings; a file without the key, or with null, has none.
+bool readTexture(const Node &top, SavedState &state, Refusal &error)
+{
+    const QJsonValue value = top.object.value(QLatin1String("texture"));
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const std::optional<Node> node = objectOf(
+        top, "texture",
+        error.say(QT_TRANSLATE_NOOP("StateFile", "null or an object of source, family, halfWidth, "
+                                                 "contours, net, hemisphere and shown")),
+        error);
+    if (!node)
+        return false;
+    TextureState t;
+    const std::optional<Node> source =
+        objectOf(*node, "source",
+                 error.say(QT_TRANSLATE_NOOP(
+                     "StateFile", "an object of spec, count and seed, or of file and phase")),
+                 error);
+    if (!source)
+        return false;
+    if (source->object.contains(QLatin1String("file"))) {
+        const QJsonValue file = source->object.value(QLatin1String("file"));
+        if (!file.isString() || file.toString().isEmpty()) {
+            error.text = refusal(pathOf(*source, "file"), foundText(file, error),
+                                 error.say(QT_TRANSLATE_NOOP("StateFile", "a file's name")), error);
+            return false;
+        }
+        t.source.path = file.toString();
+        if (!source->object.value(QLatin1String("phase")).isNull() &&
+            !set(t.source.phase,
+                 wholeOf(*source, "phase", 1, 1000000, wholeRange(1, 1000000, error), error)))
+            return false;
+    } else {
+        const QJsonValue spec = source->object.value(QLatin1String("spec"));
+        std::string why;
+        if (!spec.isString() || !parseTexture(spec.toString().toStdString(), why)) {
+            error.text = refusal(
+                pathOf(*source, "spec"), foundText(spec, error),
+                error.say(QT_TRANSLATE_NOOP("StateFile", "a texture as --texture takes it")),
+                error);
+            return false;
+        }
+        t.source.spec = spec.toString();
+        if (!set(t.source.count, wholeOf(*source, "count", 1, int(MaxTextureCount),
+                                         wholeRange(1, int(MaxTextureCount), error), error)) ||
+            !set(t.source.seed,
+                 wholeOf(*source, "seed", 0, 2147483647, wholeRange(0, 2147483647, error), error)))
+            return false;
+    }
+    const std::optional<FamilySpec> family = familyIndicesOf(
+        Node{QJsonObject{{QStringLiteral("indices"), node->object.value(QLatin1String("family"))}},
+             pathOf(*node, "family")},
+        PoleKind::Plane, state.inputs.cell, error);
+    if (!family)
+        return false;
+    t.family =
+        family->four
+            ? std::vector<int>{family->four->h, family->four->k, family->four->i, family->four->l}
+            : std::vector<int>{family->indices.h, family->indices.k, family->indices.l};
+    if (!set(t.halfWidth,
+             rangeOf(*node, "halfWidth", 1, 30,
+                     error.say(QT_TRANSLATE_NOOP("StateFile", "a number of degrees 1..30")),
+                     error)))
+        return false;
+    const QJsonValue contours = node->object.value(QLatin1String("contours"));
+    const QString levels = error.say(
+        QT_TRANSLATE_NOOP("StateFile", "an array of at most 20 rising numbers 0.01..1000"));
+    if (!contours.isArray() || contours.toArray().size() > 20) {
+        error.text = refusal(pathOf(*node, "contours"), foundText(contours, error), levels, error);
+        return false;
+    }
+    for (const QJsonValue level : contours.toArray()) {
+        const double v = level.toDouble();
+        if (!level.isDouble() || v < 0.01 || v > 1000 ||
+            (!t.contours.empty() && v <= t.contours.back())) {
+            error.text = refusal(pathOf(*node, "contours"), foundText(level, error), levels, error);
+            return false;
+        }
+        t.contours.push_back(v);
+    }
+    constexpr Name<bool> Halves[] = {{"upper", false}, {"lower", true}};
+    if (!set(t.net, choiceOf(*node, "net", Nets, error)) ||
+        !set(t.lower, choiceOf(*node, "hemisphere", Halves, error)) ||
+        !set(t.shown, boolOf(*node, "shown", error)))
+        return false;
+    state.texture = t;
+    return true;
+}
+
 // The format's name and a version this program reads.
 bool readVersion(const Node &top, Refusal &error)
 {
@@ -798,7 +899,7 @@ std::optional<SavedState> readStateNode(const Node &top, Refusal &error)
         (in.material || readPointGroup(top, in.cell, in.pointGroup, error)) &&
         readChosen(top, in, error) && set(in.companion, boolOf(top, "companion", error)) &&
         readFigure(top, state, error) && set(state.poleFigure, boolOf(top, "poleFigure", error)) &&
-        readLightView(top, state.lightView, error) &&
+        readLightView(top, state.lightView, error) && readTexture(top, state, error) &&
         set(state.english, choiceOf(top, "language", Languages, error)))
         return state;
     return std::nullopt;
@@ -835,6 +936,39 @@ std::optional<SavedState> readWholeState(const QByteArray &bytes, Refusal &error
         return std::nullopt;
     }
     return readStateNode(Node{document.object(), QString()}, error);
+}
+
+} // namespace
+
+namespace
+{
+
+// The texture window's settings, its set's source first.
+QByteArray textureText(const TextureState &t)
+{
+    const TextureSource &s = t.source;
+    const QByteArray source =
+        s.path.isEmpty()
+            ? objectText({{"spec", jsonText(s.spec.toStdString())},
+                          {"count", numberText(double(s.count))},
+                          {"seed", numberText(double(s.seed))}},
+                         2)
+            : objectText({{"file", jsonText(s.path.toStdString())},
+                          {"phase", s.phase ? numberText(*s.phase) : QByteArray("null")}},
+                         2);
+    QByteArrayList family, contours;
+    for (const int n : t.family)
+        family << QByteArray::number(n);
+    for (const double level : t.contours)
+        contours << numberText(level);
+    return objectText({{"source", source},
+                       {"family", '[' + family.join(", ") + ']'},
+                       {"halfWidth", numberText(t.halfWidth)},
+                       {"contours", '[' + contours.join(", ") + ']'},
+                       {"net", quoted(nameOf(Nets, t.net))},
+                       {"hemisphere", quoted(t.lower ? "lower" : "upper")},
+                       {"shown", boolText(t.shown)}},
+                      1);
 }
 
 } // namespace
@@ -904,6 +1038,7 @@ QByteArray stateJson(const SavedState &state)
                                    1)},
                        {"poleFigure", boolText(state.poleFigure)},
                        {"lightView", boolText(state.lightView)},
+                       {"texture", state.texture ? textureText(*state.texture) : "null"},
                        {"language", quoted(nameOf(Languages, state.english))}},
                       0) +
            '\n';

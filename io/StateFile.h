@@ -15,12 +15,37 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The version this program writes, and the latest it reads (version 2 keeps
 // the crystal of a structure file; version 1 files read as before).
 inline constexpr int StateVersion = 2;
+
+// Where a set of orientations comes from: generated from a texture (--texture's
+// SPEC, N and seed), or read from a file (its name as given, and its phase).
+struct TextureSource {
+    QString spec = QStringLiteral("cube:1:10,random:1");
+    std::size_t count = 100000;
+    std::uint64_t seed = 1;
+    QString path;             // a scan or a list; empty: generated
+    std::optional<int> phase; // the file's phase; none: the most indexed one
+    bool operator==(const TextureSource &) const = default;
+};
+
+// The texture window's settings: its set's source and how its figure is drawn.
+struct TextureState {
+    TextureSource source;
+    std::vector<int> family{1, 1, 1}; // the planes' three or four indices
+    double halfWidth = 5;             // degrees, 1..30
+    std::vector<double> contours;     // m.r.d., rising; none: 1, 2, 4, ...
+    Net net = Net::EqualArea;
+    bool lower = false; // the lower hemisphere
+    bool shown = false; // the window is shown
+    bool operator==(const TextureState &) const = default;
+};
 
 struct SavedState {
     CrystalInputs inputs;
@@ -30,6 +55,7 @@ struct SavedState {
     bool poleFigure = false;                  // the pole-figure window is shown
     bool lightView = false;                   // the 3-D view is drawn on white, for print
     Hemisphere hemisphere = Hemisphere::Both; // the poles the figure shows
+    std::optional<TextureState> texture;      // where the texture window has been used
     bool operator==(const SavedState &) const = default;
 };
 

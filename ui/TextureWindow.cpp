@@ -455,6 +455,36 @@ void TextureWindow::setLower(bool lower)
     hemisphereBox->setCurrentIndex(lower ? 1 : 0);
 }
 
+TextureState TextureWindow::state() const
+{
+    TextureState t;
+    t.source = source();
+    t.family = typedIndices(familyEdit->text()).value_or(std::vector<int>{1, 1, 1});
+    t.halfWidth = halfWidthBox->value();
+    t.contours = typedLevels().value_or(std::vector<double>{});
+    t.net = netBox->currentIndex() == 0 ? Net::EqualArea : Net::EqualAngle;
+    t.lower = hemisphereBox->currentIndex() == 1;
+    t.shown = isVisible();
+    return t;
+}
+
+void TextureWindow::setState(const TextureState &t)
+{
+    setSource(t.source);
+    QStringList indices;
+    for (const int n : t.family)
+        indices << QString::number(n);
+    familyEdit->setText(indices.join(QLatin1Char(' ')));
+    halfWidthBox->setValue(t.halfWidth);
+    QStringList levels;
+    for (const double level : t.contours)
+        levels << QString::number(level);
+    levelsEdit->setText(levels.join(QStringLiteral(", ")));
+    // Without a set drawn, the net's and the hemisphere's boxes start no job.
+    setNet(t.net);
+    setLower(t.lower);
+}
+
 std::optional<FamilySpec> TextureWindow::typedFamily(QString *why) const
 {
     const std::optional<std::vector<int>> indices = typedIndices(familyEdit->text());

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "figure/TextureFigure.h"
+#include "io/StateFile.h"
 #include "model/Crystal.h"
 #include "texture/OrientationFile.h"
 #include "texture/OrientationSet.h"
@@ -31,17 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TextureCanvas;
-
-// Where a set of orientations comes from: generated from a texture, or read
-// from a file.
-struct TextureSource {
-    QString spec = QStringLiteral("cube:1:10,random:1"); // --texture's SPEC
-    std::size_t count = 100000;
-    std::uint64_t seed = 1;
-    QString path;             // a scan or a list; empty: generated
-    std::optional<int> phase; // the file's phase; none: the most indexed one
-    bool operator==(const TextureSource &) const = default;
-};
 
 // What the figure is drawn from: the set, the density of a family over it and
 // the density's grid for a net and hemisphere; what a job keeps of the last.
@@ -79,6 +69,10 @@ public:
     void setHalfWidth(double degrees);
     void setNet(Net net);
     void setLower(bool lower);
+    // The settings with whether the window is shown, as a state file keeps
+    // them; setState() sets the controls (the figure is drawn by apply()).
+    TextureState state() const;
+    void setState(const TextureState &state);
 
     // The orientation of the grain whose pole of the family lies nearest the
     // unit sample direction y (either end of every normal counts).

@@ -443,7 +443,10 @@ SavedState TForm1::state() const
             programLanguage().english(),
             poleFigureAction->isChecked(),
             crystalView->lightBackground(),
-            figure.hemisphere};
+            figure.hemisphere,
+            texture->orientations() || texture->isVisible()
+                ? std::optional<TextureState>(texture->state())
+                : std::nullopt};
 }
 
 void TForm1::applyState(const SavedState &saved)
@@ -462,6 +465,13 @@ void TForm1::applyState(const SavedState &saved)
         setPoleFigureShown(saved.poleFigure);
     }
     lightAction->setChecked(saved.lightView);
+    if (saved.texture) {
+        texture->setState(*saved.texture);
+        textureAction->setChecked(saved.texture->shown);
+        // Drawn anew from its source: a file that is missing says so in the window.
+        if (saved.texture->shown)
+            texture->apply();
+    }
 }
 
 void TForm1::openLecture(const Lecture &opened, int index)

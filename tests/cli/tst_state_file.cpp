@@ -24,6 +24,7 @@
 #include <utility>
 
 Q_DECLARE_METATYPE(SavedState)
+Q_DECLARE_METATYPE(TextureState)
 
 namespace
 {
@@ -68,6 +69,7 @@ const QByteArray StartJson = R"({
     },
     "poleFigure": false,
     "lightView": false,
+    "texture": null,
     "language": "polish"
 }
 )";
@@ -154,6 +156,7 @@ const QByteArray TriclinicJson = R"({
     },
     "poleFigure": true,
     "lightView": true,
+    "texture": null,
     "language": "english"
 }
 )";
@@ -230,6 +233,7 @@ const QByteArray HexagonalJson = R"({
     },
     "poleFigure": false,
     "lightView": false,
+    "texture": null,
     "language": "polish"
 }
 )";
@@ -302,6 +306,8 @@ private slots:
     void familyLabelsMissingAreShown();
     void lightViewMissingIsDark_data();
     void lightViewMissingIsDark();
+    void textureKept_data();
+    void textureKept();
     void invalidFilesRefused_data();
     void invalidFilesRefused();
     void writingIsWholeOrNothing_data();
@@ -512,6 +518,43 @@ void TestStateFile::lightViewMissingIsDark()
     QVERIFY2(*read == expected, mismatch(expected, read).constData());
 }
 
+void TestStateFile::textureKept_data()
+{
+    QTest::addColumn<TextureState>("texture");
+    TextureState generated;
+    generated.source.spec = QStringLiteral("copper:2:8,s,random:0.5");
+    generated.source.count = 250000;
+    generated.source.seed = 7;
+    generated.family = {1, 1, 0};
+    generated.halfWidth = 7.5;
+    generated.contours = {0.5, 1, 3};
+    generated.net = Net::EqualAngle;
+    generated.lower = true;
+    generated.shown = true;
+    QTest::newRow("generated") << generated;
+    TextureState scan;
+    scan.source.path = QStringLiteral("scans/nickel ü.ang");
+    scan.source.phase = 2;
+    QTest::newRow("a scan's phase") << scan;
+    scan.source.phase.reset();
+    QTest::newRow("a scan's most indexed phase") << scan;
+}
+
+// The texture window's settings are kept under "texture" and read back as
+// they were; a file without the key has none.
+void TestStateFile::textureKept()
+{
+    QFETCH(TextureState, texture);
+    SavedState state;
+    state.texture = texture;
+    QString error;
+    const std::optional<SavedState> read = readState(stateJson(state), error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(*read == state, mismatch(state, read).constData());
+    const std::optional<SavedState> without = readState(startEdited({{"texture", Missing}}), error);
+    QVERIFY2(without && !without->texture, qPrintable(error));
+}
+
 void TestStateFile::invalidFilesRefused_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -569,6 +612,36 @@ void TestStateFile::invalidFilesRefused_data()
     QTest::newRow("lightView as text")
         << startEdited({{"lightView", QStringLiteral("yes")}}) << "lightView: got the text 'yes'"
         << "true or false";
+    const QJsonObject texture{
+        {QStringLiteral("source"), QJsonObject{{QStringLiteral("spec"), QStringLiteral("cube")},
+                                               {QStringLiteral("count"), 1000},
+                                               {QStringLiteral("seed"), 1}}},
+        {QStringLiteral("family"), QJsonArray{1, 1, 1}},
+        {QStringLiteral("halfWidth"), 5},
+        {QStringLiteral("contours"), QJsonArray{}},
+        {QStringLiteral("net"), QStringLiteral("schmidt")},
+        {QStringLiteral("hemisphere"), QStringLiteral("upper")},
+        {QStringLiteral("shown"), false}};
+    QTest::newRow("texture, a spec of no component")
+        << startEdited({{"texture", texture}, {"texture.source.spec", QStringLiteral("cubic")}})
+        << "texture.source.spec: got the text 'cubic'"
+        << "a texture as --texture takes it";
+    QTest::newRow("texture, half-width 0")
+        << startEdited({{"texture", texture}, {"texture.halfWidth", 0}})
+        << "texture.halfWidth: got 0"
+        << "degrees 1..30";
+    QTest::newRow("texture, contours falling")
+        << startEdited({{"texture", texture}, {"texture.contours", QJsonArray{2, 1}}})
+        << "texture.contours: got 1"
+        << "rising numbers";
+    QTest::newRow("texture, count 0")
+        << startEdited({{"texture", texture}, {"texture.source.count", 0}})
+        << "texture.source.count: got 0"
+        << "a whole number 1..10000000";
+    QTest::newRow("texture, a hemisphere of neither")
+        << startEdited({{"texture", texture}, {"texture.hemisphere", QStringLiteral("both")}})
+        << "texture.hemisphere: got the text 'both'"
+        << "\"upper\" or \"lower\"";
     QTest::newRow("version 3") << startEdited({{"version", 3}})
                                << "version: 3 is written by a later version"
                                << "reads version 2";

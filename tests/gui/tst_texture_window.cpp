@@ -63,6 +63,8 @@ private slots:
     void cancelledJobChangesNothing();
     void refusedFamilyChangesNothing();
     void scansPhaseSetsTheCrystal();
+    void stateKeepsTheTexture();
+    void stateOfAMissingFileSaysSo();
 };
 
 void TestTextureWindow::initTestCase()
@@ -232,6 +234,44 @@ void TestTextureWindow::scansPhaseSetsTheCrystal()
     QVERIFY2(std::abs(in.cell.edgeC / in.cell.edgeA - 5.211 / 3.209) < 1e-5,
              qPrintable(QStringLiteral("c / a = %1").arg(in.cell.edgeC / in.cell.edgeA)));
     QCOMPARE(in.construction, Construction::Exact);
+}
+
+// The state keeps the texture's source and settings; applied, it shows the
+// window and draws the figure from them.
+void TestTextureWindow::stateKeepsTheTexture()
+{
+    Texture()->show();
+    QVERIFY(Draw(QStringLiteral("cube:1:0"), 1, QStringLiteral("1 1 0"), 7));
+    const SavedState saved = Form1->state();
+    QVERIFY(saved.texture);
+    QCOMPARE(saved.texture->source.spec, QStringLiteral("cube:1:0"));
+    QCOMPARE(saved.texture->family, (std::vector<int>{1, 1, 0}));
+    QCOMPARE(saved.texture->halfWidth, 7.0);
+    QVERIFY(saved.texture->shown);
+    Texture()->hide();
+    Texture()
+        ->findChild<QLineEdit *>(QStringLiteral("familyEdit"))
+        ->setText(QStringLiteral("1 0 0"));
+    QSignalSpy done(Texture(), &TextureWindow::finished);
+    Form1->applyState(saved);
+    QVERIFY(Texture()->isVisible());
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QCOMPARE(Texture()->scene().family, QStringLiteral("{1 1 0}"));
+    QCOMPARE(Texture()->scene().halfWidth, 7.0);
+}
+
+// A state whose scan is missing opens the window and says so in it.
+void TestTextureWindow::stateOfAMissingFileSaysSo()
+{
+    SavedState saved = Form1->state();
+    TextureState texture;
+    texture.source.path = QStringLiteral("/nonexistent/scan.ang");
+    texture.shown = true;
+    saved.texture = texture;
+    QSignalSpy done(Texture(), &TextureWindow::finished);
+    Form1->applyState(saved);
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QVERIFY2(TextureMessage().contains(QStringLiteral("scan.ang")), qPrintable(TextureMessage()));
 }
 
 STEREON_TEST(TestTextureWindow, Program);
