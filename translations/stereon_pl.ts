@@ -1483,6 +1483,30 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>the angles of a real cell</source>
         <translation>kąty rzeczywistej komórki</translation>
     </message>
+    <message>
+        <source>null or an object of source, family, halfWidth, contours, net, hemisphere and shown</source>
+        <translation>null albo obiekt z source, family, halfWidth, contours, net, hemisphere i shown</translation>
+    </message>
+    <message>
+        <source>an object of spec, count and seed, or of file and phase</source>
+        <translation>obiekt z spec, count i seed albo z file i phase</translation>
+    </message>
+    <message>
+        <source>a file&apos;s name</source>
+        <translation>nazwę pliku</translation>
+    </message>
+    <message>
+        <source>a texture as --texture takes it</source>
+        <translation>teksturę w postaci, jaką przyjmuje --texture</translation>
+    </message>
+    <message>
+        <source>a number of degrees 1..30</source>
+        <translation>liczbę stopni 1..30</translation>
+    </message>
+    <message>
+        <source>an array of at most 20 rising numbers 0.01..1000</source>
+        <translation>tablicę najwyżej 20 rosnących liczb 0.01..1000</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
