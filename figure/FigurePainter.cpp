@@ -633,22 +633,8 @@ QRectF titleBox(const FigureLayout &layout, const FigureScene &scene, bool engli
 void paintTitle(QPainter &painter, const FigureLayout &layout, const FigureScene &scene,
                 bool english)
 {
-    const double u = layout.frameUnit;
-    const QFont title = figureFont(TitlePixels, u, true);
-    const QFont small = figureFont(SmallPixels, u);
-    const QFontMetricsF titleMetrics(title), smallMetrics(small);
-    QPointF at(8 * u, 6 * u + titleMetrics.ascent());
-    painter.setPen(Ink);
-    painter.setFont(title);
-    painter.drawText(at, familyText(scene.family));
-    at.ry() += titleMetrics.descent() + u;
-    painter.setPen(Grey);
-    painter.setFont(small);
-    for (const QString &line : titleLines(scene, english)) {
-        at.ry() += smallMetrics.ascent();
-        painter.drawText(at, line);
-        at.ry() += smallMetrics.descent();
-    }
+    paintTitleBlock(painter, layout.frameUnit, familyText(scene.family),
+                    titleLines(scene, english));
 }
 
 // The steps of a run of the path from its point `from` on: solid above the

@@ -7,6 +7,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -23,4 +26,26 @@ inline constexpr double MinTextPixels = 9; // the least any text of a figure is 
 inline QFont figureFont(double nominal, double unit, bool bold = false)
 {
     return programFont(std::max(MinTextPixels, nominal * unit), bold);
+}
+
+// A figure's title block at its top left, `unit` the nominal pixel: the title
+// in bold ink, and under it `lines` in small grey type.
+inline void paintTitleBlock(QPainter &painter, double unit, const QString &title,
+                            const QStringList &lines)
+{
+    const QFont titleFont = figureFont(TitlePixels, unit, true);
+    const QFont small = figureFont(SmallPixels, unit);
+    const QFontMetricsF titleMetrics(titleFont), smallMetrics(small);
+    QPointF at(8 * unit, 6 * unit + titleMetrics.ascent());
+    painter.setPen(Ink);
+    painter.setFont(titleFont);
+    painter.drawText(at, title);
+    at.ry() += titleMetrics.descent() + unit;
+    painter.setPen(Grey);
+    painter.setFont(small);
+    for (const QString &line : lines) {
+        at.ry() += smallMetrics.ascent();
+        painter.drawText(at, line);
+        at.ry() += smallMetrics.descent();
+    }
 }

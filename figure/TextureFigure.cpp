@@ -151,20 +151,11 @@ void paintFrame(QPainter &painter, QSizeF size, const TextureLayout &layout,
                      QStringLiteral("y"));
 
     // The title block, top left: the family, the net, the hemisphere.
-    const QFont title = figureFont(TitlePixels, u, true), small = figureFont(SmallPixels, u);
-    const QFontMetricsF titleMetrics(title), smallMetrics(small);
-    QPointF at(8 * u, 6 * u + titleMetrics.ascent());
-    painter.setPen(Ink);
-    painter.setFont(title);
-    painter.drawText(at, scene.family);
-    at.ry() += titleMetrics.descent() + u;
+    paintTitleBlock(painter, u, scene.family, titleLines(scene, english));
+    const QFont small = figureFont(SmallPixels, u);
+    const QFontMetricsF smallMetrics(small);
     painter.setPen(Grey);
     painter.setFont(small);
-    for (const QString &line : titleLines(scene, english)) {
-        at.ry() += smallMetrics.ascent();
-        painter.drawText(at, line);
-        at.ry() += smallMetrics.descent();
-    }
     // The foot: N and the half-width, the maximum.
     const QStringList foot = footLines(scene, english);
     double y = size.height() - 6 * u - double(foot.size()) * smallMetrics.height();

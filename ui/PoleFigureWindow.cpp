@@ -658,12 +658,18 @@ bool PoleFigureWindow::saveTo(const QString &path)
     if (exportFigure(path, SavedSize, figureScene, english(), &error,
                      english() ? Language::English : Language::Polish))
         return true;
-    auto *box = new QMessageBox(QMessageBox::Warning, figureTexts(english()).saveFailed, error,
-                                QMessageBox::Ok, this);
+    showSaveFailure(this, error);
+    return false;
+}
+
+void showSaveFailure(QWidget *window, const QString &error)
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, figureTexts(programLanguage().english()).saveFailed,
+                        error, QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    return false;
 }
 
 void PoleFigureWindow::saveAs()

@@ -21,6 +21,10 @@ class QMenu;
 class QTimer;
 class FigureCanvas;
 
+// A figure that could not be saved: a message box over `window` with the
+// reason, in the program's language.
+void showSaveFailure(QWidget *window, const QString &error);
+
 class PoleFigureWindow : public QWidget
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "model/Rotation.h"
 #include "texture/DensityGrid.h"
 #include "ui/FamiliesDialog.h"
+#include "ui/PoleFigureWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -728,11 +729,7 @@ bool TextureWindow::saveTo(const QString &path)
     if (exportTextureFigure(path, SavedSize, figureScene, english(), &error,
                             programLanguage().language()))
         return true;
-    auto *box = new QMessageBox(QMessageBox::Warning, figureTexts(english()).saveFailed, error,
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("saveFailedBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showSaveFailure(this, error);
     return false;
 }
 
