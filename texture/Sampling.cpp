@@ -189,7 +189,7 @@ double kernelKappa(double halfWidth)
 }
 
 OrientationSet generateTexture(const std::vector<TextureComponent> &components, std::size_t count,
-                               std::uint64_t seed)
+                               std::uint64_t seed, const std::function<bool()> &stopped)
 {
     OrientationSet set;
     if (components.empty())
@@ -219,6 +219,8 @@ OrientationSet generateTexture(const std::vector<TextureComponent> &components, 
         const Quaternion g0 = quaternionFromEuler(c.euler);
         const double kappa = c.halfWidth > 0 ? kernelKappa(c.halfWidth) : 0;
         for (std::size_t n = 0; n < shares[k]; ++n) {
+            if (stopped && set.size() % 65536 == 0 && stopped())
+                return set;
             if (c.random)
                 set.add(uniformRotation(random));
             else if (c.halfWidth > 0)

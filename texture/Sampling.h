@@ -7,6 +7,7 @@
 #include "texture/OrientationSet.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ double kernelKappa(double halfWidth);
 // kernel (d q0 and q0 d have the same distribution). The
 // numbers come from a 64-bit Mersenne Twister and the program's own
 // conversions, so the same components, count and seed give the same set on
-// every machine.
+// every machine. `stopped`, where given, is asked every 65,536 orientations;
+// when it says true, the set made so far is returned.
 OrientationSet generateTexture(const std::vector<TextureComponent> &components, std::size_t count,
-                               std::uint64_t seed);
+                               std::uint64_t seed, const std::function<bool()> &stopped = nullptr);

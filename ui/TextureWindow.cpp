@@ -83,7 +83,8 @@ void run(QPromise<TextureResult> &promise, const Job &job)
         r.phase.reset();
         if (job.source.path.isEmpty()) {
             r.set = std::make_shared<const OrientationSet>(
-                generateTexture(job.components, job.source.count, job.source.seed));
+                generateTexture(job.components, job.source.count, job.source.seed,
+                                [&promise] { return promise.isCanceled(); }));
         } else {
             QString error;
             std::optional<OrientationScan> scan =

@@ -60,6 +60,7 @@ private slots:
     void kernelSampler_data();
     void kernelSampler();
     void listedRows();
+    void stopsWhenAsked();
 };
 
 void TestSampling::idealComponents_data()
@@ -276,6 +277,21 @@ void TestSampling::listedRows()
     QCOMPARE(QString::fromStdString(rows),
              QStringLiteral("0.0000,45.0000,0.0000,1.0000\n0.0000,0.0000,0.0000,1.0000\n"));
     QCOMPARE(QLatin1String(OrientationListHeader), QLatin1String("phi1,Phi,phi2,weight"));
+}
+
+// Asked every 65,536 orientations, a generation told to stop at the second
+// asking returns the first 65,536, the same as the whole set's first ones.
+void TestSampling::stopsWhenAsked()
+{
+    std::string error;
+    const std::vector<TextureComponent> random = *parseTexture("random", error);
+    int asked = 0;
+    const OrientationSet part =
+        generateTexture(random, 1000000, 5, [&asked] { return ++asked == 2; });
+    QCOMPARE(part.size(), std::size_t(65536));
+    const OrientationSet whole = generateTexture(random, 100000, 5);
+    const StoredQuaternion a = part.orientations.back(), b = whole.orientations[65535];
+    QVERIFY(a.q0 == b.q0 && a.q1 == b.q1 && a.q2 == b.q2 && a.q3 == b.q3);
 }
 
 STEREON_TEST(TestSampling, None);
