@@ -244,6 +244,11 @@ struct Options {
         QStringLiteral("With --list-density: the grid's step in theta and azimuth, degrees "
                        "0.5..30 (default 5)."),
         QStringLiteral("DEG")};
+    QCommandLineOption scatter{
+        QStringLiteral("scatter"),
+        QStringLiteral("With --pole-density and --export: draw every pole instead of the "
+                       "density, as dots, or where there are more than 20000 as a raster shaded "
+                       "by the poles in each cell.")};
     QCommandLineOption contours{
         QStringLiteral("contours"),
         QStringLiteral("With --pole-density and --export: the contour levels, m.r.d., rising "
@@ -434,9 +439,9 @@ struct Options {
                            listPoles,   info,         texture,      count,
                            seed,        orientations, phase,        listOrientations,
                            poleDensity, halfWidth,    grid,         contours,
-                           listDensity, exportFile,   caption,      exportView,
-                           light,       size,         saveState,    lecture,
-                           slide,       help,         version});
+                           scatter,     listDensity,  exportFile,   caption,
+                           exportView,  light,        size,         saveState,
+                           lecture,     slide,        help,         version});
     }
 };
 
@@ -835,6 +840,15 @@ bool readDensity(const QCommandLineParser &parser, const Options &o, StartOption
         error = QStringLiteral("--contours: goes only with --pole-density H,K,L and --export FILE");
         return false;
     }
+    if (parser.isSet(o.scatter) && (!parser.isSet(o.poleDensity) || !parser.isSet(o.exportFile))) {
+        error = QStringLiteral("--scatter: goes only with --pole-density H,K,L and --export FILE");
+        return false;
+    }
+    if (parser.isSet(o.scatter) && parser.isSet(o.contours)) {
+        error = QStringLiteral("--contours: goes only with the density, not with --scatter");
+        return false;
+    }
+    options.scatter = parser.isSet(o.scatter);
     if (parser.isSet(o.caption) && parser.isSet(o.poleDensity)) {
         error = QStringLiteral("--caption: goes only with the pole figure's --export, not with "
                                "--pole-density");

@@ -78,6 +78,7 @@ struct StartOptions {
     double halfWidth = DefaultHalfWidth;
     double grid = DefaultDensityGrid;
     std::vector<double> contours; // --contours: the levels, m.r.d.; none: the doubling ones
+    bool scatter = false;         // --scatter: every pole drawn instead of the density
     // A state's texture window, kept through --state and --save-state.
     std::optional<TextureState> textureWindow;
 };

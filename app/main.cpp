@@ -162,12 +162,16 @@ int exportTexture(const StartOptions &options, char *program)
     OrientationSet generated;
     const OrientationSet &set = orientationSet(options, generated);
     const CrystalInputs crystal = crystalOf(options).inputs;
-    const PoleDensity density(set, laueFamilyNormals(crystal, *options.densityFamily),
-                              options.halfWidth);
+    const std::vector<Vec3> normals = laueFamilyNormals(crystal, *options.densityFamily);
+    const Net net = options.net.value_or(Net::EqualArea);
+    const bool lower = options.hemisphere == Hemisphere::Lower;
     TextureScene scene;
-    scene.grid = std::make_shared<const DensityGrid>(
-        densityGrid(density, options.net.value_or(Net::EqualArea),
-                    options.hemisphere == Hemisphere::Lower, PrimitiveRadius));
+    if (options.scatter)
+        scene.scatter = std::make_shared<const PoleScatter>(
+            poleScatter(set, normals, net, lower, PrimitiveRadius));
+    else
+        scene.grid = std::make_shared<const DensityGrid>(
+            densityGrid(PoleDensity(set, normals, options.halfWidth), net, lower, PrimitiveRadius));
     scene.levels = options.contours;
     scene.family = familySpecText(*options.densityFamily);
     scene.count = set.size();

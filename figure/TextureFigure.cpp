@@ -43,17 +43,21 @@ QString countText(std::size_t count, bool english)
 QStringList titleLines(const TextureScene &scene, bool english)
 {
     const TextureTexts &t = textureTexts(english);
-    if (!scene.grid)
+    if (!scene.grid && !scene.scatter)
         return {t.noTexture};
-    return {scene.grid->net == Net::EqualAngle ? t.wulffNet : t.schmidtNet,
-            scene.grid->lower ? t.lower : t.upper};
+    const Net net = scene.scatter ? scene.scatter->net : scene.grid->net;
+    const bool lower = scene.scatter ? scene.scatter->lower : scene.grid->lower;
+    return {net == Net::EqualAngle ? t.wulffNet : t.schmidtNet, lower ? t.lower : t.upper};
 }
 
 QStringList footLines(const TextureScene &scene, bool english)
 {
+    const TextureTexts &t = textureTexts(english);
+    if (scene.scatter)
+        return {t.count.arg(countText(scene.count, english)),
+                t.poles.arg(countText(scene.scatter->poles, english))};
     if (!scene.grid)
         return {};
-    const TextureTexts &t = textureTexts(english);
     const DensityGrid &g = *scene.grid;
     // The maximum's place as the figure shows it: theta from the pole the
     // hemisphere is projected about.
@@ -103,6 +107,43 @@ QImage levelsImage(const TextureLayout &layout, const DensityGrid &grid,
     return image;
 }
 
+// Every pole: dark dots where they are few, else each cell of the raster
+// shaded by the logarithm of its poles, darkest where they are most.
+void paintScatter(QPainter &painter, const TextureLayout &layout, const PoleScatter &scatter,
+                  qreal ratio)
+{
+    const double u = layout.unit, r = layout.radius();
+    QPainterPath disk;
+    disk.addEllipse(layout.centre, r, r);
+    painter.save();
+    painter.setClipPath(disk);
+    if (!scatter.dots.empty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 40, 90, 200));
+        for (const Point2 p : scatter.dots)
+            painter.drawEllipse(layout.toPixel(p), 1.6 * u, 1.6 * u);
+    } else if (scatter.most > 0) {
+        QImage image(scatter.side, scatter.side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const double top = std::log1p(double(scatter.most));
+        for (int j = 0; j < scatter.side; ++j) {
+            // Row 0 of the counts is at y = -radius: the image's last line.
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(scatter.side - 1 - j));
+            for (int i = 0; i < scatter.side; ++i) {
+                const std::uint32_t n =
+                    scatter.counts[std::size_t(j) * std::size_t(scatter.side) + std::size_t(i)];
+                if (n > 0) {
+                    const int shade = int(std::lround(220 * std::log1p(double(n)) / top));
+                    line[i] = qPremultiply(qRgba(40, 40, 90, 35 + shade));
+                }
+            }
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio * 2 * r < scatter.side);
+        painter.drawImage(QRectF(layout.centre - QPointF(r, r), QSizeF(2 * r, 2 * r)), image);
+    }
+    painter.restore();
+}
+
 void paintFrame(QPainter &painter, QSizeF size, const TextureLayout &layout,
                 const TextureScene &scene, bool english, qreal ratio)
 {
@@ -110,7 +151,9 @@ void paintFrame(QPainter &painter, QSizeF size, const TextureLayout &layout,
     painter.fillRect(QRectF(QPointF(0, 0), size), Paper);
     painter.setRenderHint(QPainter::Antialiasing);
     const std::vector<double> levels = scene.shownLevels();
-    if (scene.grid) {
+    if (scene.scatter) {
+        paintScatter(painter, layout, *scene.scatter, ratio);
+    } else if (scene.grid) {
         const DensityGrid &grid = *scene.grid;
         QPainterPath disk;
         disk.addEllipse(layout.centre, r, r);
@@ -166,7 +209,7 @@ void paintFrame(QPainter &painter, QSizeF size, const TextureLayout &layout,
 
     // The colour bar: a box a band, the least density at the bottom, the
     // levels at the boxes' edges, the least and the most at the ends.
-    if (!scene.grid)
+    if (!scene.grid || scene.scatter)
         return;
     const QRectF bar = layout.bar;
     const std::size_t bands = levels.size() + 1;
@@ -244,8 +287,8 @@ const QImage &TextureCache::picture(QSizeF size, qreal ratio, const TextureScene
                                     bool english)
 {
     if (image.isNull() || size != drawnSize || ratio != drawnRatio || scene.grid != drawnGrid ||
-        scene.levels != drawnLevels || scene.family != drawnFamily || scene.count != drawnCount ||
-        english != drawnEnglish) {
+        scene.scatter != drawnScatter || scene.levels != drawnLevels ||
+        scene.family != drawnFamily || scene.count != drawnCount || english != drawnEnglish) {
         image = QImage((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         QPainter painter(&image);
@@ -253,6 +296,7 @@ const QImage &TextureCache::picture(QSizeF size, qreal ratio, const TextureScene
         drawnSize = size;
         drawnRatio = ratio;
         drawnGrid = scene.grid;
+        drawnScatter = scene.scatter;
         drawnLevels = scene.levels;
         drawnFamily = scene.family;
         drawnCount = scene.count;
@@ -291,6 +335,8 @@ const TextureTexts &textureTexts(bool english)
         t.upper = text(QT_TRANSLATE_NOOP("TextureFigure", "Upper hemisphere"));
         t.lower = text(QT_TRANSLATE_NOOP("TextureFigure", "Lower hemisphere"));
         t.mrd = text(QT_TRANSLATE_NOOP("TextureFigure", "m.r.d."));
+        t.poles = text(QT_TRANSLATE_NOOP("TextureFigure", "%1 poles drawn"));
+        t.count = text(QT_TRANSLATE_NOOP("TextureFigure", "N = %1"));
         t.maximum =
             text(QT_TRANSLATE_NOOP("TextureFigure", "Maximum %1 m.r.d. at θ = %2°, azimuth %3"));
         t.noTexture = text(QT_TRANSLATE_NOOP("TextureFigure", "No texture"));

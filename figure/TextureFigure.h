@@ -28,6 +28,9 @@ struct TextureScene {
     double halfWidth = 5;                    // of the kernel, degrees
     // The crystal's poles of the family on the figure's hemisphere, in figure units.
     std::vector<Point2> crystalPoles;
+    // Where given, every pole is drawn instead of the density: as dots, or as
+    // a raster shaded by the poles in each cell where there are too many.
+    std::shared_ptr<const PoleScatter> scatter;
 
     // The levels drawn: `levels`, or 1, 2, 4, ... up to the maximum.
     std::vector<double> shownLevels() const;
@@ -64,6 +67,7 @@ private:
     QSizeF drawnSize;
     qreal drawnRatio = 0;
     std::shared_ptr<const DensityGrid> drawnGrid;
+    std::shared_ptr<const PoleScatter> drawnScatter;
     std::vector<double> drawnLevels;
     QString drawnFamily;
     std::size_t drawnCount = 0;
@@ -83,6 +87,8 @@ struct TextureTexts {
     QString halfWidth;    // degrees
     QString wulffNet, schmidtNet, upper, lower;
     QString mrd;     // the colour bar's unit
+    QString poles;   // the count of poles of a scatter
+    QString count;   // N alone, under a scatter
     QString maximum; // value, theta, azimuth
     QString noTexture;
 };

@@ -235,3 +235,33 @@ std::vector<double> doublingLevels(double maximum)
         levels.push_back(levels.back() * 2);
     return levels;
 }
+
+PoleScatter poleScatter(const OrientationSet &set, const std::vector<Vec3> &normals, Net net,
+                        bool lower, double radius, std::size_t dots, int side)
+{
+    PoleScatter scatter;
+    scatter.net = net;
+    scatter.lower = lower;
+    scatter.radius = radius;
+    scatter.side = side;
+    scatter.counts.assign(std::size_t(side) * std::size_t(side), 0);
+    const bool few = set.size() * normals.size() / 2 <= dots;
+    for (std::size_t k = 0; k < set.size(); ++k) {
+        const Matrix3 g = matrixFromQuaternion(set.quaternion(k));
+        for (const Vec3 &h : normals) {
+            const Vec3 p = transposed(g) * h;
+            if (!isUpper(lower ? -1.0 * p : p))
+                continue;
+            const Point2 at = projectDirection(net, p, radius);
+            ++scatter.poles;
+            if (few)
+                scatter.dots.push_back(at);
+            const int i = std::clamp(int((at.x + radius) / (2 * radius) * side), 0, side - 1);
+            const int j = std::clamp(int((at.y + radius) / (2 * radius) * side), 0, side - 1);
+            std::uint32_t &cell =
+                scatter.counts[std::size_t(j) * std::size_t(side) + std::size_t(i)];
+            scatter.most = std::max(scatter.most, ++cell);
+        }
+    }
+    return scatter;
+}

@@ -7,6 +7,7 @@
 #include "texture/PoleDensity.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct DensityGrid {
@@ -51,3 +52,21 @@ std::vector<Polyline> contourLines(const DensityGrid &grid, double level);
 
 // The contour levels 1, 2, 4, 8, ... m.r.d. up to `maximum` (1 alone when it is less).
 std::vector<double> doublingLevels(double maximum);
+
+// Every pole of the family (p = g^T h, the ends on the figure's hemisphere,
+// the equator's on either) of every orientation of `set`, for a scatter
+// figure: their places in figure units where there are at most `dots` of
+// them, and always their count on a raster of side x side cells over the
+// square [-radius, radius]^2 (row 0 at y = -radius).
+struct PoleScatter {
+    Net net = Net::EqualArea;
+    bool lower = false;
+    double radius = 100;
+    std::size_t poles = 0;    // on the hemisphere
+    std::vector<Point2> dots; // empty where there are more than the limit
+    int side = 0;
+    std::vector<std::uint32_t> counts;
+    std::uint32_t most = 0; // the largest count of a cell
+};
+PoleScatter poleScatter(const OrientationSet &set, const std::vector<Vec3> &normals, Net net,
+                        bool lower, double radius, std::size_t dots = 20000, int side = 1024);

@@ -1793,6 +1793,14 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
         <source>No texture</source>
         <translation>Brak tekstury</translation>
     </message>
+    <message>
+        <source>%1 poles drawn</source>
+        <translation>narysowano %1 biegunów</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <translation>N = %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureWindow</name>
@@ -1947,6 +1955,18 @@ Oś z kątem i kwaternion opisują g z P = −1 (Rowenhorst i in. 2015).</transl
     <message>
         <source>Hemi&amp;sphere:</source>
         <translation>Półk&amp;ula:</translation>
+    </message>
+    <message>
+        <source>Displ&amp;ay:</source>
+        <translation>Poka&amp;ż:</translation>
+    </message>
+    <message>
+        <source>the density, m.r.d.</source>
+        <translation>gęstość, m.r.d.</translation>
+    </message>
+    <message>
+        <source>every pole</source>
+        <translation>każdy biegun</translation>
     </message>
 </context>
 <context>

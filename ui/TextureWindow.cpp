@@ -58,6 +58,7 @@ struct Job {
     double halfWidth = 5;
     Net net = Net::EqualArea;
     bool lower = false;
+    bool scatter = false; // every pole drawn instead of the density
     Language language = Language::Polish;
 };
 
@@ -119,6 +120,9 @@ void run(QPromise<TextureResult> &promise, const Job &job)
         return;
     r.grid = std::make_shared<const DensityGrid>(
         densityGrid(*r.density, job.net, job.lower, PrimitiveRadius));
+    r.scatter = job.scatter ? std::make_shared<const PoleScatter>(
+                                  poleScatter(*r.set, normals, job.net, job.lower, PrimitiveRadius))
+                            : nullptr;
     promise.setProgressValue(3);
     promise.addResult(r);
 }
@@ -223,6 +227,11 @@ TextureWindow::TextureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     hemisphereBox = new QComboBox(settings);
     hemisphereBox->setObjectName(QStringLiteral("hemisphereBox"));
     hemisphereBox->addItems({QString(), QString()});
+    displayLabel = new QLabel(settings);
+    displayBox = new QComboBox(settings);
+    displayBox->setObjectName(QStringLiteral("displayBox"));
+    displayBox->addItems({QString(), QString()});
+    displayLabel->setBuddy(displayBox);
     drawButton = new QPushButton(settings);
     drawButton->setObjectName(QStringLiteral("drawButton"));
     drawButton->setDefault(true);
@@ -260,6 +269,7 @@ TextureWindow::TextureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     form->addRow(levelsLabel, levelsEdit);
     form->addRow(netLabel, netBox);
     form->addRow(hemisphereLabel, hemisphereBox);
+    form->addRow(displayLabel, displayBox);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(drawButton);
     buttons->addWidget(cancelButton);
@@ -305,6 +315,10 @@ TextureWindow::TextureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
             start(true);
     });
     connect(hemisphereBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (result.set)
+            start(true);
+    });
+    connect(displayBox, &QComboBox::currentIndexChanged, this, [this] {
         if (result.set)
             start(true);
     });
@@ -374,6 +388,9 @@ void TextureWindow::retranslate()
     hemisphereLabel->setText(tr("Hemi&sphere:"));
     hemisphereBox->setItemText(0, tr("upper"));
     hemisphereBox->setItemText(1, tr("lower"));
+    displayLabel->setText(tr("Displ&ay:"));
+    displayBox->setItemText(0, tr("the density, m.r.d."));
+    displayBox->setItemText(1, tr("every pole"));
     drawButton->setText(tr("&Draw"));
     cancelButton->setText(tr("Cancel"));
     nearestAction->setText(tr("Take the nearest grain's orientation"));
@@ -568,6 +585,7 @@ void TextureWindow::start(bool keepSet)
     job.halfWidth = drawnHalfWidth;
     job.net = netBox->currentIndex() == 0 ? Net::EqualArea : Net::EqualAngle;
     job.lower = hemisphereBox->currentIndex() == 1;
+    job.scatter = displayBox->currentIndex() == 1;
     job.language = programLanguage().language();
     drawButton->setEnabled(false);
     cancelButton->setEnabled(true);
@@ -613,6 +631,7 @@ void TextureWindow::jobDone()
         emit crystalChosen(inputs);
     }
     figureScene.grid = result.grid;
+    figureScene.scatter = result.scatter;
     figureScene.family = familySpecText(drawnFamily);
     figureScene.count = result.set->size();
     figureScene.halfWidth = drawnHalfWidth;

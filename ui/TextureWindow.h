@@ -40,9 +40,10 @@ struct TextureResult {
     std::vector<Vec3> normals; // the family's, which the density was made of
     std::shared_ptr<const PoleDensity> density;
     std::shared_ptr<const DensityGrid> grid;
-    std::optional<ScanPhase> phase; // the phase read, where the set is a scan's
-    QString error;                  // one line: why the set could not be had
-    QString warning;                // one line: a scan cut short
+    std::shared_ptr<const PoleScatter> scatter; // where every pole is drawn
+    std::optional<ScanPhase> phase;             // the phase read, where the set is a scan's
+    QString error;                              // one line: why the set could not be had
+    QString warning;                            // one line: a scan cut short
 };
 
 class TextureWindow : public QWidget
@@ -145,13 +146,13 @@ private:
 
     QRadioButton *generatedButton, *fileButton;
     QLabel *specLabel, *countLabel, *seedLabel, *fileLabel, *phaseLabel, *familyLabel,
-        *halfWidthLabel, *levelsLabel, *netLabel, *hemisphereLabel;
+        *halfWidthLabel, *levelsLabel, *netLabel, *hemisphereLabel, *displayLabel;
     QLineEdit *specEdit, *familyEdit, *levelsEdit;
     QSpinBox *countBox, *seedBox, *phaseBox;
     QDoubleSpinBox *halfWidthBox;
     QPushButton *fileButtonOpen, *drawButton, *cancelButton;
     QLabel *pathLabel;
-    QComboBox *netBox, *hemisphereBox;
+    QComboBox *netBox, *hemisphereBox, *displayBox;
     QProgressBar *progress;
     QLabel *messageLabel, *readoutLabel;
     TextureCanvas *canvasWidget;

@@ -155,6 +155,8 @@ void TestTextureList::writesTheFigure_data()
     QTest::newRow("SVG, levels given")
         << "cube.svg" << listed("--contours 0.5,3,12") << QByteArray("<?xml")
         << listed("{1 0 0} m.r.d. >0.5< >3< >12<");
+    QTest::newRow("SVG, every pole") << "cube.svg" << listed("--scatter") << QByteArray("<?xml")
+                                     << listed("{1 0 0} N 5 poles drawn");
     QTest::newRow("PDF, Wulff, lower") << "cube.pdf" << listed("--net wulff --hemisphere lower")
                                        << QByteArray("%PDF") << QStringList();
 }
@@ -248,6 +250,12 @@ void TestTextureList::badOptions_data()
     QTest::newRow("caption on the texture figure")
         << listed("--texture cube --pole-density 1,1,1 --caption --export /tmp/x.png")
         << listed("--caption --pole-density");
+    QTest::newRow("scatter without a figure")
+        << listed("--texture cube --pole-density 1,1,1 --scatter --list-density")
+        << listed("--scatter --pole-density --export");
+    QTest::newRow("scatter with contours")
+        << listed("--texture cube --pole-density 1,1,1 --scatter --contours 1 --export /tmp/x.svg")
+        << listed("--contours --scatter");
     QTest::newRow("two listings") << listed("--texture cube --list-orientations --list-poles")
                                   << listed("--list-poles --list-orientations one of them");
 }

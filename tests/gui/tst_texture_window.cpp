@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "ui/TextureWindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,7 @@ private slots:
     void cancelledJobChangesNothing();
     void refusedFamilyChangesNothing();
     void scansPhaseSetsTheCrystal();
+    void everyPoleShown();
     void stateKeepsTheTexture();
     void stateOfAMissingFileSaysSo();
 };
@@ -234,6 +236,30 @@ void TestTextureWindow::scansPhaseSetsTheCrystal()
     QVERIFY2(std::abs(in.cell.edgeC / in.cell.edgeA - 5.211 / 3.209) < 1e-5,
              qPrintable(QStringLiteral("c / a = %1").arg(in.cell.edgeC / in.cell.edgeA)));
     QCOMPARE(in.construction, Construction::Exact);
+}
+
+// "Every pole" draws the poles instead of the density: one Cube grain's {100}
+// has five on the upper hemisphere (the centre and the equator's four).
+void TestTextureWindow::everyPoleShown()
+{
+    Texture()->show();
+    QVERIFY(Draw(QStringLiteral("cube:1:0"), 1));
+    auto *display = Texture()->findChild<QComboBox *>(QStringLiteral("displayBox"));
+    QSignalSpy done(Texture(), &TextureWindow::finished);
+    display->setCurrentIndex(1);
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QVERIFY(Texture()->scene().scatter);
+    QCOMPARE(Texture()->scene().scatter->poles, std::size_t(5));
+    // The crystal's own poles away from the centre: turned by 45 degrees about x.
+    Form1->crystalModel()->setEuler({0, 45, 0});
+    const QImage image = Texture()->canvas()->grab().toImage();
+    const QPointF centre = Texture()->canvasLayout().toPixel({0, 0}) * image.devicePixelRatio();
+    QVERIFY2(qGray(image.pixel(centre.toPoint())) < 150,
+             qPrintable(QStringLiteral("the centre's dot is %1")
+                            .arg(Describe(image.pixelColor(centre.toPoint())))));
+    display->setCurrentIndex(0);
+    QVERIFY(done.wait(60000) || done.size() > 1);
+    QVERIFY(!Texture()->scene().scatter);
 }
 
 // The state keeps the texture's source and settings; applied, it shows the

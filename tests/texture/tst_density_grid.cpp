@@ -51,6 +51,8 @@ private slots:
     void areaAtOrAboveOne();
     void doublingLevels_data();
     void doublingLevels();
+    void scatterOfEveryPole_data();
+    void scatterOfEveryPole();
 };
 
 void TestDensityGrid::cubeGrainsLines_data()
@@ -135,6 +137,49 @@ void TestDensityGrid::doublingLevels()
     QFETCH(double, maximum);
     QFETCH(std::vector<double>, levels);
     QCOMPARE(::doublingLevels(maximum), levels);
+}
+
+void TestDensityGrid::scatterOfEveryPole_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("poles"); // on the upper hemisphere
+    QTest::addColumn<bool>("dots");
+    // One Cube grain's {100}: [001] at the centre and the four of the equator,
+    // which count on either hemisphere. Of {111}'s eight ends, four lie on the
+    // upper hemisphere in every orientation off the equator.
+    QTest::newRow("one Cube grain, {100}") << "cube:1:0" << 1 << 0 << 5 << true;
+    QTest::newRow("uniform, {111}, dots") << "random" << 1000 << 1 << 4000 << true;
+    QTest::newRow("uniform, {111}, a raster") << "random" << 20000 << 1 << 80000 << false;
+}
+
+// Every pole on the hemisphere is counted once on the raster; few are kept as dots.
+void TestDensityGrid::scatterOfEveryPole()
+{
+    QFETCH(QString, spec);
+    QFETCH(int, count);
+    QFETCH(int, h);
+    QFETCH(int, poles);
+    QFETCH(bool, dots);
+    std::string error;
+    const OrientationSet set =
+        generateTexture(*parseTexture(spec.toStdString(), error), std::size_t(count), 3);
+    const std::vector<Vec3> normals = laueFamilyNormals(
+        CrystalInputs{}, {PoleKind::Plane, {1, h, h == 0 ? 0 : 1}, std::nullopt, true});
+    const PoleScatter scatter = poleScatter(set, normals, Net::EqualArea, false, 100);
+    QCOMPARE(scatter.poles, std::size_t(poles));
+    std::size_t counted = 0;
+    for (const std::uint32_t n : scatter.counts)
+        counted += n;
+    QCOMPARE(counted, std::size_t(poles));
+    QCOMPARE(scatter.dots.empty(), !dots);
+    if (dots)
+        QCOMPARE(scatter.dots.size(), std::size_t(poles));
+    if (count == 1)
+        for (const Point2 p : scatter.dots)
+            QVERIFY2(std::hypot(p.x, p.y) < 1e-9 || std::abs(std::hypot(p.x, p.y) - 100) < 1e-9,
+                     qPrintable(QStringLiteral("a dot at (%1, %2)").arg(p.x).arg(p.y)));
 }
 
 STEREON_TEST(TestDensityGrid, None);
