@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -368,6 +369,7 @@ void TextureWindow::retranslate()
     specEdit->setToolTip(tr("NAME[:WEIGHT[:HALFWIDTH]], … with NAME random, cube, goss, brass, "
                             "copper, s or φ1/Φ/φ2 in degrees"));
     countLabel->setText(tr("&Orientations:"));
+    countBox->setLocale(QLocale(english() ? QLocale::English : QLocale::Polish));
     seedLabel->setText(tr("S&eed:"));
     fileButton->setText(tr("From a &file (.ang, .ctf, .csv, .txt)"));
     fileLabel->setText(tr("File:"));
@@ -638,6 +640,9 @@ void TextureWindow::jobDone()
     updatePoles();
     updateReadout(std::nullopt);
     emit finished();
+    // The crystal changed while the job ran: the density follows its symmetry.
+    if (!sameNormals(laueFamilyNormals(crystal.inputs, drawnFamily), result.normals))
+        start(true);
 }
 
 void TextureWindow::setCrystal(const Crystal &next)
